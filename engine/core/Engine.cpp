@@ -1,0 +1,502 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/reflect/TypeInfo.h"
+
+namespace uf {
+
+namespace {
+Engine* current = nullptr;
+constexpr float kMaxFrameLength = 1.0f / 3.0f;
+constexpr double kStepEpsilon = 1e-7;
+}  // namespace
+
+std::vector<EngineSystemFactory>& EngineSystemRegistry::Factories() {
+    static std::vector<EngineSystemFactory> factories;
+    return factories;
+}
+
+bool EngineSystemRegistry::Add(EngineSystemFactory factory) {
+    Factories().push_back(std::move(factory));
+    return true;
+}
+
+Engine::Engine() : Engine(Options{}) {}
+
+Engine::Engine(Options options) {
+    if (current) {
+        std::fprintf(stderr, "fatal: a second engine was created while one is running\n");
+        std::abort();
+    }
+    current = this;
+    Time::Reset(options.fixedDeltaTime);
+    Random::InitState(options.seed);
+    Debug::Clear();
+    dontDestroy_ = std::make_unique<Scene>();
+    dontDestroy_->name = "DontDestroyOnLoad";
+    auto factories = EngineSystemRegistry::Factories();
+    std::sort(factories.begin(), factories.end(), [](const auto& a, const auto& b) {
+        return a.order != b.order ? a.order < b.order : a.name < b.name;
+    });
+    for (const auto& f : factories) systems_.push_back(f.make());
+}
+
+Engine::~Engine() {
+    DiscardStaging();
+    // Tear-down makes no lifecycle calls: the world simply ends.
+    for (auto& scene : scenes_)
+        for (GameObject* root : std::vector<GameObject*>(scene->roots_)) DeleteTree(root);
+    for (GameObject* root : std::vector<GameObject*>(dontDestroy_->roots_)) DeleteTree(root);
+    systems_.clear();
+    current = nullptr;
+}
+
+Engine& Engine::Current() {
+    if (!current) {
+        std::fprintf(stderr, "fatal: no engine is running\n");
+        std::abort();
+    }
+    return *current;
+}
+
+bool Engine::HasCurrent() { return current != nullptr; }
+
+// ---------------------------------------------------------------- the frame
+
+template <class Fn>
+void Engine::ForEachLive(Fn fn) {
+    const std::size_t count = behaviours_.size();  // ones added during the pass start next frame
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->live_ && b->started_) fn(b);
+    }
+}
+
+void Engine::Frame(float realDeltaTime) {
+    const float frameLength = std::min(std::max(realDeltaTime, 0.0f), kMaxFrameLength);
+    Time::unscaledDeltaTime_ = frameLength;
+    Time::deltaTime_ = frameLength * Time::timeScale_;
+    Time::time_ += Time::deltaTime_;
+    Time::realTime_ += std::max(realDeltaTime, 0.0f);
+
+    if (onInput) onInput();
+    for (auto& s : systems_) s->OnFrameStart();
+    RunPendingStarts();
+
+    fixedAccumulator_ += Time::deltaTime_;
+    while (fixedAccumulator_ + kStepEpsilon >= Time::fixedDeltaTime_ && Time::fixedDeltaTime_ > 0) {
+        fixedAccumulator_ -= Time::fixedDeltaTime_;
+        Time::fixedTime_ += Time::fixedDeltaTime_;
+        Time::inFixedStep_ = true;
+        ForEachLive([](Behaviour* b) { b->FixedUpdate(); });
+        for (auto& s : systems_) s->OnFixedStep(Time::fixedDeltaTime_);
+        routines_.ResumeFixedStepWaits();
+        Time::inFixedStep_ = false;
+    }
+
+    ForEachLive([](Behaviour* b) { b->Update(); });
+    calls_.RunDue(Time::time_);
+    routines_.ResumeFrameAndTimeWaits(Time::frameCount_, Time::time_);
+    for (auto& s : systems_) s->OnAnimate(Time::deltaTime_);
+    ForEachLive([](Behaviour* b) { b->LateUpdate(); });
+    for (auto& s : systems_) s->OnRender();
+    EndOfFrame();
+    for (auto& s : systems_) s->OnFrameEnd(realDeltaTime);
+    ++Time::frameCount_;
+}
+
+void Engine::EndOfFrame() {
+    routines_.ResumeEndOfFrameWaits();
+    for (auto& later : laterDestroys_)
+        if (later.target && later.due <= Time::time_ + 1e-6) {
+            destroyQueue_.push_back(later.target);
+            later.target = nullptr;
+        }
+    std::erase_if(laterDestroys_, [](const LaterDestroy& l) { return !l.target; });
+    ProcessDestroys();
+    PerformPendingLoad();
+    CompactBehaviours();
+    routines_.Reap();
+}
+
+void Engine::QueueStart(Behaviour* b) {
+    if (b->started_ || b->startQueued_) return;
+    b->startQueued_ = true;
+    pendingStarts_.push_back(b);
+}
+
+void Engine::RunPendingStarts() {
+    // A behaviour enabled during this pass is started in it too.
+    for (std::size_t i = 0; i < pendingStarts_.size(); ++i) {
+        Behaviour* b = pendingStarts_[i].get();
+        if (!b) continue;
+        b->startQueued_ = false;
+        if (b->started_ || !b->live_) continue;  // queued again when it is next enabled
+        b->started_ = true;
+        b->Start();
+    }
+    pendingStarts_.clear();
+}
+
+// ---------------------------------------------------------------- objects
+
+Scene* Engine::SceneFor(Scene* requested) const {
+    if (requested) return requested;
+    if (staging_) return staging_.get();
+    if (Scene* active = ActiveScene()) return active;
+    return dontDestroy_.get();
+}
+
+GameObject* Engine::CreateObject(const std::string& name, Scene* scene, const TypeInfo* transformType) {
+    auto* go = new GameObject();
+    go->name = name;
+    go->scene_ = SceneFor(scene);
+    const TypeInfo& tt = transformType && transformType->IsTransform() ? *transformType : Transform::StaticType();
+    auto* transform = static_cast<Transform*>(tt.create());
+    transform->gameObject_ = go;
+    go->transform_ = transform;
+    go->components_.emplace_back(transform);
+    go->scene_->AddRoot(go);
+    go->activeInHierarchy_ = go->activeSelf_;
+    return go;
+}
+
+Component* Engine::AddComponent(GameObject* go, const TypeInfo& type) {
+    if (!type.create || !type.IsComponent()) {
+        Debug::LogError("AddComponent: \"" + type.name + "\" is not a component type that can be added");
+        return nullptr;
+    }
+    if (type.IsTransform()) {
+        Debug::LogError("AddComponent: an object has exactly one transform");
+        return nullptr;
+    }
+    auto* c = static_cast<Component*>(type.create());
+    c->gameObject_ = go;
+    go->components_.emplace_back(c);
+    c->OnAttached();
+    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        b->slot_ = behaviours_.size();
+        behaviours_.push_back(b);
+        if (!staging_ || go->scene_ != staging_.get()) AwakeAndEnable(b);
+    }
+    return c;
+}
+
+void Engine::AwakeAndEnable(Behaviour* b) {
+    GameObject* go = b->gameObject_;
+    if (!go->activeInHierarchy_ || b->IsDestroyPending() || (staging_ && go->scene_ == staging_.get())) return;
+    if (!b->awoken_) {
+        b->awoken_ = true;
+        b->Awake();
+    }
+    if (b->enabled_ && !b->live_ && go->activeInHierarchy_) {
+        b->live_ = true;
+        b->OnEnable();
+        QueueStart(b);
+    }
+}
+
+void Engine::SetEnabled(Behaviour* b, bool value) {
+    if (b->enabled_ == value) return;
+    b->enabled_ = value;
+    if (value) {
+        AwakeAndEnable(b);
+    } else if (b->live_) {
+        b->live_ = false;
+        b->OnDisable();
+    }
+}
+
+void Engine::SetActive(GameObject* go, bool value) {
+    if (go->activeSelf_ == value) return;
+    go->activeSelf_ = value;
+    RefreshHierarchy(go);
+}
+
+void Engine::RefreshHierarchy(GameObject* go) {
+    const Transform* parent = go->transform_->parent_;
+    const bool now = go->activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_);
+    if (now == go->activeInHierarchy_) return;
+    go->activeInHierarchy_ = now;
+    const bool quiet = staging_ && go->scene_ == staging_.get();
+    if (!quiet) {
+        if (now) {
+            for (std::size_t i = 0; i < go->components_.size(); ++i)
+                if (auto* b = dynamic_cast<Behaviour*>(go->components_[i].get())) AwakeAndEnable(b);
+        } else {
+            DisableForDeactivation(go);
+        }
+    }
+    const std::vector<Transform*> children = go->transform_->children_;
+    for (Transform* child : children)
+        if (child->parent_ == go->transform_) RefreshHierarchy(child->gameObject());
+}
+
+void Engine::DisableForDeactivation(GameObject* go) {
+    for (std::size_t i = 0; i < go->components_.size(); ++i) {
+        auto* b = dynamic_cast<Behaviour*>(go->components_[i].get());
+        if (!b) continue;
+        if (b->live_) {
+            b->live_ = false;
+            b->OnDisable();
+        }
+        routines_.StopAll(b);
+    }
+}
+
+void Engine::OnParentChanged(GameObject* go) {
+    const Transform* parent = go->transform_->parent_;
+    Scene* oldScene = go->scene_;
+    if (parent) {
+        oldScene->RemoveRoot(go);
+        SetSceneOfTree(go, parent->gameObject()->scene_);
+    } else if (oldScene->RootIndexOf(go) < 0) {
+        oldScene->AddRoot(go);
+    }
+    RefreshHierarchy(go);
+}
+
+void Engine::SetSceneOfTree(GameObject* go, Scene* scene) {
+    go->scene_ = scene;
+    for (Transform* child : go->transform_->children_) SetSceneOfTree(child->gameObject(), scene);
+}
+
+void Engine::DontDestroyOnLoad(Object* target) {
+    GameObject* go = dynamic_cast<GameObject*>(target);
+    if (auto* c = dynamic_cast<Component*>(target)) go = c->gameObject();
+    if (!go) return;
+    if (go->transform_->parent_) {
+        Debug::LogWarning("DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
+        return;
+    }
+    if (go->scene_ == dontDestroy_.get()) return;
+    go->scene_->RemoveRoot(go);
+    SetSceneOfTree(go, dontDestroy_.get());
+    dontDestroy_->AddRoot(go);
+}
+
+void Engine::Destroy(Object* target, float delay) {
+    if (!target) return;
+    if (delay > 0) {
+        laterDestroys_.push_back({target, Time::time_ + delay});
+        return;
+    }
+    if (target->destroyPending_) return;
+    target->destroyPending_ = true;
+    destroyQueue_.push_back(target);
+}
+
+void Engine::ProcessDestroys() {
+    for (std::size_t i = 0; i < destroyQueue_.size(); ++i) {  // destructions may ask for more
+        Object* target = destroyQueue_[i].get();
+        if (!target) continue;
+        if (auto* go = dynamic_cast<GameObject*>(target)) DestroyNow(go);
+        else if (auto* c = dynamic_cast<Component*>(target)) DestroyComponentNow(c);
+    }
+    destroyQueue_.clear();
+}
+
+void Engine::Retire(Behaviour* b) {
+    if (b->live_) {
+        b->live_ = false;
+        b->OnDisable();
+    }
+    if (b->awoken_) {
+        b->awoken_ = false;
+        b->OnDestroy();
+    }
+    routines_.StopAll(b);
+    calls_.Cancel(b);
+    if (b->slot_ < behaviours_.size() && behaviours_[b->slot_] == b) {
+        behaviours_[b->slot_] = nullptr;
+        behavioursDirty_ = true;
+    }
+}
+
+void Engine::DestroyNow(GameObject* go) {
+    std::vector<GameObject*> tree;
+    std::function<void(GameObject*)> collect = [&](GameObject* g) {
+        tree.push_back(g);
+        for (Transform* child : g->transform_->children_) collect(child->gameObject());
+    };
+    collect(go);
+    for (GameObject* g : tree)
+        for (std::size_t i = 0; i < g->components_.size(); ++i)
+            if (auto* b = dynamic_cast<Behaviour*>(g->components_[i].get())) Retire(b);
+    if (go->transform_->parent_) go->transform_->Detach();
+    else go->scene_->RemoveRoot(go);
+    DeleteTree(go);
+}
+
+void Engine::DestroyComponentNow(Component* c) {
+    GameObject* go = c->gameObject_;
+    if (c == go->transform_) {
+        Debug::LogError("Can't destroy Transform component of '" + go->name + "'.");
+        return;
+    }
+    if (auto* b = dynamic_cast<Behaviour*>(c)) Retire(b);
+    std::erase_if(go->components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+}
+
+void Engine::DeleteTree(GameObject* go) {
+    for (Transform* child : std::vector<Transform*>(go->transform_->children_)) DeleteTree(child->gameObject());
+    for (auto& c : go->components_)
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->slot_ < behaviours_.size() && behaviours_[b->slot_] == b) {
+            routines_.StopAll(b);
+            calls_.Cancel(b);
+            behaviours_[b->slot_] = nullptr;
+            behavioursDirty_ = true;
+        }
+    go->transform_->children_.clear();
+    delete go;
+}
+
+void Engine::CompactBehaviours() {
+    if (!behavioursDirty_) return;
+    std::erase(behaviours_, nullptr);
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->slot_ = i;
+    behavioursDirty_ = false;
+}
+
+void Engine::ForEachObject(const std::function<void(GameObject&)>& fn, bool includeInactive) const {
+    std::function<void(GameObject*)> visit = [&](GameObject* go) {
+        if (!includeInactive && !go->activeInHierarchy_) return;
+        fn(*go);
+        for (Transform* child : std::vector<Transform*>(go->transform_->children_)) visit(child->gameObject());
+    };
+    for (const auto& scene : scenes_)
+        for (GameObject* root : std::vector<GameObject*>(scene->roots_)) visit(root);
+    for (GameObject* root : std::vector<GameObject*>(dontDestroy_->roots_)) visit(root);
+}
+
+GameObject* Engine::FindByPath(const std::string& path) const {
+    if (path.empty() || path[0] != '/') return nullptr;
+    const std::size_t slash = path.find('/', 1);
+    const std::string rootName = path.substr(1, slash == std::string::npos ? std::string::npos : slash - 1);
+    auto search = [&](const Scene& scene) -> GameObject* {
+        for (GameObject* root : scene.roots_) {
+            if (root->name != rootName) continue;
+            if (slash == std::string::npos) return root;
+            Transform* t = root->transform_->Find(path.substr(slash + 1));
+            return t ? t->gameObject() : nullptr;
+        }
+        return nullptr;
+    };
+    for (const auto& scene : scenes_)
+        if (GameObject* go = search(*scene)) return go;
+    return search(*dontDestroy_);
+}
+
+std::string Engine::PathOf(const GameObject* go) {
+    std::string path;
+    for (const Transform* t = go->transform(); t; t = t->parent()) path = "/" + t->gameObject()->name + path;
+    return path;
+}
+
+std::string Engine::PathOf(const Object* object) {
+    if (auto* go = dynamic_cast<const GameObject*>(object)) return PathOf(go);
+    if (auto* c = dynamic_cast<const Component*>(object)) return PathOf(c->gameObject());
+    return "";
+}
+
+// ---------------------------------------------------------------- scenes
+
+Scene* Engine::ActiveScene() const { return scenes_.empty() ? nullptr : scenes_.back().get(); }
+
+void Engine::SetBuildPath(int index, const std::string& path) {
+    if (index < 0) return;
+    if (buildTable_.size() <= static_cast<std::size_t>(index)) buildTable_.resize(static_cast<std::size_t>(index) + 1);
+    buildTable_[static_cast<std::size_t>(index)] = path;
+}
+
+void Engine::RequestLoad(int buildIndex) {
+    if (buildIndex < 0 || static_cast<std::size_t>(buildIndex) >= buildTable_.size() ||
+        buildTable_[static_cast<std::size_t>(buildIndex)].empty()) {
+        Debug::LogError("Scene with build index " + std::to_string(buildIndex) +
+                        " couldn't be loaded because it is not in the build table");
+        return;
+    }
+    pendingLoad_ = LoadRequest{buildTable_[static_cast<std::size_t>(buildIndex)], buildIndex};
+}
+
+void Engine::RequestLoad(const std::string& path) {
+    int index = -1;
+    for (std::size_t i = 0; i < buildTable_.size(); ++i)
+        if (buildTable_[i] == path) index = static_cast<int>(i);
+    pendingLoad_ = LoadRequest{path, index};
+}
+
+void Engine::PerformPendingLoad() {
+    if (!pendingLoad_) return;
+    const LoadRequest request = *pendingLoad_;
+    pendingLoad_.reset();
+    for (const std::string& problem : LoadNowFromPath(request.path, request.buildIndex))
+        Debug::LogError(problem);
+}
+
+std::vector<std::string> Engine::LoadNow(int buildIndex) {
+    if (buildIndex < 0 || static_cast<std::size_t>(buildIndex) >= buildTable_.size() ||
+        buildTable_[static_cast<std::size_t>(buildIndex)].empty())
+        return {"no scene has build index " + std::to_string(buildIndex)};
+    return LoadNowFromPath(buildTable_[static_cast<std::size_t>(buildIndex)], buildIndex);
+}
+
+std::vector<std::string> Engine::LoadNowFromPath(const std::string& path, int buildIndex) {
+    if (!sceneLoader_) return {path + ": no scene loader is installed"};
+    return sceneLoader_(*this, path, buildIndex);
+}
+
+Scene* Engine::BeginStaging(const std::string& name, const std::string& path, int buildIndex) {
+    DiscardStaging();
+    staging_ = std::make_unique<Scene>();
+    staging_->name = name;
+    staging_->path = path;
+    staging_->buildIndex = buildIndex;
+    return staging_.get();
+}
+
+void Engine::DiscardStaging() {
+    if (!staging_) return;
+    for (GameObject* root : std::vector<GameObject*>(staging_->roots_)) DeleteTree(root);
+    staging_.reset();
+    CompactBehaviours();
+}
+
+void Engine::UnloadAllButSurvivors() {
+    for (auto& scene : scenes_)
+        for (GameObject* root : std::vector<GameObject*>(scene->roots_)) {
+            if (root->scene_ != scene.get()) continue;
+            DestroyNow(root);
+        }
+    ProcessDestroys();
+    scenes_.clear();
+}
+
+void Engine::ActivateSubtree(GameObject* go) {
+    if (go->activeInHierarchy_)
+        for (std::size_t i = 0; i < go->components_.size(); ++i)
+            if (auto* b = dynamic_cast<Behaviour*>(go->components_[i].get())) AwakeAndEnable(b);
+    for (Transform* child : std::vector<Transform*>(go->transform_->children_))
+        if (child->parent_ == go->transform_) ActivateSubtree(child->gameObject());
+}
+
+void Engine::CommitStaging() {
+    if (!staging_) return;
+    std::unique_ptr<Scene> scene = std::move(staging_);
+    UnloadAllButSurvivors();
+    scenes_.push_back(std::move(scene));
+    Scene* loaded = scenes_.back().get();
+    for (GameObject* root : std::vector<GameObject*>(loaded->roots_))
+        if (root->scene_ == loaded) ActivateSubtree(root);
+    for (auto& s : systems_) s->OnSceneLoaded();
+}
+
+}  // namespace uf

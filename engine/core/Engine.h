@@ -1,0 +1,136 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/DelayedCalls.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Ref.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Scene.h"
+
+namespace uf {
+
+class Behaviour;
+class Component;
+class GameObject;
+class Object;
+class TypeInfo;
+
+// The running world: loaded scenes and their objects, the frame loop, routines and delayed
+// calls. One engine exists at a time; the static facades (Time, SceneManager, ...) reach it.
+class Engine {
+public:
+    struct Options {
+        std::uint64_t seed = 1;
+        float fixedDeltaTime = 0.02f;
+    };
+    // Loads a scene file: validates it completely, and only when it is sound replaces the loaded
+    // scenes with it. Returns the problems found (nothing changed then).
+    using SceneLoader = std::function<std::vector<std::string>(Engine&, const std::string& path, int buildIndex)>;
+
+    Engine();
+    explicit Engine(Options options);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    // ---- the frame
+    void Frame(float realDeltaTime);
+    std::function<void()> onInput;  // step 1: the input source fills the input state
+    template <class T>
+    T* System() const {
+        for (const auto& s : systems_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
+
+    // ---- objects
+    GameObject* CreateObject(const std::string& name, Scene* scene = nullptr, const TypeInfo* transformType = nullptr);
+    Component* AddComponent(GameObject* go, const TypeInfo& type);
+    void SetActive(GameObject* go, bool value);
+    void SetEnabled(Behaviour* b, bool value);
+    void Destroy(Object* target, float delay);
+    void DontDestroyOnLoad(Object* target);
+    void OnParentChanged(GameObject* go);
+    void ForEachObject(const std::function<void(GameObject&)>& fn, bool includeInactive) const;
+    GameObject* FindByPath(const std::string& path) const;
+    static std::string PathOf(const GameObject* go);
+    static std::string PathOf(const Object* object);
+
+    // ---- scenes
+    const std::vector<std::unique_ptr<Scene>>& LoadedScenes() const { return scenes_; }
+    Scene* ActiveScene() const;
+    Scene* DontDestroyScene() const { return dontDestroy_.get(); }
+    void SetBuildTable(std::vector<std::string> paths) { buildTable_ = std::move(paths); }
+    const std::vector<std::string>& BuildTable() const { return buildTable_; }
+    void SetBuildPath(int index, const std::string& path);
+    void SetSceneLoader(SceneLoader loader) { sceneLoader_ = std::move(loader); }
+    // Takes effect at the end of the frame; the last request of a frame wins.
+    void RequestLoad(int buildIndex);
+    void RequestLoad(const std::string& path);
+    // Loads now (between frames): used at start-up. Returns the problems, empty on success.
+    std::vector<std::string> LoadNow(int buildIndex);
+    std::vector<std::string> LoadNowFromPath(const std::string& path, int buildIndex);
+
+    // Building a scene: objects created between BeginStaging and Commit/Discard get no
+    // lifecycle calls until Commit, which replaces the loaded scenes and activates them.
+    Scene* BeginStaging(const std::string& name, const std::string& path, int buildIndex);
+    void CommitStaging();
+    void DiscardStaging();
+    bool IsStaging() const { return staging_ != nullptr; }
+
+    // ---- services
+    RoutineScheduler& Routines() { return routines_; }
+    DelayedCalls& Calls() { return calls_; }
+    void RequestQuit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
+
+private:
+    void RunPendingStarts();
+    void QueueStart(Behaviour* b);
+    template <class Fn>
+    void ForEachLive(Fn fn);
+    void RefreshHierarchy(GameObject* go);
+    void AwakeAndEnable(Behaviour* b);
+    void DisableForDeactivation(GameObject* go);
+    void ActivateSubtree(GameObject* go);
+    void EndOfFrame();
+    void ProcessDestroys();
+    void DestroyNow(GameObject* go);
+    void DestroyComponentNow(Component* c);
+    void Retire(Behaviour* b);
+    void DeleteTree(GameObject* go);
+    void SetSceneOfTree(GameObject* go, Scene* scene);
+    void UnloadAllButSurvivors();
+    void CompactBehaviours();
+    void PerformPendingLoad();
+    Scene* SceneFor(Scene* requested) const;
+
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    std::unique_ptr<Scene> dontDestroy_;
+    std::unique_ptr<Scene> staging_;
+    std::vector<Behaviour*> behaviours_;  // update order = creation order; null = removed
+    bool behavioursDirty_ = false;
+    std::vector<Ref<Behaviour>> pendingStarts_;
+    std::vector<Ref<Object>> destroyQueue_;
+    struct LaterDestroy { Ref<Object> target; double due; };
+    std::vector<LaterDestroy> laterDestroys_;
+    RoutineScheduler routines_;
+    DelayedCalls calls_;
+    std::vector<std::unique_ptr<EngineSystem>> systems_;
+    std::vector<std::string> buildTable_;
+    SceneLoader sceneLoader_;
+    struct LoadRequest { std::string path; int buildIndex; };
+    std::optional<LoadRequest> pendingLoad_;
+    double fixedAccumulator_ = 0;
+    bool quitRequested_ = false;
+};
+
+}  // namespace uf

@@ -1,0 +1,48 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
+#include "engine/reflect/TypeBuilder.h"
+
+namespace uf {
+
+UF_REGISTER(GameObject, Object) { t.Method("SetActive", &GameObject::SetActive); }
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(const std::string& name) { return Engine::Current().CreateObject(name); }
+
+GameObject* GameObject::Find(const std::string& name) {
+    Engine& engine = Engine::Current();
+    if (name.find('/') != std::string::npos) {
+        GameObject* go = engine.FindByPath(name[0] == '/' ? name : "/" + name);
+        return go && go->activeInHierarchy() ? go : nullptr;
+    }
+    GameObject* found = nullptr;
+    engine.ForEachObject([&](GameObject& go) { if (!found && go.name == name) found = &go; }, false);
+    return found;
+}
+
+GameObject* GameObject::FindWithTag(const std::string& tag) {
+    GameObject* found = nullptr;
+    Engine::Current().ForEachObject([&](GameObject& go) { if (!found && go.tag == tag) found = &go; }, false);
+    return found;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {
+    std::vector<GameObject*> found;
+    Engine::Current().ForEachObject([&](GameObject& go) { if (go.tag == tag) found.push_back(&go); }, false);
+    return found;
+}
+
+void GameObject::SetActive(bool value) { Engine::Current().SetActive(this, value); }
+
+Component* GameObject::AddComponent(const TypeInfo& type) { return Engine::Current().AddComponent(this, type); }
+
+Component* GameObject::GetComponent(const TypeInfo& type) const {
+    for (const auto& c : components_)
+        if (c->GetTypeInfo().IsA(type)) return c.get();
+    return nullptr;
+}
+
+}  // namespace uf

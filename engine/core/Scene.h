@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace uf {
+
+class GameObject;
+
+// A loaded scene: its root objects in hierarchy order.
+class Scene {
+public:
+    std::string name;
+    std::string path;
+    int buildIndex = -1;
+
+    const std::vector<GameObject*>& GetRootGameObjects() const { return roots_; }
+    int RootIndexOf(const GameObject* go) const;
+    void MoveRoot(GameObject* go, int index);
+
+private:
+    friend class Engine;
+    void AddRoot(GameObject* go) { roots_.push_back(go); }
+    void RemoveRoot(const GameObject* go);
+    std::vector<GameObject*> roots_;
+};
+
+}  // namespace uf

@@ -1,0 +1,71 @@
+#pragma once
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace uf {
+
+// Position, rotation and scale relative to the parent, and the object's place in the hierarchy.
+class Transform : public Component {
+    UF_OBJECT(Transform)
+public:
+    ~Transform() override;
+
+    glm::vec3 localPosition{0.0f};
+    glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale{1.0f};
+
+    glm::vec3 position() const;
+    void SetPosition(const glm::vec3& world);  // keeps the parent
+    glm::quat rotation() const;
+    void SetRotation(const glm::quat& world);
+    glm::vec3 localEulerAngles() const;
+    void SetLocalEulerAngles(const glm::vec3& degrees);
+    glm::vec3 eulerAngles() const;
+    void SetEulerAngles(const glm::vec3& degrees);
+    glm::vec3 lossyScale() const;
+
+    glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
+    glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
+    glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
+
+    glm::mat4 localToWorldMatrix() const;
+    glm::mat4 worldToLocalMatrix() const;
+    glm::vec3 TransformPoint(const glm::vec3& local) const;
+    glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
+    glm::vec3 TransformDirection(const glm::vec3& local) const { return rotation() * local; }
+    glm::vec3 InverseTransformDirection(const glm::vec3& world) const;
+
+    // Points +z at the target with world up (or the given up).
+    void LookAt(const glm::vec3& worldPoint, const glm::vec3& worldUp = {0, 1, 0});
+    void LookAt(const Transform* target, const glm::vec3& worldUp = {0, 1, 0});
+    void Translate(const glm::vec3& delta, bool relativeToSelf = true);
+    void Rotate(const glm::vec3& eulerDegrees, bool relativeToSelf = true);
+    void RotateAround(const glm::vec3& point, const glm::vec3& axis, float degrees);
+
+    Transform* parent() const { return parent_; }
+    Transform* root() const;
+    void SetParent(Transform* newParent, bool worldPositionStays = true);
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    // A child by name, or a path of names "A/B/C" below this transform.
+    Transform* Find(const std::string& path) const;
+    bool IsChildOf(const Transform* other) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    const std::vector<Transform*>& Children() const { return children_; }
+
+private:
+    friend class Engine;
+    void Detach();
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+}  // namespace uf

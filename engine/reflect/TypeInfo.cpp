@@ -1,0 +1,74 @@
+#include "engine/reflect/TypeInfo.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
+namespace uf {
+
+const char* ArgKindName(ArgKind kind) {
+    switch (kind) {
+        case ArgKind::None: return "none";
+        case ArgKind::Bool: return "bool";
+        case ArgKind::Int: return "int";
+        case ArgKind::Float: return "float";
+        case ArgKind::String: return "string";
+        case ArgKind::Object: return "object reference";
+    }
+    return "?";
+}
+
+bool TypeInfo::IsA(const TypeInfo& other) const {
+    for (const TypeInfo* t = this; t; t = t->base)
+        if (t == &other) return true;
+    return false;
+}
+
+bool TypeInfo::IsComponent() const { return IsA(Component::StaticType()); }
+bool TypeInfo::IsTransform() const { return IsA(Transform::StaticType()); }
+bool TypeInfo::IsGameObject() const { return IsA(GameObject::StaticType()); }
+
+const FieldInfo* TypeInfo::FindField(const std::string& fieldName) const {
+    for (const TypeInfo* t = this; t; t = t->base)
+        for (const FieldInfo& f : t->fields)
+            if (f.name == fieldName) return &f;
+    return nullptr;
+}
+
+const MethodInfo* TypeInfo::FindMethod(const std::string& methodName) const {
+    for (const TypeInfo* t = this; t; t = t->base)
+        for (const MethodInfo& m : t->methods)
+            if (m.name == methodName) return &m;
+    return nullptr;
+}
+
+const RoutineInfo* TypeInfo::FindRoutine(const std::string& routineName) const {
+    for (const TypeInfo* t = this; t; t = t->base)
+        for (const RoutineInfo& r : t->routines)
+            if (r.name == routineName) return &r;
+    return nullptr;
+}
+
+void TypeInfo::ForEachField(const std::function<void(const FieldInfo&)>& fn) const {
+    if (base) base->ForEachField(fn);
+    for (const FieldInfo& f : fields) fn(f);
+}
+
+TypeRegistry& TypeRegistry::Instance() {
+    static TypeRegistry registry;
+    return registry;
+}
+
+void TypeRegistry::Add(const TypeInfo* type) { types_[type->name] = type; }
+
+void TypeRegistry::AddStatic(StaticInfo info) {
+    std::string key = info.name;
+    statics_[key] = std::move(info);
+}
+
+const TypeInfo* TypeRegistry::Find(const std::string& name) const {
+    auto it = types_.find(name);
+    return it == types_.end() ? nullptr : it->second;
+}
+
+}  // namespace uf

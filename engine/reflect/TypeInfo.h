@@ -1,0 +1,83 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/reflect/Value.h"
+
+namespace uf {
+
+class Object;
+class FieldCodec;
+class Routine;
+
+// A field reachable by name. `address` takes the owner as the registry passes it: an Object*
+// for objects (as void*), the record itself for records.
+struct FieldInfo {
+    std::string name;
+    const FieldCodec* codec = nullptr;
+    std::function<void*(void*)> address;
+    bool fromScene = true;  // false for read-only values shown in dumps only
+};
+
+// A public operation callable from event lists and scripts with zero or one argument.
+struct MethodInfo {
+    std::string name;
+    ArgKind arg = ArgKind::None;
+    const TypeInfo* argType = nullptr;  // for ArgKind::Object: GameObject, Transform or a component type
+    std::function<void(Object*, const Value&)> call;
+};
+
+// A routine that can be started by name.
+struct RoutineInfo {
+    std::string name;
+    std::function<Routine(Object*)> make;
+};
+
+class TypeInfo {
+public:
+    std::string name;
+    const TypeInfo* base = nullptr;
+    bool isRecord = false;
+    std::function<Object*()> create;  // set for concrete component types
+
+    std::vector<FieldInfo> fields;
+    std::vector<MethodInfo> methods;
+    std::vector<RoutineInfo> routines;
+
+    bool IsA(const TypeInfo& other) const;
+    bool IsComponent() const;
+    bool IsTransform() const;
+    bool IsGameObject() const;
+
+    // Lookups walk from this type up through its bases.
+    const FieldInfo* FindField(const std::string& fieldName) const;
+    const MethodInfo* FindMethod(const std::string& methodName) const;
+    const RoutineInfo* FindRoutine(const std::string& routineName) const;
+    // Fields of the bases first, then this type's, in registration order.
+    void ForEachField(const std::function<void(const FieldInfo&)>& fn) const;
+};
+
+// A class-wide value shown in state dumps as "Class.Field".
+struct StaticInfo {
+    std::string name;
+    const FieldCodec* codec = nullptr;
+    void* address = nullptr;
+};
+
+class TypeRegistry {
+public:
+    static TypeRegistry& Instance();
+    void Add(const TypeInfo* type);
+    void AddStatic(StaticInfo info);
+    const TypeInfo* Find(const std::string& name) const;
+    const std::map<std::string, const TypeInfo*>& Types() const { return types_; }
+    const std::map<std::string, StaticInfo>& Statics() const { return statics_; }
+
+private:
+    std::map<std::string, const TypeInfo*> types_;
+    std::map<std::string, StaticInfo> statics_;
+};
+
+}  // namespace uf

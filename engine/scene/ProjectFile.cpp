@@ -1,0 +1,72 @@
+#include "engine/scene/ProjectFile.h"
+
+#include <filesystem>
+
+#include "engine/core/ProjectSettings.h"
+#include "engine/scene/JsonFile.h"
+
+namespace uf {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> LoadProjectFile(const std::string& path, ProjectSettings& settings) {
+    std::vector<std::string> errors;
+    auto fail = [&](const std::string& pointer, const std::string& reason) {
+        errors.push_back(path + ":" + pointer + ": " + reason);
+    };
+    std::string readError;
+    auto json = ReadJsonFile(path, readError);
+    if (!json) return {path + ":: " + readError};
+    if (!json->is_object()) return {path + ":: expected a JSON object"};
+
+    ProjectSettings out;
+    const fs::path base = fs::path(path).parent_path();
+    for (const auto& [key, value] : json->items()) {
+        if (key == "scenes") {
+            if (!value.is_array()) { fail("/scenes", "expected an array of scene file names"); continue; }
+            for (std::size_t i = 0; i < value.size(); ++i) {
+                if (!value[i].is_string()) { fail("/scenes/" + std::to_string(i), "expected a file name"); continue; }
+                out.scenes.push_back((base / value[i].get<std::string>()).lexically_normal().string());
+            }
+        } else if (key == "tags") {
+            if (!value.is_array()) { fail("/tags", "expected an array of tag names"); continue; }
+            out.tags = {"Untagged"};
+            for (std::size_t i = 0; i < value.size(); ++i) {
+                if (!value[i].is_string()) { fail("/tags/" + std::to_string(i), "expected a tag name"); continue; }
+                if (!out.HasTag(value[i].get<std::string>())) out.tags.push_back(value[i].get<std::string>());
+            }
+        } else if (key == "layers") {
+            if (!value.is_object()) { fail("/layers", "expected an object of layer number to name"); continue; }
+            for (const auto& [number, name] : value.items()) {
+                int index = -1;
+                try { index = std::stoi(number); } catch (...) {}
+                if (index < 0 || index > 31 || std::to_string(index) != number) {
+                    fail("/layers/" + number, "layer numbers are 0 to 31");
+                    continue;
+                }
+                if (!name.is_string()) { fail("/layers/" + number, "expected a layer name"); continue; }
+                out.layers[static_cast<std::size_t>(index)] = name.get<std::string>();
+            }
+        } else if (key == "physics") {
+            if (!value.is_object()) { fail("/physics", "expected an object"); continue; }
+            for (const auto& [pk, pv] : value.items()) {
+                if (pk == "fixedDeltaTime" && pv.is_number() && pv.get<double>() > 0) out.fixedDeltaTime = pv.get<float>();
+                else if (pk == "queriesHitTriggers" && pv.is_boolean()) out.queriesHitTriggers = pv.get<bool>();
+                else if (pk == "gravity" && pv.is_array() && pv.size() == 3 && pv[0].is_number() && pv[1].is_number() && pv[2].is_number())
+                    out.gravity = {pv[0].get<float>(), pv[1].get<float>(), pv[2].get<float>()};
+                else fail("/physics/" + pk, "unknown or malformed physics setting");
+            }
+        } else {
+            fail("/" + key, "unknown project setting");
+        }
+    }
+    if (errors.empty()) settings = out;
+    return errors;
+}
+
+std::string DefaultProjectFile() {
+    if (fs::exists("scenes/project.json")) return "scenes/project.json";
+    return std::string(UF_SOURCE_DIR) + "/scenes/project.json";
+}
+
+}  // namespace uf
