@@ -15,7 +15,7 @@ namespace uf {
 
 namespace {
 Engine* current = nullptr;
-constexpr float kMaxFrameLength = 1.0f / 3.0f;
+constexpr double kMaxFrameLength = 1.0 / 3.0;
 constexpr double kStepEpsilon = 1e-7;
 }  // namespace
 
@@ -80,18 +80,20 @@ void Engine::ForEachLive(Fn fn) {
     }
 }
 
-void Engine::Frame(float realDeltaTime) {
-    const float frameLength = std::min(std::max(realDeltaTime, 0.0f), kMaxFrameLength);
-    Time::unscaledDeltaTime_ = frameLength;
-    Time::deltaTime_ = frameLength * Time::timeScale_;
-    Time::time_ += Time::deltaTime_;
-    Time::realTime_ += std::max(realDeltaTime, 0.0f);
+void Engine::Frame(double realDeltaTime) {
+    realDeltaTime = std::max(realDeltaTime, 0.0);
+    const double frameLength = std::min(realDeltaTime, kMaxFrameLength);
+    const double scaled = frameLength * Time::timeScale_;
+    Time::unscaledDeltaTime_ = static_cast<float>(frameLength);
+    Time::deltaTime_ = static_cast<float>(scaled);
+    Time::time_ += scaled;
+    Time::realTime_ += realDeltaTime;
 
     if (onInput) onInput();
     for (auto& s : systems_) s->OnFrameStart();
     RunPendingStarts();
 
-    fixedAccumulator_ += Time::deltaTime_;
+    fixedAccumulator_ += scaled;
     while (fixedAccumulator_ + kStepEpsilon >= Time::fixedDeltaTime_ && Time::fixedDeltaTime_ > 0) {
         fixedAccumulator_ -= Time::fixedDeltaTime_;
         Time::fixedTime_ += Time::fixedDeltaTime_;
@@ -109,7 +111,7 @@ void Engine::Frame(float realDeltaTime) {
     ForEachLive([](Behaviour* b) { b->LateUpdate(); });
     for (auto& s : systems_) s->OnRender();
     EndOfFrame();
-    for (auto& s : systems_) s->OnFrameEnd(realDeltaTime);
+    for (auto& s : systems_) s->OnFrameEnd(static_cast<float>(realDeltaTime));
     ++Time::frameCount_;
 }
 

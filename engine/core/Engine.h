@@ -42,7 +42,7 @@ public:
     static bool HasCurrent();
 
     // ---- the frame
-    void Frame(float realDeltaTime);
+    void Frame(double realDeltaTime);
     std::function<void()> onInput;  // step 1: the input source fills the input state
     template <class T>
     T* System() const {

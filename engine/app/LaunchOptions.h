@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace uf {
+
+// What the command line asked for.
+struct LaunchOptions {
+    enum class Mode { Desktop, Headless, Check, Help };
+    Mode mode = Mode::Desktop;
+    std::vector<std::string> checkFiles;
+
+    int start = 0;
+    std::map<int, std::string> sceneMap;
+    std::optional<std::string> scene;
+    std::optional<std::int64_t> frames;
+    std::optional<double> seconds;
+    double dt = 1.0 / 60.0;
+    std::uint64_t seed = 1;
+    std::optional<std::string> prefs;
+    bool noExitFlush = false;
+    std::optional<std::string> input;
+    std::optional<std::string> log;
+    std::optional<std::string> dump;
+    std::optional<double> adFill;
+    std::optional<std::string> project;
+
+    // The frames to run: --frames, else --seconds of --dt frames, else 600.
+    std::int64_t FrameCount() const;
+};
+
+// Parses argv (without the program name). Returns the options, or sets `error` to one clear
+// message.
+std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+const char* UsageText();
+
+}  // namespace uf
