@@ -1,0 +1,197 @@
+#include "engine/input/ScriptLineParser.h"
+
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "engine/input/ScriptWordReader.h"
+
+namespace uf {
+
+namespace {
+
+using Reader = ScriptWordReader;
+
+glm::vec2 ScreenPoint(Reader& reader) {
+    const float x = reader.FiniteFloat("X");
+    const float y = reader.FiniteFloat("Y");
+    return {x, y};
+}
+
+bool DownOrUp(Reader& reader) { return reader.Choice({"down", "up"}) == 0; }
+
+bool IsIdentifier(std::string_view text) {
+    auto isAlpha = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
+    auto isAlnum = [&](char c) { return isAlpha(c) || (c >= '0' && c <= '9'); };
+    if (text.empty() || !isAlpha(text[0])) return false;
+    for (char c : text) {
+        if (!isAlnum(c)) return false;
+    }
+    return true;
+}
+
+void CheckPath(const Reader& reader, std::string_view path) {
+    if (!path.starts_with('/')) reader.Fail("object path must start with '/', got " + QuoteWord(path));
+    const std::string_view names = path.substr(1);
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t slash = names.find('/', start);
+        if (slash == start || start == names.size()) reader.Fail("object path has an empty name: " + QuoteWord(path));
+        if (slash == std::string_view::npos) return;
+        start = slash + 1;
+    }
+}
+
+std::string ObjectPath(Reader& reader) {
+    std::string path = reader.Next("object path").text;
+    CheckPath(reader, path);
+    return path;
+}
+
+ScriptAction ParseKey(Reader& reader) {
+    const bool down = DownOrUp(reader);
+    const ScriptToken& name = reader.Next("key name");
+    const auto code = KeyCodeFromName(name.text);
+    if (!code) reader.Fail("unknown key name " + QuoteWord(name.text));
+    return ScriptKey{*code, down};
+}
+
+ScriptAction ParseTouch(Reader& reader) {
+    const auto kind = static_cast<ScriptTouch::Kind>(reader.Choice({"begin", "move", "end"}));
+    const int fingerId = reader.WholeNumber("finger id");
+    if (kind == ScriptTouch::Kind::End) return ScriptTouch{kind, fingerId};
+    return ScriptTouch{kind, fingerId, ScreenPoint(reader)};
+}
+
+ScriptAction ParseAxis(Reader& reader) {
+    std::string name = reader.NonEmpty("axis name");
+    return ScriptAxis{std::move(name), reader.FiniteFloat("axis value")};
+}
+
+ScriptAction ParseButton(Reader& reader) {
+    std::string name = reader.NonEmpty("button name");
+    return ScriptButton{std::move(name), DownOrUp(reader)};
+}
+
+ScriptAction ParseMouse(Reader& reader) {
+    const std::size_t word = reader.Choice({"move", "down", "up"});
+    if (word == 0) return ScriptMouseMove{ScreenPoint(reader)};
+    const ScriptToken& button = reader.Next("mouse button");
+    if (button.text != "0" && button.text != "1" && button.text != "2") {
+        reader.Fail("mouse button must be 0, 1 or 2, got " + QuoteWord(button.text));
+    }
+    return ScriptMouseButton{button.text[0] - '0', word == 1};
+}
+
+ScriptAction ParsePointer(Reader& reader, ScriptPointer::Kind kind) {
+    std::string path = ObjectPath(reader);
+    if (!reader.AtEnd()) {
+        reader.Fail("unexpected " + QuoteWord(reader.Peek().text) + " after the object path (quote a path that has blanks)");
+    }
+    return ScriptPointer{kind, std::move(path)};
+}
+
+std::optional<ScriptArg> CallArg(Reader& reader) {
+    if (reader.AtEnd()) return std::nullopt;
+    if (reader.Peek().quoted) {
+        std::string text = reader.Next("argument").text;
+        reader.ExpectEnd();
+        return text;
+    }
+    if (reader.RestHasQuoted()) reader.Fail("quote the whole argument or none of it");
+    const bool oneWord = reader.RemainingCount() == 1;
+    const std::string rest(reader.TakeRest());
+    if (!oneWord) return rest;
+    if (rest == "true" || rest == "false") return rest == "true";
+    const auto number = ReadScriptNumber(rest);
+    if (!number) return rest;
+    if (!std::isfinite(number->value)) reader.Fail("argument must be a finite number, got " + QuoteWord(rest));
+    return *number;
+}
+
+ScriptAction ParseCall(Reader& reader) {
+    const std::string target = reader.Next("object path").text;
+    const std::size_t lastSlash = target.rfind('/');
+    const std::size_t colon = target.find(':', lastSlash == std::string::npos ? 0 : lastSlash);
+    ScriptCall call;
+    call.path = target.substr(0, colon);
+    CheckPath(reader, call.path);
+    if (colon != std::string::npos) {
+        call.typeName = target.substr(colon + 1);
+        if (!IsIdentifier(call.typeName)) reader.Fail("bad type name " + QuoteWord(call.typeName));
+    }
+    call.operation = reader.Next("operation").text;
+    if (!IsIdentifier(call.operation)) reader.Fail("bad operation name " + QuoteWord(call.operation));
+    call.arg = CallArg(reader);
+    return call;
+}
+
+ScriptAction ParseMove(Reader& reader) {
+    std::string path = ObjectPath(reader);
+    const float x = reader.FiniteFloat("X");
+    const float y = reader.FiniteFloat("Y");
+    const float z = reader.FiniteFloat("Z");
+    return ScriptMove{std::move(path), {x, y, z}};
+}
+
+ScriptAction ParseDump(Reader& reader) { return ScriptDump{reader.NonEmpty("file name")}; }
+
+ScriptAction ParseQuit(Reader&) { return ScriptQuit{}; }
+
+using EventParser = ScriptAction (*)(Reader&);
+
+const std::map<std::string, EventParser, std::less<>>& EventParsers() {
+    static const std::map<std::string, EventParser, std::less<>> parsers = {
+        {"key", ParseKey},
+        {"touch", ParseTouch},
+        {"axis", ParseAxis},
+        {"button", ParseButton},
+        {"mouse", ParseMouse},
+        {"tap", [](Reader& r) { return ParsePointer(r, ScriptPointer::Kind::Tap); }},
+        {"press", [](Reader& r) { return ParsePointer(r, ScriptPointer::Kind::Press); }},
+        {"release", [](Reader& r) { return ParsePointer(r, ScriptPointer::Kind::Release); }},
+        {"call", ParseCall},
+        {"move", ParseMove},
+        {"dump", ParseDump},
+        {"quit", ParseQuit},
+    };
+    return parsers;
+}
+
+void ParseTrigger(Reader& reader, ScriptEvent& event) {
+    const ScriptToken& word = reader.Next("@frame N or @time S");
+    if (word.text == "@frame") {
+        reader.AddContext(word.text);
+        event.trigger = ScriptEvent::Trigger::Frame;
+        event.frame = reader.WholeNumber("frame number");
+    } else if (word.text == "@time") {
+        reader.AddContext(word.text);
+        event.trigger = ScriptEvent::Trigger::Time;
+        const std::string written = reader.AtEnd() ? std::string() : reader.Peek().text;
+        event.time = reader.FiniteNumber("time");
+        if (event.time < 0.0) reader.Fail("time must not be negative, got " + QuoteWord(written));
+    } else {
+        reader.Fail("a line must start with @frame N or @time S, got " + QuoteWord(word.text));
+    }
+    reader.ClearContext();
+}
+
+}  // namespace
+
+std::optional<ScriptEvent> ScriptLineParser::Parse(std::string_view line, int lineNumber) {
+    Reader reader(line);
+    if (reader.AtEnd()) return std::nullopt;
+    ScriptEvent event;
+    event.line = lineNumber;
+    ParseTrigger(reader, event);
+    const ScriptToken& word = reader.Next("event");
+    const auto& parsers = EventParsers();
+    const auto it = parsers.find(word.text);
+    if (it == parsers.end()) reader.Fail("unknown event " + QuoteWord(word.text));
+    reader.AddContext(word.text);
+    event.action = it->second(reader);
+    reader.ExpectEnd();
+    return event;
+}
+
+}  // namespace uf
