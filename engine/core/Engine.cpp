@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/reflect/TypeInfo.h"
 
 namespace uf {
@@ -40,6 +41,7 @@ Engine::Engine(Options options) {
     Time::Reset(options.fixedDeltaTime);
     Random::InitState(options.seed);
     Debug::Clear();
+    Input::Reset();
     dontDestroy_ = std::make_unique<Scene>();
     dontDestroy_->name = "DontDestroyOnLoad";
     auto factories = EngineSystemRegistry::Factories();
@@ -88,7 +90,9 @@ void Engine::Frame(double realDeltaTime) {
     Time::deltaTime_ = static_cast<float>(scaled);
     Time::time_ += scaled;
     Time::realTime_ += realDeltaTime;
+    Time::inFrame_ = true;
 
+    Input::State().BeginFrame();
     if (onInput) onInput();
     for (auto& s : systems_) s->OnFrameStart();
     RunPendingStarts();
@@ -113,6 +117,7 @@ void Engine::Frame(double realDeltaTime) {
     EndOfFrame();
     for (auto& s : systems_) s->OnFrameEnd(static_cast<float>(realDeltaTime));
     ++Time::frameCount_;
+    Time::inFrame_ = false;
 }
 
 void Engine::EndOfFrame() {

@@ -53,7 +53,7 @@ RoutineState* RoutineScheduler::Find(std::uint64_t id) const {
 }
 
 bool RoutineScheduler::Suspend(RoutineState& state, WaitKind kind, double value, std::uint64_t routine) {
-    state.waitFrame = Time::frameCount();
+    state.waitFrame = Time::nextFrame();
     switch (kind) {
         case WaitKind::Seconds:
             state.resumeAt = Time::timeAsDouble() + value;
@@ -140,7 +140,7 @@ void RoutineScheduler::ResumeWhere(Pred pred) {
 
 void RoutineScheduler::ResumeFrameAndTimeWaits(std::uint64_t frame, double gameTime) {
     ResumeWhere([&](const RoutineState& r) {
-        if (r.wait == WaitKind::Frame) return r.waitFrame < frame;
+        if (r.wait == WaitKind::Frame) return r.waitFrame <= frame;
         if (r.wait == WaitKind::Routine) {  // the awaited routine was stopped
             const RoutineState* target = Find(r.waitingOn);
             return !target || target->done;
@@ -148,7 +148,7 @@ void RoutineScheduler::ResumeFrameAndTimeWaits(std::uint64_t frame, double gameT
         return false;
     });
     ResumeWhere([&](const RoutineState& r) {
-        return r.wait == WaitKind::Seconds && r.waitFrame < frame && r.resumeAt <= gameTime + kTimeEpsilon;
+        return r.wait == WaitKind::Seconds && r.waitFrame <= frame && r.resumeAt <= gameTime + kTimeEpsilon;
     });
 }
 

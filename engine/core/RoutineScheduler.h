@@ -18,7 +18,7 @@ struct RoutineState {
     std::string name;
     WaitKind wait = WaitKind::None;
     double resumeAt = 0;             // game time, for Seconds
-    std::uint64_t waitFrame = 0;     // the frame in which a Frame wait began
+    std::uint64_t waitFrame = 0;     // the first frame that may resume it
     std::uint64_t waitingOn = 0;     // routine id, for Routine
     bool running = false;
     bool done = false;

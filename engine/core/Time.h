@@ -17,6 +17,9 @@ public:
     static float unscaledTime() { return static_cast<float>(realTime_); }
     static std::uint64_t frameCount() { return frameCount_; }
     static float timeScale() { return timeScale_; }
+    // The first frame in which something that waits "one frame" from now may go on: the next
+    // frame during a frame, frame 0 before the first.
+    static std::uint64_t nextFrame() { return inFrame_ ? frameCount_ + 1 : frameCount_; }
     static void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
 
 private:
@@ -26,6 +29,7 @@ private:
     static float deltaTime_, unscaledDeltaTime_, fixedDeltaTime_, timeScale_;
     static std::uint64_t frameCount_;
     static bool inFixedStep_;
+    static bool inFrame_;
 };
 
 }  // namespace uf

@@ -253,7 +253,7 @@ void RefCodecBase::Read(const nlohmann::json& json, void* field, ReadContext& ct
     if (!json.is_string())
         return ctx.Error("expected a reference \"@id\" or null, got " + JsonKindName(json));
     Object* target = nullptr;
-    if (ctx.ResolveRef(json.get<std::string>(), declared_, target)) Store(field, target);
+    if (ctx.ResolveRef(json.get<std::string>(), declared_(), target)) Store(field, target);
 }
 
 nlohmann::json RefCodecBase::Write(const void* field, WriteContext& ctx) const {

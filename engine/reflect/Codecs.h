@@ -92,14 +92,16 @@ struct CodecOf<E, std::enable_if_t<std::is_enum_v<E>>> {
 };
 
 // References to objects, transforms and components.
+// The declared type is looked up lazily: a class may hold references to its own kind, and its
+// type entry is still being built when its fields register.
 class RefCodecBase : public FieldCodec {
 public:
-    explicit RefCodecBase(const TypeInfo& declared) : declared_(declared) {}
-    std::string Describe() const override { return "reference to " + declared_.name; }
+    explicit RefCodecBase(const TypeInfo& (*declared)()) : declared_(declared) {}
+    std::string Describe() const override { return "reference to " + declared_().name; }
     void Read(const nlohmann::json& json, void* field, ReadContext& ctx) const override;
     nlohmann::json Write(const void* field, WriteContext& ctx) const override;
     ArgKind Scalar() const override { return ArgKind::Object; }
-    const TypeInfo* ObjectType() const override { return &declared_; }
+    const TypeInfo* ObjectType() const override { return &declared_(); }
     void Assign(void* field, const Value& value) const override { Store(field, value.object.get()); }
 
 protected:
@@ -107,13 +109,13 @@ protected:
     virtual Object* Load(const void* field) const = 0;
 
 private:
-    const TypeInfo& declared_;
+    const TypeInfo& (*declared_)();
 };
 
 template <class T>
 class RefCodec final : public RefCodecBase {
 public:
-    RefCodec() : RefCodecBase(T::StaticType()) {}
+    RefCodec() : RefCodecBase(&T::StaticType) {}
 
 protected:
     void Store(void* field, Object* target) const override {

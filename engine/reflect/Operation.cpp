@@ -13,7 +13,7 @@ Operation Operation::Find(const TypeInfo& type, const std::string& name) {
     if (const MethodInfo* m = type.FindMethod(name)) {
         op.method = m;
         op.arg = m->arg;
-        op.argType = m->argType;
+        op.argType = m->argType ? m->argType() : nullptr;
         return op;
     }
     if (const FieldInfo* f = type.FindField(name); f && f->fromScene && f->codec->Scalar() != ArgKind::None) {

@@ -18,31 +18,32 @@ struct ArgTraits;
 template <>
 struct ArgTraits<bool> {
     static constexpr ArgKind kind = ArgKind::Bool;
-    static const TypeInfo* Type() { return nullptr; }
+    static constexpr const TypeInfo* (*Type)() = nullptr;
     static bool From(const Value& v) { return v.b; }
 };
 template <>
 struct ArgTraits<int> {
     static constexpr ArgKind kind = ArgKind::Int;
-    static const TypeInfo* Type() { return nullptr; }
+    static constexpr const TypeInfo* (*Type)() = nullptr;
     static int From(const Value& v) { return v.i; }
 };
 template <>
 struct ArgTraits<float> {
     static constexpr ArgKind kind = ArgKind::Float;
-    static const TypeInfo* Type() { return nullptr; }
+    static constexpr const TypeInfo* (*Type)() = nullptr;
     static float From(const Value& v) { return v.f; }
 };
 template <>
 struct ArgTraits<std::string> {
     static constexpr ArgKind kind = ArgKind::String;
-    static const TypeInfo* Type() { return nullptr; }
+    static constexpr const TypeInfo* (*Type)() = nullptr;
     static const std::string& From(const Value& v) { return v.s; }
 };
 template <class T>
 struct ArgTraits<T*> {
     static constexpr ArgKind kind = ArgKind::Object;
-    static const TypeInfo* Type() { return &T::StaticType(); }
+    static const TypeInfo* Lookup() { return &T::StaticType(); }
+    static constexpr const TypeInfo* (*Type)() = &Lookup;
     static T* From(const Value& v) { return static_cast<T*>(v.object.get()); }
 };
 
@@ -89,7 +90,7 @@ public:
     template <class A>
     TypeBuilder& Method(const char* name, void (C::*fn)(A)) {
         using Traits = detail::ArgOf<A>;
-        info_.methods.push_back({name, Traits::kind, Traits::Type(), [fn](Object* self, const Value& v) {
+        info_.methods.push_back({name, Traits::kind, Traits::Type, [fn](Object* self, const Value& v) {
                                      (Self(self)->*fn)(Traits::From(v));
                                  }});
         return *this;

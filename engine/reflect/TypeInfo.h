@@ -25,7 +25,9 @@ struct FieldInfo {
 struct MethodInfo {
     std::string name;
     ArgKind arg = ArgKind::None;
-    const TypeInfo* argType = nullptr;  // for ArgKind::Object: GameObject, Transform or a component type
+    // For ArgKind::Object: GameObject, Transform or a component type; looked up lazily, since a
+    // class may take its own kind while its entry is being built.
+    const TypeInfo* (*argType)() = nullptr;
     std::function<void(Object*, const Value&)> call;
 };
 

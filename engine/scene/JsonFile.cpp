@@ -31,7 +31,9 @@ std::optional<nlohmann::json> ReadJsonFile(const std::string& path, std::string&
         return nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
         std::string what = e.what();
-        if (auto p = what.find("parse error"); p != std::string::npos) what = what.substr(p);
+        // nlohmann says "[json.exception...] parse error at line L, column C: reason"; keep the reason.
+        if (auto p = what.find("parse error"); p != std::string::npos)
+            if (auto colon = what.find(": ", p); colon != std::string::npos) what = what.substr(colon + 2);
         error = "invalid JSON at " + Position(text, e.byte > 0 ? e.byte - 1 : 0) + ": " + what;
         return std::nullopt;
     }
