@@ -30,7 +30,7 @@ std::string Quoted(const fs::path& file) { return "'" + file.string() + "'"; }
 
 PrefsStore::PrefsStore(fs::path file, ErrorSink onError)
     : files_(std::move(file)), onError_(std::move(onError)) {
-    Load();
+    if (!Path().empty()) Load();
 }
 
 int PrefsStore::GetInt(const std::string& key, int defaultValue) const {
@@ -75,6 +75,7 @@ void PrefsStore::DeleteKey(const std::string& key) { data_.Erase(key); }
 void PrefsStore::DeleteAll() { data_ = PrefsData{}; }
 
 bool PrefsStore::Save() {
+    if (Path().empty()) return true;
     if (!SetAsidePending()) return false;
     std::string why;
     if (files_.Replace(ToJson().dump(2) + "\n", why)) return true;

@@ -27,7 +27,8 @@ class PrefsStore {
 public:
     using ErrorSink = std::function<void(const std::string&)>;
 
-    // Loads `file` (or its backup); an empty store when neither holds a valid save.
+    // Loads `file` (or its backup); an empty store when neither holds a valid save. An empty path
+    // is a store kept in memory only: nothing is read, Save() writes nothing and succeeds.
     explicit PrefsStore(std::filesystem::path file, ErrorSink onError = {});
 
     int GetInt(const std::string& key, int defaultValue = 0) const;

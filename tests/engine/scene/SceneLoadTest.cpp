@@ -217,7 +217,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"unreadable prefab", R"({"format": 1, "objects": [{"prefab": "missing.json"}]})", "/objects/0/prefab: unreadable prefab \""},
         BadScene{"bad vector", R"({"format": 1, "objects": [{"position": [1, 2]}]})", "/objects/0/position: expected [x, y, z] numbers"},
         BadScene{"unknown object key", R"({"format": 1, "objects": [{"colour": 1}]})", "/objects/0/colour: unknown object key \"colour\""},
-        BadScene{"enabled on non-behaviour", R"({"format": 1, "objects": [{"components": [{"type": "Transform", "enabled": false}]}]})", "/objects/0/components/0/enabled: Transform cannot be switched off"}));
+        BadScene{"enabled on non-behaviour", R"({"format": 1, "objects": [{"components": [{"type": "Transform", "enabled": false}]}]})", "/objects/0/components/0/enabled: Transform cannot be switched off"}),
+    [](const ::testing::TestParamInfo<BadScene>& info) {
+        std::string name = info.param.what;
+        for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name;
+    });
 
 TEST_F(SceneLoadTest, EveryProblemOfAFileIsReported) {
     const std::string file = Write("bad.json", R"({"format": 2, "objects": [{"tag": "Boss", "components": [

@@ -1,0 +1,140 @@
+// Runs the game binary the way tools and CI do: arguments, exit codes, logs, dumps, saves.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+    int code;
+    std::string out;
+};
+
+class RunnerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("uf-run-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // Runs the game with the arguments (already quoted), stdout and stderr together.
+    Result Run(const std::string& args) {
+        const std::string cmd = std::string("cd ") + UF_SOURCE_DIR + " && " + UF_GAME_EXE + " " + args + " 2>&1";
+        FILE* pipe = ::popen(cmd.c_str(), "r");
+        std::string out;
+        char buffer[4096];
+        while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+        const int status = ::pclose(pipe);
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+    }
+    std::string Write(const std::string& name, const std::string& text) {
+        std::ofstream(dir / name) << text;
+        return (dir / name).string();
+    }
+    static std::string Read(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    std::string Prefs() const { return " --prefs " + (dir / "prefs.json").string(); }
+    fs::path dir;
+};
+
+TEST_F(RunnerTest, BadArgumentsAndRefusedFilesExitTwoWithOneMessage) {
+    for (const std::string args : {"--headless --frames x", "--headless --bogus", "--headless --dt 0",
+                                   "--headless --scene-map 1", "--headless --scene /nonexistent.json",
+                                   "--headless --input /nonexistent.txt", "--headless --start 9"}) {
+        const Result r = Run(args + Prefs());
+        EXPECT_EQ(r.code, 2) << args << "\n" << r.out;
+        EXPECT_NE(r.out.find("undeadfront: "), std::string::npos) << args;
+    }
+    const std::string script = Write("bad.txt", "@frame 1 key down C\n@frame x quit\n@frame 2 fly\n");
+    const Result r = Run("--headless --input " + script + Prefs());
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.out.find(script + ":2:"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(script + ":3:"), std::string::npos) << r.out;
+}
+
+TEST_F(RunnerTest, CheckReportsEveryProblemAndExitsOne) {
+    const std::string bad = Write("bad.json", R"({"format": 1, "objects": [{"tag": "Boss"}, {"components": [{"type": "Nope"}]}]})");
+    const Result r = Run("check scenes/menu.json " + bad);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.out.find(bad + ":/objects/0/tag: unknown tag \"Boss\""), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(bad + ":/objects/1/components/0/type: unknown component type \"Nope\""), std::string::npos);
+    EXPECT_EQ(Run("check scenes/menu.json tests/scenes/docs/yard.json").code, 0);
+}
+
+TEST_F(RunnerTest, TheSceneFormatExampleRunsAsDocumented) {
+    const Result r = Run("--headless --scene tests/scenes/docs/yard.json --seconds 3 --log - --dump " +
+                         (dir / "d.json").string() + Prefs());
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_EQ(r.out, "The sign is up\n");
+    const auto dump = nlohmann::json::parse(Read(dir / "d.json"));
+    auto find = [&](const std::string& path) {
+        std::function<const nlohmann::json*(const nlohmann::json&)> walk = [&](const nlohmann::json& list) -> const nlohmann::json* {
+            for (const auto& o : list) {
+                if (o["path"] == path) return &o;
+                if (auto* f = walk(o["children"])) return f;
+            }
+            return nullptr;
+        };
+        return walk(dump["objects"]);
+    };
+    ASSERT_TRUE(find("/Sign") && find("/Crate A/Label") && find("/Crate B/Label"));
+    EXPECT_TRUE((*find("/Sign"))["active"].get<bool>());
+    EXPECT_TRUE((*find("/Crate B/Label"))["active"].get<bool>());
+    EXPECT_FALSE((*find("/Crate A/Label"))["active"].get<bool>());
+    EXPECT_EQ(dump["frame"], 180);
+    EXPECT_EQ(dump["time"], 3.0);
+}
+
+TEST_F(RunnerTest, SameSeedAndInputGiveTheSameLogAndDumpByteForByte) {
+    const std::string script = Write("in.txt",
+        "@frame 5 call /Boot:LogWriter Log \"hello there\"\n"
+        "@time 1.0 move /Banner 1 2 3\n"
+        "@frame 90 call /Banner SetActive false\n"
+        "@frame 100 dump " + (dir / "mid.json").string() + "\n"
+        "@frame 130 call /Nobody SetActive true\n");
+    std::string logs[2], dumps[2];
+    for (int i = 0; i < 2; ++i) {
+        const auto log = dir / ("log" + std::to_string(i));
+        const auto dump = dir / ("dump" + std::to_string(i));
+        ASSERT_EQ(Run("--headless --seconds 5 --seed 7 --input " + script + " --log " + log.string() + " --dump " +
+                      dump.string() + Prefs()).code, 0);
+        logs[i] = Read(log);
+        dumps[i] = Read(dump);
+    }
+    EXPECT_EQ(logs[0], logs[1]);
+    EXPECT_EQ(dumps[0], dumps[1]);
+    EXPECT_NE(logs[0].find("hello there\n"), std::string::npos);
+    EXPECT_NE(logs[0].find("error: " + script + ":5: call: no object at \"/Nobody\""), std::string::npos) << logs[0];
+    const auto mid = nlohmann::json::parse(Read(dir / "mid.json"));
+    EXPECT_EQ(mid["frame"], 100);
+    EXPECT_FALSE(mid["objects"][1]["active"].get<bool>());
+    EXPECT_EQ(mid["objects"][1]["position"], nlohmann::json({1.0, 2.0, 3.0}));
+}
+
+TEST_F(RunnerTest, QuitEndsTheRunAndTheStoreIsFlushedUnlessTold) {
+    const std::string script = Write("q.txt", "@frame 3 quit\n");
+    const auto dump = dir / "q.json";
+    ASSERT_EQ(Run("--headless --input " + script + " --dump " + dump.string() + Prefs()).code, 0);
+    EXPECT_EQ(nlohmann::json::parse(Read(dump))["frame"], 4);
+    EXPECT_TRUE(fs::exists(dir / "prefs.json"));
+    fs::remove(dir / "prefs.json");
+    ASSERT_EQ(Run("--headless --frames 2 --no-exit-flush" + Prefs()).code, 0);
+    EXPECT_FALSE(fs::exists(dir / "prefs.json"));
+}
+
+}  // namespace
