@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace uf {
+
+class Animator;
+class NavMeshAgent;
+class Transform;
+
+// Walks a character to a target: every frame (Update) it sends the object's navigation agent
+// toward the target's position, when there is a target, and tells the character's animator how
+// fast the agent goes, through the float parameter `speedParameter` (m/s, horizontal), when the
+// animator on the object or below it has a float parameter of that name.
+class AICharacterControl : public Behaviour {
+    UF_OBJECT(AICharacterControl)
+public:
+    Ref<Transform> target;
+    std::string speedParameter = "Forward";
+
+    void SetTarget(Transform* newTarget) { target = newTarget; }
+    NavMeshAgent* agent() const;
+
+    void Update() override;
+
+private:
+    void Animate(const NavMeshAgent& agent);
+
+    mutable Ref<NavMeshAgent> agent_;
+    Ref<Animator> animator_;
+};
+
+}  // namespace uf
