@@ -20,6 +20,7 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/scene/ProjectFile.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/ui/UiSystem.h"
 
 namespace uf {
 
@@ -104,6 +105,9 @@ int RunHeadless(const LaunchOptions& o) {
     ScriptRunner actions(engine, [&engine](const std::string& file) {
         if (!WriteDump(engine, file)) Debug::LogError("dump: cannot write \"" + file + "\"");
     });
+    actions.pointer = [](const std::string& verb, GameObject* widget) {
+        if (UiSystem* ui = UiSystem::Get()) ui->ScriptPointer(verb, widget);
+    };
     std::int64_t frame = 0;
     double frameStart = 0;
     if (script)

@@ -139,3 +139,15 @@ TEST_F(RunnerTest, QuitEndsTheRunAndTheStoreIsFlushedUnlessTold) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RunnerTest, ScriptedTapsPressWidgetsLikeAFinger) {
+    const std::string script = Write("taps.txt", "@frame 2 tap /Canvas/Main/Play\n@frame 4 tap /Canvas/Nowhere\n");
+    const Result r = Run("--headless --scene tests/scenes/ui/menu.json --frames 8 --log - --input " + script + Prefs());
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("Play pressed\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("error: " + script + ":2: tap: no object at \"/Canvas/Nowhere\""), std::string::npos) << r.out;
+}
+
+}  // namespace
