@@ -11,6 +11,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/LaunchSettings.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -90,6 +91,8 @@ int RunHeadless(const LaunchOptions& o) {
     if (o.log && !log.Open(*o.log)) return Refuse("--log: cannot write \"" + *o.log + "\"");
     Debug::SetKeepEntries(false);
 
+    LaunchSettings::Clear();
+    if (o.adFill) LaunchSettings::SetNumber("ad-fill", *o.adFill);
     Engine engine(Engine::Options{o.seed, ProjectSettings::Current().fixedDeltaTime});
     SceneLoader::Install(engine);
     engine.SetBuildTable(ProjectSettings::Current().scenes);
