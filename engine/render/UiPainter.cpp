@@ -1,0 +1,69 @@
+#include "engine/render/UiPainter.h"
+
+#include "engine/render/RenderSystem.h"
+
+// The UI layer may be built apart from the renderer; without it there is nothing to paint.
+#if __has_include("engine/ui/UiSystem.h")
+#define UF_HAS_UI 1
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#else
+#define UF_HAS_UI 0
+#endif
+
+namespace uf {
+
+#if UF_HAS_UI
+namespace {
+
+glm::vec4 Rgba(const Color& c) { return {c.r, c.g, c.b, c.a}; }
+PixelRect Pixels(const UiRect& r) { return {r.min, r.max}; }
+
+PaintFill FillOf(const uf::Image& image) {
+    if (image.type != ImageType::Filled) return PaintFill::Whole;
+    switch (image.fillMethod) {
+        case FillMethod::Horizontal: return PaintFill::Horizontal;
+        case FillMethod::Vertical: return PaintFill::Vertical;
+        case FillMethod::Radial90: return PaintFill::Radial90;
+        case FillMethod::Radial180: return PaintFill::Radial180;
+        case FillMethod::Radial360: return PaintFill::Radial360;
+    }
+    return PaintFill::Whole;
+}
+
+TextAlign AlignOf(TextAnchor anchor) {
+    const int i = static_cast<int>(anchor);
+    static constexpr HorizontalAlign kH[] = {HorizontalAlign::Left, HorizontalAlign::Center, HorizontalAlign::Right};
+    static constexpr VerticalAlign kV[] = {VerticalAlign::Top, VerticalAlign::Middle, VerticalAlign::Bottom};
+    return {kH[i % 3], kV[(i / 3) % 3]};
+}
+
+const bool installed = (RenderSystem::SetDefaultUiSource(&UiPainter::Paint), true);
+
+}  // namespace
+
+bool UiPainter::Available() { return installed; }
+
+void UiPainter::Paint(UiPaintList& out, glm::ivec2) {
+    const UiSystem* ui = UiSystem::Get();
+    if (!ui) return;
+    for (const UiDrawItem& item : ui->DrawList()) {
+        if (const auto* image = dynamic_cast<const uf::Image*>(item.graphic)) {
+            out.Add(PaintQuad{Pixels(item.rect), Rgba(item.color), FillOf(*image), image->fillAmount, image->fillOrigin,
+                              image->fillClockwise});
+        } else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
+            out.Add(PaintText{Pixels(item.rect), text->text, static_cast<float>(text->fontSize) * item.scale,
+                              Rgba(item.color), AlignOf(text->alignment), true});
+        }
+    }
+}
+
+#else
+
+bool UiPainter::Available() { return false; }
+void UiPainter::Paint(UiPaintList&, glm::ivec2) {}
+
+#endif
+
+}  // namespace uf
