@@ -1,20 +1,12 @@
 #include "engine/render/UiPainter.h"
 
 #include "engine/render/RenderSystem.h"
-
-// The UI layer may be built apart from the renderer; without it there is nothing to paint.
-#if __has_include("engine/ui/UiSystem.h")
-#define UF_HAS_UI 1
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
-#else
-#define UF_HAS_UI 0
-#endif
 
 namespace uf {
 
-#if UF_HAS_UI
 namespace {
 
 glm::vec4 Rgba(const Color& c) { return {c.r, c.g, c.b, c.a}; }
@@ -39,11 +31,10 @@ TextAlign AlignOf(TextAnchor anchor) {
     return {kH[i % 3], kV[(i / 3) % 3]};
 }
 
-const bool installed = (RenderSystem::SetDefaultUiSource(&UiPainter::Paint), true);
+// The renderer does not know the UI layer; this installs the bridge between them.
+[[maybe_unused]] const bool installed = (RenderSystem::SetDefaultUiSource(&UiPainter::Paint), true);
 
 }  // namespace
-
-bool UiPainter::Available() { return installed; }
 
 void UiPainter::Paint(UiPaintList& out, glm::ivec2) {
     const UiSystem* ui = UiSystem::Get();
@@ -58,12 +49,5 @@ void UiPainter::Paint(UiPaintList& out, glm::ivec2) {
         }
     }
 }
-
-#else
-
-bool UiPainter::Available() { return false; }
-void UiPainter::Paint(UiPaintList&, glm::ivec2) {}
-
-#endif
 
 }  // namespace uf

@@ -7,10 +7,9 @@ namespace uf {
 
 // Turns the user interface's widgets (engine/ui: images with their fills, labels, tinted
 // buttons, sliders, toggles, faded canvas groups) into paint for the renderer. Installed as
-// every render system's default UI source when the UI layer is part of the build.
+// every render system's default UI source.
 class UiPainter {
 public:
-    static bool Available();  // false in a build without the UI layer
     static void Paint(UiPaintList& out, glm::ivec2 screenSize);
 };
 
