@@ -52,6 +52,12 @@ bool WriteDump(const Engine& engine, const std::string& file) {
     return static_cast<bool>(out);
 }
 
+// A long run keeps no log entries in memory; the entries come back on every way out.
+struct KeepNoLogEntries {
+    KeepNoLogEntries() { Debug::SetKeepEntries(false); }
+    ~KeepNoLogEntries() { Debug::SetKeepEntries(true); }
+};
+
 // One run of the game in its window, from start-up to the last frame.
 class DesktopSession {
 public:
@@ -136,7 +142,7 @@ std::string DesktopSession::SaveScreenshot() const {
 
 int DesktopSession::Run() {
     if (const std::string problem = Prepare(); !problem.empty()) return Refuse(problem);
-    Debug::SetKeepEntries(false);
+    const KeepNoLogEntries keepNone;
     PlayerPrefs::Open(launch_.prefs ? std::filesystem::path(*launch_.prefs) : PrefsStore::DefaultPrefsPath());
     if (const auto errors = engine_->LoadNow(launch_.start); !errors.empty()) {
         PlayerPrefs::Close(false);
@@ -166,7 +172,6 @@ int DesktopSession::Run() {
     }
     if (launch_.dump && !WriteDump(*engine_, *launch_.dump)) code = Refuse("--dump: cannot write \"" + *launch_.dump + "\"");
     PlayerPrefs::Close(!launch_.noExitFlush);
-    Debug::SetKeepEntries(true);
     return code;
 }
 
