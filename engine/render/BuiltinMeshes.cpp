@@ -10,8 +10,14 @@ namespace uf {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-constexpr int kAround = 24;      // segments around a round shape's axis
-constexpr int kQuarterArc = 8;   // steps per quarter circle of a round profile
+// How finely round shapes are cut: segments around the axis, steps per quarter circle of the
+// outline. The coarse cut is for shapes small on screen (the renderer swaps it in by size).
+struct Detail {
+    int around;
+    int quarterArc;
+};
+constexpr Detail kFine{24, 8};
+constexpr Detail kCoarse{12, 4};
 
 // A point of a shape's outline in the x-y half plane (x = distance from the y axis), with the
 // outline's outward normal there; turned about the y axis it sweeps out the surface.
@@ -29,18 +35,18 @@ void AddTriangle(MeshData& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t
     else mesh.indices.insert(mesh.indices.end(), {a, c, b});
 }
 
-void Lathe(MeshData& mesh, const std::vector<ProfilePoint>& profile) {
+void Lathe(MeshData& mesh, const std::vector<ProfilePoint>& profile, int around) {
     const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
     for (const ProfilePoint& p : profile)
-        for (int j = 0; j <= kAround; ++j) {  // the seam's vertices appear twice
-            const float angle = 2.0f * kPi * static_cast<float>(j) / kAround;
+        for (int j = 0; j <= around; ++j) {  // the seam's vertices appear twice
+            const float angle = 2.0f * kPi * static_cast<float>(j) / static_cast<float>(around);
             const float c = std::cos(angle), s = std::sin(angle);
             mesh.vertices.push_back({{p.at.x * c, p.at.y, p.at.x * s},
                                      glm::normalize(glm::vec3(p.normal.x * c, p.normal.y, p.normal.x * s))});
         }
-    const std::uint32_t ring = kAround + 1;
+    const auto ring = static_cast<std::uint32_t>(around + 1);
     for (std::uint32_t i = 0; i + 1 < profile.size(); ++i)
-        for (std::uint32_t j = 0; j < static_cast<std::uint32_t>(kAround); ++j) {
+        for (std::uint32_t j = 0; j + 1 < ring; ++j) {
             const std::uint32_t a = first + i * ring + j, b = a + 1, c = b + ring, d = a + ring;
             AddTriangle(mesh, a, b, c);
             AddTriangle(mesh, a, c, d);
@@ -79,28 +85,28 @@ MeshData Cube() {
     return mesh;
 }
 
-MeshData Sphere() {
+MeshData Sphere(Detail d) {
     std::vector<ProfilePoint> profile;
-    AddArc(profile, 0.0f, 0.0f, kPi, 2 * kQuarterArc);
+    AddArc(profile, 0.0f, 0.0f, kPi, 2 * d.quarterArc);
     MeshData mesh;
-    Lathe(mesh, profile);
+    Lathe(mesh, profile, d.around);
     return mesh;
 }
 
-MeshData Capsule() {
+MeshData Capsule(Detail d) {
     std::vector<ProfilePoint> profile;
-    AddArc(profile, -0.5f, 0.0f, kPi / 2, kQuarterArc);
-    AddArc(profile, 0.5f, kPi / 2, kPi, kQuarterArc);
+    AddArc(profile, -0.5f, 0.0f, kPi / 2, d.quarterArc);
+    AddArc(profile, 0.5f, kPi / 2, kPi, d.quarterArc);
     MeshData mesh;
-    Lathe(mesh, profile);
+    Lathe(mesh, profile, d.around);
     return mesh;
 }
 
-MeshData Cylinder() {
+MeshData Cylinder(Detail d) {
     MeshData mesh;
-    Lathe(mesh, {{{0.0f, -1.0f}, {0, -1}}, {{0.5f, -1.0f}, {0, -1}}});
-    Lathe(mesh, {{{0.5f, -1.0f}, {1, 0}}, {{0.5f, 1.0f}, {1, 0}}});
-    Lathe(mesh, {{{0.5f, 1.0f}, {0, 1}}, {{0.0f, 1.0f}, {0, 1}}});
+    Lathe(mesh, {{{0.0f, -1.0f}, {0, -1}}, {{0.5f, -1.0f}, {0, -1}}}, d.around);
+    Lathe(mesh, {{{0.5f, -1.0f}, {1, 0}}, {{0.5f, 1.0f}, {1, 0}}}, d.around);
+    Lathe(mesh, {{{0.5f, 1.0f}, {0, 1}}, {{0.0f, 1.0f}, {0, 1}}}, d.around);
     return mesh;
 }
 
@@ -115,12 +121,17 @@ bool BuiltinMeshes::Has(const std::string& name) {
     return std::find(Names().begin(), Names().end(), name) != Names().end();
 }
 
-MeshData BuiltinMeshes::Build(const std::string& name) {
+bool BuiltinMeshes::IsRound(const std::string& name) {
+    return name == "sphere" || name == "capsule" || name == "cylinder";
+}
+
+MeshData BuiltinMeshes::Build(const std::string& name, bool coarse) {
+    const Detail d = coarse ? kCoarse : kFine;
     MeshData mesh;
     if (name == "cube") mesh = Cube();
-    else if (name == "sphere") mesh = Sphere();
-    else if (name == "capsule") mesh = Capsule();
-    else if (name == "cylinder") mesh = Cylinder();
+    else if (name == "sphere") mesh = Sphere(d);
+    else if (name == "capsule") mesh = Capsule(d);
+    else if (name == "cylinder") mesh = Cylinder(d);
     else if (name == "plane") AddPanel(mesh, {0, 0, 0}, {5, 0, 0}, {0, 0, 5}, {0, 1, 0});
     else if (name == "quad") AddPanel(mesh, {0, 0, 0}, {0.5f, 0, 0}, {0, 0.5f, 0}, {0, 0, -1});
     mesh.ComputeBounds();

@@ -14,8 +14,10 @@ class BuiltinMeshes {
 public:
     static const std::vector<std::string>& Names();
     static bool Has(const std::string& name);
-    // An empty mesh for an unknown name.
-    static MeshData Build(const std::string& name);
+    // The shapes with a coarse cut too, for when they are small on screen.
+    static bool IsRound(const std::string& name);
+    // An empty mesh for an unknown name. `coarse`: fewer segments (round shapes only).
+    static MeshData Build(const std::string& name, bool coarse = false);
 };
 
 }  // namespace uf

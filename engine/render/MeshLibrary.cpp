@@ -15,8 +15,13 @@ MeshLibrary& MeshLibrary::Instance() {
 MeshLibrary::MeshLibrary() {
     for (const std::string& name : BuiltinMeshes::Names()) {
         byName_[name] = Count();
-        meshes_.push_back({name, std::make_unique<MeshData>(BuiltinMeshes::Build(name))});
+        meshes_.push_back({name, std::make_unique<MeshData>(BuiltinMeshes::Build(name)), Count()});
     }
+    for (const std::string& name : BuiltinMeshes::Names())
+        if (BuiltinMeshes::IsRound(name)) {
+            meshes_[static_cast<std::size_t>(byName_[name])].coarse = Count();
+            meshes_.push_back({name + " (coarse)", std::make_unique<MeshData>(BuiltinMeshes::Build(name, true)), Count()});
+        }
 }
 
 int MeshLibrary::BuiltinId(const std::string& name) const {
@@ -44,7 +49,7 @@ int MeshLibrary::Resolve(const std::string& nameOrPath, const std::string& baseF
         return kNone;
     }
     byName_[key] = Count();
-    meshes_.push_back({key, std::make_unique<MeshData>(std::move(read.mesh))});
+    meshes_.push_back({key, std::make_unique<MeshData>(std::move(read.mesh)), Count()});
     return Count() - 1;
 }
 

@@ -9,7 +9,7 @@
 namespace uf {
 
 // Every mesh the process has drawn, by a small id the renderers batch on. The built-in shapes
-// come first (ids in BuiltinMeshes::Names() order); mesh files are read once, on first use, and
+// come first (ids in BuiltinMeshes::Names() order), then the coarse cuts of the round ones; mesh files are read once, on first use, and
 // a file that could not be read keeps its error rather than being read again every frame.
 class MeshLibrary {
 public:
@@ -24,6 +24,8 @@ public:
     const MeshData& Get(int id) const { return *meshes_[static_cast<std::size_t>(id)].data; }
     // The built-in name or the file's path.
     const std::string& NameOf(int id) const { return meshes_[static_cast<std::size_t>(id)].name; }
+    // The coarse cut of a round built-in shape (the same id for any other mesh).
+    int CoarseOf(int id) const { return meshes_[static_cast<std::size_t>(id)].coarse; }
     int Count() const { return static_cast<int>(meshes_.size()); }
 
 private:
@@ -31,6 +33,7 @@ private:
     struct Entry {
         std::string name;
         std::unique_ptr<MeshData> data;
+        int coarse;
     };
     std::vector<Entry> meshes_;
     std::map<std::string, int> byName_;

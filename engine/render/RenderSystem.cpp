@@ -42,6 +42,10 @@ struct Frustum {
     }
 };
 
+// Below this radius on screen, in pixels, round shapes are drawn from their coarse cut: its
+// silhouette is then within a pixel of the fine one.
+constexpr float kCoarseBelowPixels = 28.0f;
+
 float LargestScale(const glm::mat4& m) {
     return std::sqrt(std::max({glm::dot(glm::vec3(m[0]), glm::vec3(m[0])), glm::dot(glm::vec3(m[1]), glm::vec3(m[1])),
                                glm::dot(glm::vec3(m[2]), glm::vec3(m[2]))}));
@@ -131,16 +135,20 @@ void RenderSystem::GatherMeshes(FrameDrawList& out) const {
     const Frustum frustum(out.projection * out.view);
     const glm::vec3 eye = out.cameraPosition;
     const glm::vec3 forward = glm::vec3(glm::inverse(out.view) * glm::vec4(0, 0, -1, 0));
+    const float pixelsPerUnitAtOne = out.projection[1][1] * static_cast<float>(out.viewport.y) * 0.5f;
     const MeshLibrary& library = MeshLibrary::Instance();
     for (MeshRenderer* r : meshRenderers.items()) {
         if (r->color.a <= 0.0f) continue;
-        const int mesh = r->MeshId();
+        int mesh = r->MeshId();
         if (mesh == MeshLibrary::kNone) continue;
         const MeshData& data = library.Get(mesh);
         const glm::mat4 model = r->transform()->localToWorldMatrix();
         const glm::vec3 centre = glm::vec3(model * glm::vec4(data.boundsCenter, 1.0f));
-        if (frustum.Outside(centre, data.boundsRadius * LargestScale(model))) continue;
-        DrawItem item{mesh, model, Rgba(r->color), r->gameObject()->GetInstanceID(), glm::dot(centre - eye, forward)};
+        const float radius = data.boundsRadius * LargestScale(model);
+        if (frustum.Outside(centre, radius)) continue;
+        const float depth = glm::dot(centre - eye, forward);
+        if (depth > radius && radius * pixelsPerUnitAtOne < kCoarseBelowPixels * depth) mesh = library.CoarseOf(mesh);
+        DrawItem item{mesh, model, Rgba(r->color), r->gameObject()->GetInstanceID(), depth};
         (item.color.a < 1.0f ? out.transparent : out.opaque).push_back(item);
     }
     // Opaque: by mesh for batching, near to far inside a batch so hidden pixels are skipped.

@@ -34,30 +34,34 @@ struct ShapeCase {
 class BuiltinShapeTest : public ::testing::TestWithParam<ShapeCase> {};
 
 TEST_P(BuiltinShapeTest, HasTheSizeScenesAssumeCentredOnTheOrigin) {
-    const MeshData mesh = BuiltinMeshes::Build(GetParam().name);
-    ASSERT_FALSE(mesh.indices.empty());
-    const Extent e = ExtentOf(mesh);
-    for (int axis = 0; axis < 3; ++axis) {
-        EXPECT_NEAR(e.max[axis] - e.min[axis], GetParam().size[axis], 1e-4f) << "axis " << axis;
-        EXPECT_NEAR(e.max[axis] + e.min[axis], 0.0f, 1e-4f) << "axis " << axis;
+    for (const bool coarse : {false, true}) {
+        const MeshData mesh = BuiltinMeshes::Build(GetParam().name, coarse);
+        ASSERT_FALSE(mesh.indices.empty());
+        const Extent e = ExtentOf(mesh);
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(e.max[axis] - e.min[axis], GetParam().size[axis], 1e-4f) << "axis " << axis;
+            EXPECT_NEAR(e.max[axis] + e.min[axis], 0.0f, 1e-4f) << "axis " << axis;
+        }
+        EXPECT_NEAR(mesh.boundsRadius, GetParam().boundsRadius, 1e-4f);
     }
-    EXPECT_NEAR(mesh.boundsRadius, GetParam().boundsRadius, 1e-4f);
 }
 
 // The renderer culls back faces, so every triangle must wind toward its own normals; unit normals
 // keep the lighting right.
 TEST_P(BuiltinShapeTest, TrianglesFaceOutAlongUnitNormals) {
-    const MeshData mesh = BuiltinMeshes::Build(GetParam().name);
-    ASSERT_EQ(mesh.indices.size() % 3, 0u);
-    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
-        const auto& a = mesh.vertices[mesh.indices[i]];
-        const auto& b = mesh.vertices[mesh.indices[i + 1]];
-        const auto& c = mesh.vertices[mesh.indices[i + 2]];
-        const glm::vec3 face = glm::cross(b.position - a.position, c.position - a.position);
-        ASSERT_GT(glm::length(face), 0.0f) << "degenerate triangle " << i / 3;
-        for (const auto* v : {&a, &b, &c}) {
-            ASSERT_NEAR(glm::length(v->normal), 1.0f, 1e-4f);
-            ASSERT_GT(glm::dot(face, v->normal), 0.0f) << "triangle " << i / 3 << " winds inward";
+    for (const bool coarse : {false, true}) {
+        const MeshData mesh = BuiltinMeshes::Build(GetParam().name, coarse);
+        ASSERT_EQ(mesh.indices.size() % 3, 0u);
+        for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+            const auto& a = mesh.vertices[mesh.indices[i]];
+            const auto& b = mesh.vertices[mesh.indices[i + 1]];
+            const auto& c = mesh.vertices[mesh.indices[i + 2]];
+            const glm::vec3 face = glm::cross(b.position - a.position, c.position - a.position);
+            ASSERT_GT(glm::length(face), 0.0f) << "degenerate triangle " << i / 3;
+            for (const auto* v : {&a, &b, &c}) {
+                ASSERT_NEAR(glm::length(v->normal), 1.0f, 1e-4f);
+                ASSERT_GT(glm::dot(face, v->normal), 0.0f) << "triangle " << i / 3 << " winds inward";
+            }
         }
     }
 }

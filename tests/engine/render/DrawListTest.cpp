@@ -142,6 +142,23 @@ TEST_F(DrawListTest, TheViewportAndProjectionFollowTheScreen) {
     EXPECT_EQ(f.projection, camera->projectionMatrix(0.5f));
 }
 
+// Round shapes small on screen are drawn from their coarse cut; others stay as they are.
+TEST_F(DrawListTest, SmallRoundShapesUseTheirCoarseCut) {
+    const MeshLibrary& library = MeshLibrary::Instance();
+    const int sphere = library.BuiltinId("sphere");
+    Add("A", "sphere", {0, 0, -7});   // 3 units ahead: large
+    Add("B", "sphere", {0, 0, 80});   // 90 units ahead: a few pixels
+    Add("C", "cube", {0, 0, 80});
+    const FrameDrawList& f = Frame();
+    ASSERT_EQ(Names(f.opaque), (std::vector<std::string>{"C", "A", "B"}));
+    EXPECT_EQ(f.opaque[1].mesh, sphere);
+    EXPECT_EQ(f.opaque[2].mesh, library.CoarseOf(sphere));
+    EXPECT_NE(library.CoarseOf(sphere), sphere);
+    EXPECT_LT(library.Get(library.CoarseOf(sphere)).vertices.size(), library.Get(sphere).vertices.size());
+    EXPECT_EQ(f.opaque[0].mesh, library.BuiltinId("cube"));
+    EXPECT_EQ(library.CoarseOf(f.opaque[0].mesh), f.opaque[0].mesh);
+}
+
 TEST_F(DrawListTest, AMeshChangedAtRunTimeIsLookedUpAgain) {
     MeshRenderer* r = Add("A", "cube", {0, 0, 0});
     EXPECT_EQ(Frame().opaque[0].mesh, MeshLibrary::Instance().BuiltinId("cube"));
