@@ -6,10 +6,12 @@
 #include <iostream>
 #include <memory>
 
-#include "engine/app/DesktopLog.h"
+#include "engine/app/RunLog.h"
 #include "engine/app/DesktopOptions.h"
 #include "engine/app/DesktopWindow.h"
 #include "engine/app/LaunchOptions.h"
+#include "engine/app/RunSupport.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/app/StateDump.h"
 #include "engine/core/Debug.h"
@@ -32,32 +34,6 @@ namespace uf {
 
 namespace {
 
-int Refuse(const std::string& message) {
-    std::cerr << "undeadfront: " << message << "\n";
-    return 2;
-}
-
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string all;
-    for (std::size_t i = 0; i < lines.size(); ++i) all += (i ? "\n" : "") + lines[i];
-    return all;
-}
-
-bool WriteDump(const Engine& engine, const std::string& file) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    nlohmann::json prefs = PlayerPrefs::Store().ToJson();
-    prefs.erase("format");
-    out << MakeStateDump(engine, prefs).dump(2) << '\n';
-    return static_cast<bool>(out);
-}
-
-// A long run keeps no log entries in memory; the entries come back on every way out.
-struct KeepNoLogEntries {
-    KeepNoLogEntries() { Debug::SetKeepEntries(false); }
-    ~KeepNoLogEntries() { Debug::SetKeepEntries(true); }
-};
-
 // One run of the game in its window, from start-up to the last frame.
 class DesktopSession {
 public:
@@ -72,7 +48,7 @@ private:
 
     const LaunchOptions& launch_;
     const DesktopOptions& desktop_;
-    DesktopLog log_;
+    RunLog log_;
     std::unique_ptr<ScriptedInputSource> script_;
     std::unique_ptr<DesktopWindow> window_;
     std::unique_ptr<Engine> engine_;
@@ -83,28 +59,27 @@ private:
 };
 
 std::string DesktopSession::Prepare() {
-    const std::string project = launch_.project ? *launch_.project : DefaultProjectFile();
-    if (auto errors = LoadProjectFile(project, ProjectSettings::Current()); !errors.empty()) return Joined(errors);
+    if (auto errors = LoadProjectSettings(launch_); !errors.empty()) return JoinLines(errors);
     if (launch_.input) {
         InputScript parsed = InputScript::Load(*launch_.input);
-        if (!parsed.ok()) return Joined(parsed.errors());
+        if (!parsed.ok()) return JoinLines(parsed.errors());
         script_ = std::make_unique<ScriptedInputSource>(std::move(parsed));
     }
-    if (!log_.Open(launch_.log)) return "--log: cannot write \"" + *launch_.log + "\"";
+    if (!log_.Open(launch_.log, true)) return "--log: cannot write \"" + *launch_.log + "\"";
     std::string error;
     window_ = DesktopWindow::Open(desktop_, error);
     if (!window_) return error;
+    ApplyLaunchSettings(launch_);
     engine_ = std::make_unique<Engine>(Engine::Options{launch_.seed, ProjectSettings::Current().fixedDeltaTime});
+    if (AudioSystem* audio = AudioSystem::Find(); audio && !audio->UseDeviceOutput())
+        Debug::LogWarning("No sound: " + audio->OutputError());
     std::unique_ptr<GlesRenderer> renderer = GlesRenderer::Create(error);
     if (!renderer) return error;
     engine_->System<RenderSystem>()->SetRenderer(std::move(renderer));
-    SceneLoader::Install(*engine_);
-    engine_->SetBuildTable(ProjectSettings::Current().scenes);
-    for (const auto& [index, file] : launch_.sceneMap) engine_->SetBuildPath(index, file);
-    if (launch_.scene) engine_->SetBuildPath(launch_.start, *launch_.scene);
+    ConfigureScenes(*engine_, launch_);
     input_.SetSizes(window_->WindowSize(), window_->DrawableSize(), Input::State());
     actions_ = std::make_unique<ScriptRunner>(*engine_, [this](const std::string& file) {
-        if (!WriteDump(*engine_, file)) Debug::LogError("dump: cannot write \"" + file + "\"");
+        if (!WriteStateDump(*engine_, file)) Debug::LogError("dump: cannot write \"" + file + "\"");
     });
     actions_->pointer = [](const std::string& verb, GameObject* widget) {
         if (UiSystem* ui = UiSystem::Get()) ui->ScriptPointer(verb, widget);
@@ -146,7 +121,7 @@ int DesktopSession::Run() {
     PlayerPrefs::Open(launch_.prefs ? std::filesystem::path(*launch_.prefs) : PrefsStore::DefaultPrefsPath());
     if (const auto errors = engine_->LoadNow(launch_.start); !errors.empty()) {
         PlayerPrefs::Close(false);
-        return Refuse(Joined(errors));
+        return Refuse(JoinLines(errors));
     }
     int code = 0;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -170,7 +145,7 @@ int DesktopSession::Run() {
         dt = static_cast<double>(now - last) / frequency;
         last = now;
     }
-    if (launch_.dump && !WriteDump(*engine_, *launch_.dump)) code = Refuse("--dump: cannot write \"" + *launch_.dump + "\"");
+    if (launch_.dump && !WriteStateDump(*engine_, *launch_.dump)) code = Refuse("--dump: cannot write \"" + *launch_.dump + "\"");
     PlayerPrefs::Close(!launch_.noExitFlush);
     return code;
 }

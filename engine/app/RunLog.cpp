@@ -1,4 +1,4 @@
-#include "engine/app/DesktopLog.h"
+#include "engine/app/RunLog.h"
 
 #include <iostream>
 
@@ -6,7 +6,8 @@
 
 namespace uf {
 
-bool DesktopLog::Open(const std::optional<std::string>& target) {
+bool RunLog::Open(const std::optional<std::string>& target, bool problemsWithoutTarget) {
+    if (!target && !problemsWithoutTarget) return true;
     if (!target) out_ = &std::cerr;
     else if (*target == "-") out_ = &std::cout;
     else {
@@ -21,7 +22,7 @@ bool DesktopLog::Open(const std::optional<std::string>& target) {
     return true;
 }
 
-DesktopLog::~DesktopLog() {
+RunLog::~RunLog() {
     if (sink_) Debug::RemoveSink(sink_);
     if (out_) out_->flush();
 }
