@@ -13,6 +13,7 @@
 #include "engine/nav/NavCrowd.h"
 #include "engine/nav/NavMeshSystem.h"
 #include "engine/nav/NavWorld.h"
+#include "engine/reflect/FieldCodec.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace uf {
@@ -39,7 +40,7 @@ namespace {
 
 constexpr float kArrived = 0.05f;        // this near the end of its path an agent has arrived
 constexpr float kMovedByHand = 1e-3f;    // the transform moved by someone else
-constexpr float kTurnSpeed = 0.05f;      // slower than this an agent keeps its heading
+constexpr float kTurnSpeed = 0.05f;      // slower than this (or half its speed) it keeps its heading
 // Destinations are looked for on the mesh nearby first (most are on it: cheap), then this far.
 const glm::vec3 kGoalNearExtents{0.5f, 2.0f, 0.5f};
 const glm::vec3 kGoalExtents{5.0f, 5.0f, 5.0f};
@@ -52,6 +53,21 @@ glm::vec3 PlacementExtents(float radius, float height) {
 }
 
 }  // namespace
+
+void NavMeshAgent::CheckFields(ReadContext& ctx) const {
+    struct Limit {
+        const char* field;
+        float value;
+        bool zeroAllowed;
+    };
+    for (const Limit& l : {Limit{"speed", speed, true}, Limit{"angularSpeed", angularSpeed, true},
+                           Limit{"acceleration", acceleration, true}, Limit{"stoppingDistance", stoppingDistance, true},
+                           Limit{"radius", radius, false}, Limit{"height", height, false}}) {
+        if (l.zeroAllowed ? l.value >= 0.0f : l.value > 0.0f) continue;
+        PointerScope scope(ctx, l.field);
+        ctx.Error(std::string("NavMeshAgent ") + l.field + (l.zeroAllowed ? " must not be negative" : " must be above 0"));
+    }
+}
 
 NavMeshAgent::~NavMeshAgent() {
     if (NavMeshSystem* system = NavMeshSystem::Find()) system->Leave(this);
@@ -247,7 +263,9 @@ void NavMeshAgent::AfterStep(float dt) {
 }
 
 void NavMeshAgent::Turn(const glm::vec3& heading, float dt) {
-    if (glm::length(glm::vec2(heading.x, heading.z)) < kTurnSpeed) return;
+    // Slow agents (a dog on the prowl at 1 cm/s) still turn; ones at rest do not jitter.
+    const float threshold = std::max(1e-4f, std::min(kTurnSpeed, 0.5f * NonNegative(speed)));
+    if (glm::length(glm::vec2(heading.x, heading.z)) < threshold) return;
     const glm::vec3 forward = transform()->forward();
     const float current = glm::degrees(std::atan2(forward.x, forward.z));
     const float wanted = glm::degrees(std::atan2(heading.x, heading.z));

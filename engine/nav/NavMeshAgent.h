@@ -49,6 +49,8 @@ public:
     void ResetPath();
 
     static void Bind(TypeBuilder<NavMeshAgent>& t);
+    // Sizes must be above 0, speeds and distances not below.
+    void CheckFields(ReadContext& ctx) const override;
 
 protected:
     void OnEnable() override;

@@ -84,6 +84,15 @@ TEST_F(NavAgent, TurnsAtItsAngularSpeed) {
     EXPECT_GE(turned, 28.0f);                          // turning from the first step on
 }
 
+TEST_F(NavAgent, CreepingAgentsTurnToo) {
+    NavMeshAgent* dog = MakeAgent("Dog", {-5, 0, 6});
+    dog->speed = 0.01f;  // a prowling zombie dog
+    ASSERT_TRUE(dog->SetDestination({5, 0, 6}));
+    Frames(60);
+    EXPECT_NEAR(dog->transform()->eulerAngles().y, 90.0f, 1.0f);
+    EXPECT_NEAR(Flat(dog->transform()->position(), {-5, 0, 6}), 0.01f, 0.002f);
+}
+
 TEST_F(NavAgent, StoppedAgentsBrakeKeepTheirPathAndResume) {
     NavMeshAgent* agent = MakeAgent("Walker", {-5, 0, 6});
     ASSERT_TRUE(agent->SetDestination({5, 0, 6}));
