@@ -8,6 +8,7 @@
 #include "engine/app/LaunchOptions.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/app/StateDump.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/ProjectSettings.h"
@@ -95,6 +96,11 @@ int RunHeadless(const LaunchOptions& o) {
     if (o.scene) engine.SetBuildPath(o.start, *o.scene);
     PlayerPrefs::Open(o.prefs ? std::filesystem::path(*o.prefs) : PrefsStore::DefaultPrefsPath());
 
+    AudioSystem* audio = AudioSystem::Find();
+    if (o.audioOut && (!audio || !audio->UseWavOutput(*o.audioOut))) {
+        PlayerPrefs::Close(false);
+        return Refuse("--audio-out: " + (audio ? audio->OutputError() : std::string("no audio system")));
+    }
     ScriptRunner actions(engine, [&engine](const std::string& file) {
         if (!WriteDump(engine, file)) Debug::LogError("dump: cannot write \"" + file + "\"");
     });
@@ -116,6 +122,8 @@ int RunHeadless(const LaunchOptions& o) {
         engine.Frame(o.dt);
     }
     int code = 0;
+    if (o.audioOut && !audio->CloseOutput())
+        code = Refuse("--audio-out: the sound file was not written completely: " + audio->OutputError());
     if (o.dump && !WriteDump(engine, *o.dump)) code = Refuse("--dump: cannot write \"" + *o.dump + "\"");
     PlayerPrefs::Close(!o.noExitFlush);
     Debug::SetKeepEntries(true);

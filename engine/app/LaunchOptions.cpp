@@ -43,7 +43,7 @@ const char* UsageText() {
            "  undeadfront check FILE...         validate scene and prefab files\n"
            "options: --start N  --scene-map N=FILE  --scene FILE  --frames N  --seconds S  --dt S\n"
            "         --seed N  --prefs PATH  --no-exit-flush  --input FILE  --log FILE|-  --dump FILE\n"
-           "         --ad-fill X  --project FILE\n";
+           "         --ad-fill X  --project FILE  --audio-out FILE.wav\n";
 }
 
 std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -111,7 +111,7 @@ std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& ar
             if (!ParseNumber(v, x) || x < 0 || x > 1) return bad(v, "a fill rate 0..1");
             o.adFill = x;
         } else if (a == "--scene" || a == "--prefs" || a == "--input" || a == "--log" || a == "--dump" ||
-                   a == "--project") {
+                   a == "--project" || a == "--audio-out") {
             if (!value(v)) return std::nullopt;
             if (v.empty()) return bad(v, "a file");
             if (a == "--scene") o.scene = v;
@@ -119,6 +119,7 @@ std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& ar
             else if (a == "--input") o.input = v;
             else if (a == "--log") o.log = v;
             else if (a == "--dump") o.dump = v;
+            else if (a == "--audio-out") o.audioOut = v;
             else o.project = v;
         } else {
             error = "unknown argument \"" + a + "\"";

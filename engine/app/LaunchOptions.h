@@ -27,6 +27,7 @@ struct LaunchOptions {
     std::optional<std::string> dump;
     std::optional<double> adFill;
     std::optional<std::string> project;
+    std::optional<std::string> audioOut;
 
     // The frames to run: --frames, else --seconds of --dt frames, else 600.
     std::int64_t FrameCount() const;

@@ -7,6 +7,7 @@
 namespace uf {
 
 class GameObject;
+class ReadContext;
 class Transform;
 
 // Something that lives on a game object. Lookups forward to the object.
@@ -29,6 +30,11 @@ public:
     std::vector<T*> GetComponents() const;
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+
+    // After a scene file's fields are all read (overrides included): report faults that no single
+    // field shows (a state named by a transition but never defined, a sound that does not
+    // exist) with ctx.Error, so the loader and the checker refuse the file with their place.
+    virtual void CheckFields(ReadContext& /*ctx*/) const {}
 
 protected:
     // Called once the component sits on its object, before Awake; built-in types that own

@@ -47,6 +47,7 @@ struct EnumNames;
 #define UF_ENUM(E, ...)                                                          \
     template <>                                                                  \
     struct EnumNames<E> {                                                        \
+        static const char* Name() { return #E; }                                \
         static const std::vector<std::pair<std::string, int>>& Get() {          \
             static const std::vector<std::pair<std::string, int>> names{__VA_ARGS__}; \
             return names;                                                        \
@@ -76,7 +77,7 @@ private:
 template <class E>
 class EnumCodec final : public EnumCodecBase {
 public:
-    EnumCodec() : EnumCodecBase(typeid(E).name(), EnumNames<E>::Get()) {}
+    EnumCodec() : EnumCodecBase(EnumNames<E>::Name(), EnumNames<E>::Get()) {}
 
 protected:
     void Store(void* field, int value) const override { *static_cast<E*>(field) = static_cast<E>(value); }

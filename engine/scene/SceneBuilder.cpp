@@ -344,6 +344,11 @@ void SceneBuilder::ReadPendingFields() {
             field->codec->Read(p.json, field->address(p.owner), ctx);
         }
     }
+    for (const PendingFields& p : pending_)
+        if (p.overrideField.empty()) {
+            SceneReadContext ctx(*p.scope, p.pointer, errors_);
+            static_cast<const Component*>(p.owner)->CheckFields(ctx);
+        }
 }
 
 }  // namespace uf

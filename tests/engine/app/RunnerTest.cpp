@@ -55,7 +55,8 @@ protected:
 TEST_F(RunnerTest, BadArgumentsAndRefusedFilesExitTwoWithOneMessage) {
     for (const std::string args : {"--headless --frames x", "--headless --bogus", "--headless --dt 0",
                                    "--headless --scene-map 1", "--headless --scene /nonexistent.json",
-                                   "--headless --input /nonexistent.txt", "--headless --start 9"}) {
+                                   "--headless --input /nonexistent.txt", "--headless --start 9",
+                                   "--headless --audio-out /nonexistent/x.wav"}) {
         const Result r = Run(args + Prefs());
         EXPECT_EQ(r.code, 2) << args << "\n" << r.out;
         EXPECT_NE(r.out.find("undeadfront: "), std::string::npos) << args;

@@ -238,3 +238,28 @@ TEST_F(SceneLoadTest, PrefabThatIncludesItselfIsRefused) {
 }
 
 }  // namespace uf
+
+namespace uf {
+
+// Refuses a scene whose two fields disagree: what CheckFields is for.
+class Pair : public Behaviour {
+    UF_OBJECT(Pair)
+public:
+    int low = 0, high = 0;
+    void CheckFields(ReadContext& ctx) const override {
+        if (low > high) ctx.Error("low is above high");
+    }
+};
+UF_REGISTER(Pair, Behaviour) {
+    t.Field("low", &Pair::low);
+    t.Field("high", &Pair::high);
+}
+
+TEST_F(SceneLoadTest, ComponentsCheckTheirFieldsTogetherAfterOverrides) {
+    Write("pair.json", R"({"format": 1, "objects": [{"components": [{"type": "Pair", "low": 1, "high": 2}]}]})");
+    const std::string file = Write("s.json", R"({"format": 1, "objects": [
+        {"prefab": "pair.json"}, {"prefab": "pair.json", "set": {":Pair.low": 5}}]})");
+    EXPECT_EQ(SceneLoader::Check(engine, file), std::vector<std::string>{(dir / "pair.json").string() + ":/objects/0/components/0: low is above high"});
+}
+
+}  // namespace uf

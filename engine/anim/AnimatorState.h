@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+#include "engine/anim/CheckedRecordCodec.h"
+#include "engine/anim/Pose.h"
+
+namespace uf {
+
+// One state of an animator: plays `pose` over `length` seconds (at `speed`), looping or
+// holding its end.
+struct AnimatorState {
+    UF_RECORD(AnimatorState)
+    std::string name;
+    Pose pose;
+    float length = 1.0f;
+    bool loop = false;
+    float speed = 1.0f;
+
+    static void Check(const AnimatorState& s, ReadContext& ctx);
+};
+UF_CHECKED_RECORD_CODEC(AnimatorState);
+
+}  // namespace uf

@@ -1,0 +1,108 @@
+#include "engine/anim/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/anim/AnimationSystem.h"
+#include "engine/core/ProjectSettings.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/reflect/TypeBuilder.h"
+
+namespace uf {
+
+UF_REGISTER(ParticleSystem, Behaviour) {
+    t.Field("duration", &ParticleSystem::duration);
+    t.Field("lifetime", &ParticleSystem::lifetime);
+    t.Field("rate", &ParticleSystem::rate);
+    t.Field("burst", &ParticleSystem::burst);
+    t.Field("color", &ParticleSystem::color);
+    t.Field("speed", &ParticleSystem::speed);
+    t.Field("size", &ParticleSystem::size);
+    t.Field("gravityModifier", &ParticleSystem::gravityModifier);
+    t.Field("maxParticles", &ParticleSystem::maxParticles);
+    t.Field("loop", &ParticleSystem::loop);
+    t.Field("playOnAwake", &ParticleSystem::playOnAwake);
+    t.Method("Play", &ParticleSystem::Play);
+    t.Method("Stop", &ParticleSystem::Stop);
+    t.Method("Clear", &ParticleSystem::Clear);
+}
+
+void ParticleSystem::Awake() { AnimationSystem::Get().Join(this); }
+void ParticleSystem::OnDestroy() { AnimationSystem::Get().Leave(this); }
+
+void ParticleSystem::OnEnable() {
+    if (playOnAwake) Play();
+}
+
+void ParticleSystem::OnDisable() {
+    Stop();
+    Clear();
+}
+
+void ParticleSystem::Play() {
+    if (emitting_) return;
+    emitting_ = true;
+    roundTime_ = 0.0f;
+    owed_ = 0.0f;
+    Emit(burst);
+}
+
+void ParticleSystem::Stop() { emitting_ = false; }
+
+void ParticleSystem::Simulate(float dt) {
+    if (!(dt > 0.0f)) return;
+    Age(dt);
+    if (emitting_) EmitOver(dt);
+}
+
+void ParticleSystem::Age(float dt) {
+    if (!(lifetime > 0.0f)) return particles_.clear();
+    const glm::vec3 fall = ProjectSettings::Current().gravity * gravityModifier * dt;
+    for (Particle& p : particles_) {
+        p.age += dt;
+        p.velocity += fall;
+        p.position += p.velocity * dt;
+        p.color.a = color.a * std::max(0.0f, 1.0f - p.age / lifetime);
+    }
+    std::erase_if(particles_, [this](const Particle& p) { return p.age >= lifetime; });
+}
+
+void ParticleSystem::EmitOver(float dt) {
+    // A round may end inside this step: emit for its part only, then loop or stop. Rounds
+    // shorter than a millisecond are taken as one, so that a step cannot spin.
+    const float round = duration > 0.0f ? std::max(duration, 1e-3f) : 0.0f;
+    while (emitting_ && dt > 0.0f) {
+        const float step = std::min(dt, std::max(round - roundTime_, 0.0f));
+        owed_ += std::max(rate, 0.0f) * step;
+        const float whole = std::floor(owed_);
+        owed_ -= whole;
+        Emit(static_cast<int>(std::min(whole, static_cast<float>(maxParticles))));
+        roundTime_ += step;
+        dt -= step;
+        if (roundTime_ < round) break;
+        if (!loop || !(round > 0.0f)) {
+            emitting_ = false;
+        } else {
+            roundTime_ = 0.0f;
+            Emit(burst);
+        }
+    }
+}
+
+void ParticleSystem::Emit(int count) {
+    if (!(lifetime > 0.0f)) return;
+    const int room = std::max(maxParticles, 0) - static_cast<int>(particles_.size());
+    count = std::min(count, room);
+    const glm::vec3 origin = transform()->position();
+    for (int i = 0; i < count; ++i) {
+        Particle p;
+        p.position = origin;
+        p.velocity = Random::onUnitSphere() * speed;
+        p.size = size;
+        p.color = color;
+        particles_.push_back(p);
+    }
+}
+
+}  // namespace uf

@@ -1,0 +1,67 @@
+#pragma once
+#include <glm/vec3.hpp>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Color.h"
+
+namespace uf {
+
+// One particle, in world space, for the renderer to draw as a camera-facing square.
+struct Particle {
+    glm::vec3 position{0.0f};
+    glm::vec3 velocity{0.0f};
+    float age = 0.0f;  // seconds
+    float size = 1.0f;
+    Color color;
+};
+
+// Emits particles from the object's position in random directions for `duration` seconds
+// (again and again with `loop`), `burst` at the start of each round and `rate` a second.
+// Particles fade out over their lifetime. Runs on game time, headless too; all randomness
+// comes from the engine's Random.
+class ParticleSystem final : public Behaviour {
+    UF_OBJECT(ParticleSystem)
+public:
+    float duration = 5.0f;
+    float lifetime = 5.0f;
+    float rate = 10.0f;
+    int burst = 0;
+    Color color;
+    float speed = 5.0f;
+    float size = 1.0f;
+    float gravityModifier = 0.0f;  // times the project's gravity
+    int maxParticles = 1000;
+    bool loop = true;
+    bool playOnAwake = true;  // plays whenever it is switched on
+
+    // Starts a round of emission; nothing when already emitting.
+    void Play();
+    // Ends emission; live particles finish their lives.
+    void Stop();
+    // Removes every live particle.
+    void Clear() { particles_.clear(); }
+    // Emitting, or particles still alive.
+    bool isPlaying() const { return emitting_ || !particles_.empty(); }
+    bool isEmitting() const { return emitting_; }
+    const std::vector<Particle>& particles() const { return particles_; }
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    // The animation system's step.
+    void Simulate(float dt);
+
+private:
+    void Age(float dt);
+    void EmitOver(float dt);
+    void Emit(int count);
+
+    std::vector<Particle> particles_;
+    bool emitting_ = false;
+    float roundTime_ = 0.0f;
+    float owed_ = 0.0f;  // particles due but not yet whole
+};
+
+}  // namespace uf

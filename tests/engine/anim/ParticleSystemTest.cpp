@@ -1,0 +1,123 @@
+#include <glm/geometric.hpp>
+
+#include "engine/anim/AnimationSystem.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/core/Transform.h"
+#include "tests/engine/anim/AnimTestSupport.h"
+
+namespace uf {
+namespace {
+
+// A system set up while its object is switched off, as the scene loader does it, so that
+// playOnAwake sees the real values.
+ParticleSystem* MakeSystem(void (*configure)(ParticleSystem&)) {
+    GameObject* go = GameObject::Create("Blood");
+    go->transform()->localPosition = {1, 2, 3};
+    go->SetActive(false);
+    auto* ps = go->AddComponent<ParticleSystem>();
+    configure(*ps);
+    go->SetActive(true);
+    return ps;
+}
+
+int Newborn(const ParticleSystem& ps) {
+    int n = 0;
+    for (const Particle& p : ps.particles()) n += p.age == 0.0f;
+    return n;
+}
+
+using ParticleTest = AnimTest;
+
+TEST_F(ParticleTest, EmitsAtItsRateForItsDurationAndPlaysUntilTheLastParticleDies) {
+    ParticleSystem* ps = MakeSystem([](ParticleSystem& p) {
+        p.rate = 10;
+        p.duration = 1;
+        p.lifetime = 0.5f;
+        p.loop = false;
+        p.speed = 2;
+        p.color = {1, 0, 0, 0.8f};
+    });
+    EXPECT_TRUE(ps->isEmitting());
+    int emitted = 0;
+    for (int frame = 0; frame < 8; ++frame) {
+        engine.Frame(kDt);
+        emitted += Newborn(*ps);
+        for (const Particle& p : ps->particles()) {
+            EXPECT_LT(p.age, 0.5f);
+            EXPECT_NEAR(glm::length(p.velocity), 2.0f, 1e-4f);
+            const glm::vec3 expected = glm::vec3(1, 2, 3) + p.velocity * p.age;
+            EXPECT_NEAR(glm::length(p.position - expected), 0.0f, 1e-4f);
+            EXPECT_NEAR(p.color.a, 0.8f * (1 - p.age / 0.5f), 1e-5f) << "fading out over its life";
+        }
+    }
+    EXPECT_EQ(emitted, 10);
+    EXPECT_FALSE(ps->isEmitting());
+    EXPECT_TRUE(ps->isPlaying());
+    Frames(3);
+    EXPECT_TRUE(ps->isPlaying());
+    Frames(1);
+    EXPECT_FALSE(ps->isPlaying());
+    EXPECT_EQ(Newborn(*ps), 0);
+}
+
+TEST_F(ParticleTest, ALoopBurstsEveryRoundUpToItsCap) {
+    ParticleSystem* ps = MakeSystem([](ParticleSystem& p) {
+        p.rate = 0;
+        p.burst = 3;
+        p.duration = 0.5f;
+        p.lifetime = 100;
+        p.maxParticles = 7;
+    });
+    EXPECT_EQ(ps->particles().size(), 3u);
+    Frames(4);
+    EXPECT_EQ(ps->particles().size(), 6u);
+    Frames(4);
+    EXPECT_EQ(ps->particles().size(), 7u);
+    EXPECT_TRUE(ps->isEmitting());
+}
+
+TEST_F(ParticleTest, StopEndsEmissionAndSwitchingOffClears) {
+    ParticleSystem* ps = MakeSystem([](ParticleSystem& p) {
+        p.rate = 8;
+        p.lifetime = 1;
+    });
+    Frames(4);
+    ps->Stop();
+    const std::size_t alive = ps->particles().size();
+    EXPECT_GT(alive, 0u);
+    Frames(1);
+    EXPECT_EQ(Newborn(*ps), 0);
+    EXPECT_TRUE(ps->isPlaying());
+    ps->SetEnabled(false);
+    EXPECT_FALSE(ps->isPlaying());
+    EXPECT_TRUE(ps->particles().empty());
+
+    ParticleSystem* waiting = MakeSystem([](ParticleSystem& p) { p.playOnAwake = false; });
+    Frames(4);
+    EXPECT_FALSE(waiting->isPlaying());
+    waiting->Play();
+    Frames(1);
+    EXPECT_EQ(waiting->particles().size(), 1u);
+    EXPECT_EQ(AnimationSystem::Get().ParticleSystems().size(), 2u);
+}
+
+std::vector<glm::vec3> Positions(std::uint64_t seed) {
+    Engine engine(Engine::Options{seed});
+    engine.BeginStaging("test", "", 0);
+    engine.CommitStaging();
+    ParticleSystem* ps = MakeSystem([](ParticleSystem& p) { p.burst = 20; });
+    engine.Frame(0.1f);
+    std::vector<glm::vec3> out;
+    for (const Particle& p : ps->particles()) out.push_back(p.position);
+    return out;
+}
+
+TEST(ParticleSystem, IsRepeatableUnderASeed) {
+    const auto first = Positions(7);
+    EXPECT_EQ(first.size(), 21u);
+    EXPECT_EQ(Positions(7), first);
+    EXPECT_NE(Positions(8), first);
+}
+
+}  // namespace
+}  // namespace uf
