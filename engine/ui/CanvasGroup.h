@@ -1,0 +1,26 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/ui/UiGroupState.h"
+
+namespace uf {
+
+class GameObject;
+
+// Fades and locks a whole branch of widgets: alpha multiplies, interactable and blocksRaycasts
+// are and-ed down the hierarchy through nested groups; a group with ignoreParentGroups starts
+// afresh. A switched-off group has no effect.
+class CanvasGroup : public Behaviour {
+    UF_OBJECT(CanvasGroup)
+public:
+    float alpha = 1.0f;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    bool ignoreParentGroups = false;
+
+    // The state at an object given the state at its parent.
+    static UiGroupState Combine(const UiGroupState& inherited, const GameObject& go);
+    // The state at an object, from every group above it (and on it).
+    static UiGroupState EffectiveFor(const GameObject* go);
+};
+
+}  // namespace uf

@@ -1,0 +1,24 @@
+#include "engine/ui/Image.h"
+
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/ui/UiMath.h"
+
+namespace uf {
+
+UF_REGISTER(Image, Graphic) {
+    t.Field("sprite", &Image::sprite);
+    t.Field("imageType", &Image::type);  // "type" names the component in scene data
+    t.Field("fillMethod", &Image::fillMethod);
+    t.Field("fillOrigin", &Image::fillOrigin);
+    t.Field("fillAmount", &Image::fillAmount);
+    t.Field("fillClockwise", &Image::fillClockwise);
+    t.Method("fillAmount", &Image::SetFillAmount);
+    t.Method("SetFillAmount", &Image::SetFillAmount);
+}
+
+void Image::SetFillAmount(float value) { fillAmount = UiMath::Clamp01(value, fillAmount); }
+
+// Scene data is read as written; the range holds from the first activation on.
+void Image::Awake() { SetFillAmount(fillAmount); }
+
+}  // namespace uf

@@ -1,0 +1,87 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiDrawList.h"
+
+namespace uf {
+
+UF_ENGINE_SYSTEM(UiSystem, 50);
+
+UiSystem::UiSystem() : router_([this](glm::vec2 p) { return Raycast(p); }) {}
+
+UiSystem* UiSystem::Get() { return Engine::HasCurrent() ? Engine::Current().System<UiSystem>() : nullptr; }
+
+void UiSystem::RegisterCanvas(Canvas* canvas) {
+    std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });
+    if (std::find(canvases_.begin(), canvases_.end(), canvas) == canvases_.end()) canvases_.emplace_back(canvas);
+}
+
+void UiSystem::UnregisterCanvas(Canvas* canvas) {
+    std::erase_if(canvases_, [canvas](const Ref<Canvas>& c) { return !c || c.get() == canvas; });
+}
+
+std::vector<Canvas*> UiSystem::Canvases() const {
+    std::vector<Canvas*> live;
+    for (const Ref<Canvas>& c : canvases_)
+        if (Canvas* canvas = c.get()) live.push_back(canvas);
+    return UiDrawList::Order(live);
+}
+
+std::vector<UiDrawItem> UiSystem::DrawList() const { return UiDrawList::Build(Canvases()); }
+
+GameObject* UiSystem::Raycast(glm::vec2 screenPoint) const {
+    const std::vector<UiDrawItem> items = UiDrawList::Build(Canvases(), true);
+    const UiDrawItem* top = UiDrawList::Topmost(items, screenPoint);
+    return top ? top->graphic->gameObject() : nullptr;
+}
+
+void UiSystem::ScriptPointer(const std::string& verb, GameObject* widget) { scripted_.Request(verb, widget); }
+
+bool UiSystem::RouteTouches() {
+    const InputState& input = Input::State();
+    bool fingerZeroDown = false;
+    for (int i = 0; i < input.touchCount(); ++i) {
+        const Touch touch = input.GetTouch(i);
+        const PointerKey key{PointerKey::Source::Touch, touch.fingerId};
+        fingerZeroDown = fingerZeroDown || touch.fingerId == 0;
+        switch (touch.phase) {
+            case TouchPhase::Began: router_.Down(key, touch.position); break;
+            case TouchPhase::Moved:
+            case TouchPhase::Stationary: router_.Move(key, touch.position); break;
+            case TouchPhase::Ended: router_.Up(key, touch.position); break;
+            case TouchPhase::Canceled: router_.Up(key, touch.position, true); break;
+        }
+    }
+    return fingerZeroDown;
+}
+
+// Touch screens often report a finger as a mouse too; a real finger 0 wins over the mouse.
+void UiSystem::RouteMouse(bool fingerZeroDown) {
+    const InputState& input = Input::State();
+    const PointerKey key{PointerKey::Source::Mouse, 0};
+    const glm::vec2 position = input.mousePosition();
+    const bool held = input.GetMouseButton(0);
+    mouseSeen_ = mouseSeen_ || held || position != lastMousePosition_;
+    lastMousePosition_ = position;
+    if (held && !fingerZeroDown) {
+        if (router_.IsDown(key)) router_.Move(key, position);
+        else router_.Down(key, position);
+    } else if (router_.IsDown(key)) {
+        router_.Up(key, position, fingerZeroDown, true);
+    } else if (mouseSeen_ && !fingerZeroDown) {
+        router_.Hover(key, position);
+    }
+}
+
+void UiSystem::OnFrameStart() {
+    RouteMouse(RouteTouches());
+    scripted_.Apply(router_);
+}
+
+}  // namespace uf

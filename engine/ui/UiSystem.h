@@ -1,0 +1,59 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/PointerRouter.h"
+#include "engine/ui/ScriptedPointers.h"
+#include "engine/ui/UiDrawItem.h"
+
+namespace uf {
+
+class Canvas;
+class GameObject;
+
+// The user interface server. At the start of every frame it routes each finger, the mouse
+// (as pointer 0 while button 0 is held and no finger 0 is down) and the scripted presses to the
+// topmost widget under them: the last in draw order whose graphic is active, enabled, a
+// raycast target and not under a canvas group that lets pointers through.
+class UiSystem final : public EngineSystem {
+public:
+    UiSystem();
+
+    // The running engine's, or null without an engine.
+    static UiSystem* Get();
+
+    void OnFrameStart() override;
+
+    // "tap", "press" or "release" on a widget, for scripts (see ScriptedPointers).
+    void ScriptPointer(const std::string& verb, GameObject* widget);
+
+    // Root canvases in draw order.
+    std::vector<Canvas*> Canvases() const;
+    // What to draw this frame, back to front.
+    std::vector<UiDrawItem> DrawList() const;
+    // The widget that would take a pointer at this point, or null.
+    GameObject* Raycast(glm::vec2 screenPoint) const;
+
+    PointerRouter& Router() { return router_; }
+    const PointerRouter& Router() const { return router_; }
+
+    // Canvases join while they are active and enabled.
+    void RegisterCanvas(Canvas* canvas);
+    void UnregisterCanvas(Canvas* canvas);
+
+private:
+    bool RouteTouches();
+    void RouteMouse(bool fingerZeroDown);
+
+    std::vector<Ref<Canvas>> canvases_;
+    PointerRouter router_;
+    ScriptedPointers scripted_;
+    glm::vec2 lastMousePosition_{0.0f};
+    bool mouseSeen_ = false;  // a mouse has moved or pressed: it hovers from then on
+};
+
+}  // namespace uf
