@@ -11,6 +11,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/LaunchSettings.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -20,6 +21,7 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/scene/ProjectFile.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/ui/UiSystem.h"
 
 namespace uf {
 
@@ -89,6 +91,8 @@ int RunHeadless(const LaunchOptions& o) {
     if (o.log && !log.Open(*o.log)) return Refuse("--log: cannot write \"" + *o.log + "\"");
     Debug::SetKeepEntries(false);
 
+    LaunchSettings::Clear();
+    if (o.adFill) LaunchSettings::SetNumber("ad-fill", *o.adFill);
     Engine engine(Engine::Options{o.seed, ProjectSettings::Current().fixedDeltaTime});
     SceneLoader::Install(engine);
     engine.SetBuildTable(ProjectSettings::Current().scenes);
@@ -104,6 +108,9 @@ int RunHeadless(const LaunchOptions& o) {
     ScriptRunner actions(engine, [&engine](const std::string& file) {
         if (!WriteDump(engine, file)) Debug::LogError("dump: cannot write \"" + file + "\"");
     });
+    actions.pointer = [](const std::string& verb, GameObject* widget) {
+        if (UiSystem* ui = UiSystem::Get()) ui->ScriptPointer(verb, widget);
+    };
     std::int64_t frame = 0;
     double frameStart = 0;
     if (script)

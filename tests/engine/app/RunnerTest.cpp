@@ -70,11 +70,11 @@ TEST_F(RunnerTest, BadArgumentsAndRefusedFilesExitTwoWithOneMessage) {
 
 TEST_F(RunnerTest, CheckReportsEveryProblemAndExitsOne) {
     const std::string bad = Write("bad.json", R"({"format": 1, "objects": [{"tag": "Boss"}, {"components": [{"type": "Nope"}]}]})");
-    const Result r = Run("check scenes/menu.json " + bad);
+    const Result r = Run("check tests/scenes/engine/boot.json " + bad);
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.out.find(bad + ":/objects/0/tag: unknown tag \"Boss\""), std::string::npos) << r.out;
     EXPECT_NE(r.out.find(bad + ":/objects/1/components/0/type: unknown component type \"Nope\""), std::string::npos);
-    EXPECT_EQ(Run("check scenes/menu.json tests/scenes/docs/yard.json").code, 0);
+    EXPECT_EQ(Run("check scenes/menu.json tests/scenes/engine/boot.json tests/scenes/docs/yard.json").code, 0);
 }
 
 TEST_F(RunnerTest, TheSceneFormatExampleRunsAsDocumented) {
@@ -112,7 +112,7 @@ TEST_F(RunnerTest, SameSeedAndInputGiveTheSameLogAndDumpByteForByte) {
     for (int i = 0; i < 2; ++i) {
         const auto log = dir / ("log" + std::to_string(i));
         const auto dump = dir / ("dump" + std::to_string(i));
-        ASSERT_EQ(Run("--headless --seconds 5 --seed 7 --input " + script + " --log " + log.string() + " --dump " +
+        ASSERT_EQ(Run("--headless --scene tests/scenes/engine/boot.json --seconds 5 --seed 7 --input " + script + " --log " + log.string() + " --dump " +
                       dump.string() + Prefs()).code, 0);
         logs[i] = Read(log);
         dumps[i] = Read(dump);
@@ -130,12 +130,24 @@ TEST_F(RunnerTest, SameSeedAndInputGiveTheSameLogAndDumpByteForByte) {
 TEST_F(RunnerTest, QuitEndsTheRunAndTheStoreIsFlushedUnlessTold) {
     const std::string script = Write("q.txt", "@frame 3 quit\n");
     const auto dump = dir / "q.json";
-    ASSERT_EQ(Run("--headless --input " + script + " --dump " + dump.string() + Prefs()).code, 0);
+    ASSERT_EQ(Run("--headless --scene tests/scenes/engine/boot.json --input " + script + " --dump " + dump.string() + Prefs()).code, 0);
     EXPECT_EQ(nlohmann::json::parse(Read(dump))["frame"], 4);
     EXPECT_TRUE(fs::exists(dir / "prefs.json"));
     fs::remove(dir / "prefs.json");
-    ASSERT_EQ(Run("--headless --frames 2 --no-exit-flush" + Prefs()).code, 0);
+    ASSERT_EQ(Run("--headless --scene tests/scenes/engine/boot.json --frames 2 --no-exit-flush" + Prefs()).code, 0);
     EXPECT_FALSE(fs::exists(dir / "prefs.json"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RunnerTest, ScriptedTapsPressWidgetsLikeAFinger) {
+    const std::string script = Write("taps.txt", "@frame 2 tap /Canvas/Main/Play\n@frame 4 tap /Canvas/Nowhere\n");
+    const Result r = Run("--headless --scene tests/scenes/ui/menu.json --frames 8 --log - --input " + script + Prefs());
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("Play pressed\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("error: " + script + ":2: tap: no object at \"/Canvas/Nowhere\""), std::string::npos) << r.out;
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+#include "engine/core/LaunchSettings.h"
+
+namespace uf {
+
+std::map<std::string, double>& LaunchSettings::Numbers() {
+    static std::map<std::string, double> numbers;
+    return numbers;
+}
+
+void LaunchSettings::SetNumber(const std::string& key, double value) { Numbers()[key] = value; }
+
+std::optional<double> LaunchSettings::Number(const std::string& key) {
+    auto it = Numbers().find(key);
+    if (it == Numbers().end()) return std::nullopt;
+    return it->second;
+}
+
+void LaunchSettings::Clear() { Numbers().clear(); }
+
+}  // namespace uf
