@@ -115,6 +115,7 @@ Routine OTween::Launch() {
     else co_await NextFrame{};
     isStart = true;
     startTime = Time::realtimeSinceStartup();
+    startedAt_ = Time::realtimeAsDouble();
     Send(target.get(), startCallBack, nullptr);
 }
 
@@ -134,9 +135,10 @@ OTween::Value OTween::EndValue() const {
 
 void OTween::Update() {
     if (!isStart || IsDestroyPending()) return;
-    const float elapsed = Time::realtimeSinceStartup() - startTime;
-    if (elapsed < duration) {
-        const Value v = CurrentValue(elapsed);
+    // Real time is a sum of frame lengths: a microsecond of slack ends a slide on its frame.
+    const double elapsed = Time::realtimeAsDouble() - startedAt_;
+    if (elapsed + 1e-6 < duration) {
+        const Value v = CurrentValue(static_cast<float>(elapsed));
         Send(target.get(), updateCallBack, &v);
         return;
     }

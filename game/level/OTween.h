@@ -54,6 +54,8 @@ private:
     Routine Launch();
     Value CurrentValue(float elapsed) const;
     Value EndValue() const;
+
+    double startedAt_ = 0.0;  // startTime, unrounded
 };
 
 // A receiver of vector-valued tween callbacks. Number callbacks go to registered operations
