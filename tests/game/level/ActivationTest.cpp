@@ -109,6 +109,20 @@ TEST_F(ActivationTest, AnEntryDuringASlideOpensAgainFromTheStartPosition) {
     ExpectNear(At("/Door"), {1, 0, 2}, "open");
 }
 
+TEST_F(ActivationTest, AnythingWalkingIntoTheTriggerOpensTheDoorsEveryTime) {
+    GameObject* walker = Object("/Walker");
+    walker->transform()->SetPosition({0, 0, 5});
+    Frames(2);
+    EXPECT_EQ(OTween::tweens.size(), 2u) << "both doors, whatever the tag";
+    Seconds(1.1);
+    ExpectNear(At("/Door"), {1, 0, 2}, "open");
+    walker->transform()->SetPosition({0, 0, 0});
+    Frames(2);
+    walker->transform()->SetPosition({0, 0, 5});
+    Frames(2);
+    EXPECT_EQ(OTween::tweens.size(), 2u) << "a new entry opens again";
+}
+
 TEST_F(ActivationTest, ADoorManagerWithoutDoorsAndUnknownCallbacksDoNothing) {
     Find<DoorManager>("/NoDoors")->OnTriggerEnter(nullptr);
     OTween::ValueTo(Object("/Releaser"), OTween::EaseType::Linear, 0.0f, 1.0f, 0.1f, 0.0f, "Nope", "Nothing", "Never");

@@ -59,5 +59,23 @@ TEST_F(RelaysTest, TheZoomStarterPlaysZoomInFromItsStartAndSaysSo) {
     EXPECT_EQ(CountLog("ZoomIn"), 2);
 }
 
+TEST_F(RelaysTest, TheZoneCountsEveryEntryAndExitOfItsTagOnly) {
+    auto moveTo = [this](const char* path, glm::vec3 p) {
+        Object(path)->transform()->SetPosition(p);
+        Frames(2);
+    };
+    moveTo("/Zombie", {0, 0, 10});
+    EXPECT_EQ(CountLog("zone entered"), 0) << "another tag is ignored";
+    moveTo("/PlayerA", {0, 0, 10});
+    moveTo("/PlayerB", {1, 0, 10});
+    EXPECT_EQ(CountLog("zone entered"), 2);
+    moveTo("/PlayerA", {0, 0, 0});
+    EXPECT_EQ(CountLog("zone left"), 1);
+    moveTo("/PlayerA", {0, 0, 10});
+    EXPECT_EQ(CountLog("zone entered"), 3) << "no once-only guard";
+    moveTo("/Zombie", {0, 0, 0});
+    EXPECT_EQ(CountLog("zone left"), 1);
+}
+
 }  // namespace
 }  // namespace uf
