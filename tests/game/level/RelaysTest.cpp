@@ -1,6 +1,8 @@
 // Switch relays, the self-locking button and the animation starter.
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "game/level/AnimationHelper.h"
@@ -75,6 +77,18 @@ TEST_F(RelaysTest, TheZoneCountsEveryEntryAndExitOfItsTagOnly) {
     EXPECT_EQ(CountLog("zone entered"), 3) << "no once-only guard";
     moveTo("/Zombie", {0, 0, 0});
     EXPECT_EQ(CountLog("zone left"), 1);
+}
+
+TEST_F(RelaysTest, TheBillboardFacesTheCameraAndStaysUpright) {
+    Transform* billboard = Object("/Billboard")->transform();
+    Transform* camera = Object("/MainCamera")->transform();
+    for (const glm::vec3 at : {glm::vec3(3, 8, -4), glm::vec3(-5, -2, 1), glm::vec3(0, 30, 6)}) {
+        camera->SetPosition(at);
+        Frames(1);
+        const glm::vec3 toCamera = glm::normalize(glm::vec3(at.x, 0, at.z) - glm::vec3(0, 0, 0));
+        EXPECT_NEAR(glm::dot(billboard->forward(), toCamera), 1.0f, 1e-5f);
+        EXPECT_NEAR(billboard->up().y, 1.0f, 1e-5f);
+    }
 }
 
 }  // namespace
