@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Codecs.h"
+#include "game/level/OTweenVectorReceiver.h"
 
 namespace uf {
 
@@ -56,14 +57,6 @@ private:
     Value EndValue() const;
 
     double startedAt_ = 0.0;  // startTime, unrounded
-};
-
-// A receiver of vector-valued tween callbacks. Number callbacks go to registered operations
-// that take a float; vectors have no such operations, so a component takes them through this.
-class OTweenVectorReceiver {
-public:
-    virtual ~OTweenVectorReceiver() = default;
-    virtual void OnTweenVector(const std::string& method, glm::vec3 value) = 0;
 };
 
 UF_ENUM(OTween::EaseType, {"Linear", 0}, {"CubicIn", 1}, {"CubicOut", 2}, {"BounceIn", 3}, {"BounceOut", 4},

@@ -59,6 +59,17 @@ TEST_F(LevelFlowTest, AStreetsLevelFollowsTheStoredClearedCountNotTheMenu) {
     EXPECT_EQ(TextOf("/HUD/ZombieCount"), "Enemies: 0 / 3");
 }
 
+TEST_F(LevelFlowTest, ASoldierLevelSwitchesItsSoldiersOnAtOnce) {
+    MainMenuControllerScript::SelectedLevel = 10;
+    Play("level/soldiers.json", 2);
+    const auto& chosen = Gc()->EnemiesSelected;
+    ASSERT_GE(chosen.size(), 10u);
+    ASSERT_LE(chosen.size(), 14u);
+    for (const auto& soldier : chosen) EXPECT_TRUE(soldier->activeSelf());
+    EXPECT_EQ(LogTexts()[1], "EnemiesToActivate " + std::to_string(chosen.size()));
+    EXPECT_EQ(TextOf("/HUD/LevelNumber"), "Level: 11");
+}
+
 TEST_F(LevelFlowTest, TheTestingFlagOverridesTheMenusChoice) {
     LoadScene("level/area51.json", 2);
     Gc()->Testing = true;
