@@ -1,6 +1,7 @@
 #include "kits/adservice/AdService.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/LaunchSettings.h"
 #include "kits/adservice/AdNetworkSystem.h"
 
 namespace uf {
@@ -62,6 +63,9 @@ void AdService::Configure(const AdNetworkConfig& config) {
 }
 void AdService::SetFillOverride(double fill) { fillOverride = fill; }
 void AdService::ClearFillOverride() { fillOverride.reset(); }
-std::optional<double> AdService::FillOverride() { return fillOverride; }
+// An override set in code wins; otherwise the run's --ad-fill.
+std::optional<double> AdService::FillOverride() {
+    return fillOverride ? fillOverride : LaunchSettings::Number("ad-fill");
+}
 
 }  // namespace uf

@@ -57,6 +57,7 @@ public:
     // The network's behaviour (from the ad object's settings in the scene).
     static void Configure(const AdNetworkConfig& config);
     // Process-wide: every load fills with this chance (clamped to 0..1) whatever the scene says.
+    // Without one set here, the run's launch setting "ad-fill" (--ad-fill) overrides.
     static void SetFillOverride(double fill);
     static void ClearFillOverride();
     static std::optional<double> FillOverride();

@@ -1,8 +1,11 @@
 #pragma once
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -14,7 +17,10 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/ProjectFile.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/ui/Text.h"
 #include "game/ads/AdManager.h"
+#include "game/level/GameControllerScript.h"
+#include "game/level/OTween.h"
 #include "game/menu/MainMenuControllerScript.h"
 #include "game/player/MoveBetweenPointsHelperScript.h"
 #include "kits/adservice/AdService.h"
@@ -35,6 +41,10 @@ protected:
     }
     void TearDown() override {
         if (PlayerPrefs::IsOpen()) PlayerPrefs::Close(false);
+        if (!prefsFile_.empty()) {
+            std::filesystem::remove(prefsFile_);
+            std::filesystem::remove(prefsFile_.string() + ".bak");
+        }
         PlayerPrefs::DeleteAll();
         ProjectSettings::Current() = settings_;
         AdService::ClearFillOverride();
@@ -48,6 +58,10 @@ protected:
         AdManager::firstTime = true;
         AdManager::admanagerInstance = nullptr;
         AdManager::InGameReward = false;
+        GameControllerScript::HeadShotCount = 0;
+        GameControllerScript::AdCounter = 0;
+        OTween::tweens.clear();
+        Time::SetTimeScale(1.0f);
         AdService::ClearFillOverride();
         if (PlayerPrefs::IsOpen()) PlayerPrefs::Close(false);
         PlayerPrefs::DeleteAll();
@@ -85,10 +99,33 @@ protected:
         return go ? go->GetComponent<T>() : nullptr;
     }
     static GameObject* Object(const std::string& path) { return Engine::Current().FindByPath(path); }
+    static std::string TextOf(const std::string& path) {
+        const Text* label = Find<Text>(path);
+        return label ? label->text : "<no label at " + path + ">";
+    }
+
+    // Keeps the store in a save file from now on, starting from `saved` (a save file's text).
+    void OpenPrefsFile(const std::string& saved = "") {
+        prefsFile_ = std::filesystem::temp_directory_path() /
+                     ("uf-game-" + std::to_string(::getpid()) + "-" +
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json");
+        std::filesystem::remove(prefsFile_);
+        if (!saved.empty()) std::ofstream(prefsFile_) << saved;
+        PlayerPrefs::DeleteAll();
+        PlayerPrefs::Open(prefsFile_);
+    }
+    // What the save file holds: the durable values.
+    nlohmann::json Saved() const {
+        nlohmann::json saved;
+        std::ifstream in(prefsFile_);
+        if (in) in >> saved;
+        return saved;
+    }
 
     Engine engine;
 
 private:
+    std::filesystem::path prefsFile_;
     ProjectSettings settings_;
 };
 

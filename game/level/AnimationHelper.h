@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace uf {
+
+class Animator;
+
+// Starts the zoom-in animation of a scene's animator from an event list.
+class AnimationHelper : public Behaviour {
+    UF_OBJECT(AnimationHelper)
+public:
+    Ref<Animator> Anim;
+
+    void PlayZOomIn();
+};
+
+}  // namespace uf
