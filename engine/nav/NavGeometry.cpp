@@ -68,6 +68,12 @@ void NavGeometry::Append(const NavGeometry& other) {
     walkable.insert(walkable.end(), other.walkable.begin(), other.walkable.end());
 }
 
+bool NavGeometry::IsSound() const {
+    if (indices.size() != walkable.size() * 3) return false;
+    const int count = static_cast<int>(vertices.size());
+    return std::all_of(indices.begin(), indices.end(), [count](int i) { return i >= 0 && i < count; });
+}
+
 bool NavGeometry::Bounds(glm::vec3& min, glm::vec3& max) const {
     if (vertices.empty()) return false;
     min = max = vertices.front();

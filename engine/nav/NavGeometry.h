@@ -33,6 +33,8 @@ public:
     void AddCapsule(const glm::vec3& a, const glm::vec3& b, float radius, bool canWalk = true);
     void Append(const NavGeometry& other);
 
+    // Three indices per walkable flag, each naming a vertex.
+    bool IsSound() const;
     // The box around every vertex; false when there is none.
     bool Bounds(glm::vec3& min, glm::vec3& max) const;
     void HashInto(NavHasher& hasher) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -45,6 +46,44 @@ std::vector<std::vector<int>> TrianglesByTile(const NavGeometry& g, const glm::v
     return byTile;
 }
 
+// Detour's grid: tiles from the level's corner; 22 bits of each polygon reference name the tile
+// and the polygon in it.
+dtNavMeshParams GridParams(const glm::vec3& min, float tileWidth, int tiles) {
+    dtNavMeshParams p{};
+    p.orig[0] = min.x;
+    p.orig[1] = min.y;
+    p.orig[2] = min.z;
+    p.tileWidth = p.tileHeight = tileWidth;
+    const int tileBits = BitsFor(tiles);
+    p.maxTiles = 1 << tileBits;
+    p.maxPolys = 1 << (22 - tileBits);
+    return p;
+}
+
+// Every tile's data, in grid order, baked by up to eight threads taking tiles in turn.
+std::vector<std::vector<unsigned char>> BakeTiles(const NavGeometry& geometry, const NavBakeSettings& settings,
+                                                  const glm::vec3& min, const glm::vec3& max,
+                                                  const std::vector<std::vector<int>>& byTile, int tilesX) {
+    std::vector<std::vector<unsigned char>> baked(byTile.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        NavTileBuilder builder(geometry, settings, min, max);
+        for (std::size_t i = next++; i < byTile.size(); i = next++)
+            baked[i] = builder.Build(static_cast<int>(i % tilesX), static_cast<int>(i / tilesX), byTile[i]);
+    };
+    const std::size_t workers =
+        std::min<std::size_t>({byTile.size(), std::max(1u, std::thread::hardware_concurrency()), 8});
+    std::vector<std::thread> threads;
+    try {
+        for (std::size_t i = 1; i < workers; ++i) threads.emplace_back(work);
+    } catch (const std::system_error&) {
+        // No more threads to be had: those running and this one share the tiles.
+    }
+    work();
+    for (auto& t : threads) t.join();
+    return baked;
+}
+
 }  // namespace
 
 int NavMeshBuilder::BuildCount() { return builds_; }
@@ -64,8 +103,13 @@ bool NavMeshBuilder::Build(const NavGeometry& geometry, const NavBakeSettings& r
     out = NavMeshData{};
     glm::vec3 min, max;
     if (!geometry.Bounds(min, max)) return true;
+    if (!geometry.IsSound() || !std::isfinite(min.x + min.y + min.z + max.x + max.y + max.z)) {
+        error = "navmesh: the static geometry has corners that are not numbers or triangles without corners; "
+                "no navmesh was built";
+        return false;
+    }
     const NavBakeSettings settings = rawSettings.Sanitized();
-    NavTileBuilder probe(geometry, settings, min, max);
+    const NavTileBuilder probe(geometry, settings, min, max);
     const float tileWidth = probe.TileWidth();
     const double tilesX = std::ceil((max.x - min.x) / tileWidth + 1e-6);
     const double tilesY = std::ceil((max.z - min.z) / tileWidth + 1e-6);
@@ -77,30 +121,9 @@ bool NavMeshBuilder::Build(const NavGeometry& geometry, const NavBakeSettings& r
         return false;
     }
     const int tx = std::max(1, static_cast<int>(tilesX)), ty = std::max(1, static_cast<int>(tilesY));
-    const int tileBits = BitsFor(tx * ty);
-    out.params.orig[0] = min.x;
-    out.params.orig[1] = min.y;
-    out.params.orig[2] = min.z;
-    out.params.tileWidth = out.params.tileHeight = tileWidth;
-    out.params.maxTiles = 1 << tileBits;
-    out.params.maxPolys = 1 << (22 - tileBits);
-
+    out.params = GridParams(min, tileWidth, tx * ty);
     const auto byTile = TrianglesByTile(geometry, min, tileWidth, probe.BorderWidth(), tx, ty);
-    std::vector<std::vector<unsigned char>> baked(byTile.size());
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        NavTileBuilder builder(geometry, settings, min, max);
-        for (std::size_t i = next++; i < byTile.size(); i = next++)
-            baked[i] = builder.Build(static_cast<int>(i % tx), static_cast<int>(i / tx), byTile[i]);
-    };
-    const std::size_t workers =
-        std::min<std::size_t>({byTile.size(), std::max(1u, std::thread::hardware_concurrency()), 8});
-    std::vector<std::thread> threads;
-    for (std::size_t i = 1; i < workers; ++i) threads.emplace_back(work);
-    work();
-    for (auto& t : threads) t.join();
-
-    for (auto& tile : baked)
+    for (auto& tile : BakeTiles(geometry, settings, min, max, byTile, tx))
         if (!tile.empty()) {
             const auto* header = reinterpret_cast<const dtMeshHeader*>(tile.data());
             if (header->polyCount > out.params.maxPolys) continue;  // its references would not fit

@@ -19,6 +19,7 @@ UF_ENGINE_SYSTEM(NavMeshSystem, 90);  // before the animation system, which read
 
 namespace {
 constexpr float kMaxStep = 0.1f;  // longer frames are stepped in parts, so corners are not cut
+constexpr int kMostAgents = 1 << 14;
 }  // namespace
 
 NavMeshSystem::~NavMeshSystem() {
@@ -78,8 +79,8 @@ void NavMeshSystem::Grow() {
 }
 
 int NavMeshSystem::AddToCrowd(const glm::vec3& onMesh, const dtCrowdAgentParams& params) {
-    if (!crowd_) return -1;
-    if (crowd_->full()) Grow();
+    if (!crowd_ || crowd_->capacity() == 0) return -1;  // a crowd that could not be made stays empty
+    if (crowd_->full() && capacity_ < kMostAgents) Grow();
     return crowd_->Add(onMesh, params);
 }
 

@@ -121,7 +121,7 @@ TEST_F(NavBuild, GeometryTooLargeToAddressIsRefusedWithAnError) {
     EXPECT_NE(Debug::Entries().front().text.find("no navmesh was built"), std::string::npos);
 }
 
-TEST_F(NavBuild, CornersThatAreNotNumbersAreDropped) {
+TEST_F(NavBuild, CornersThatAreNotNumbersOrMissingNeverReachTheBaker) {
     NavGeometry g;
     const float nan = std::nanf("");
     g.AddTriangle({0, 0, 0}, {nan, 0, 1}, {1, 0, 0});
@@ -130,6 +130,19 @@ TEST_F(NavBuild, CornersThatAreNotNumbersAreDropped) {
     AddFloor(g, 10.0f);
     system->Build(g);
     EXPECT_NE(system->world(), nullptr);
+    EXPECT_TRUE(Debug::Entries().empty());
+
+    g.vertices[0].x = nan;  // written past AddTriangle: refused whole, with an error
+    system->Build(g);
+    EXPECT_EQ(system->world(), nullptr);
+    EXPECT_EQ(CountLog(LogLevel::Error), 1);
+
+    NavGeometry loose;
+    AddFloor(loose, 10.0f);
+    loose.indices.back() = 999;  // a corner that is not there
+    system->Build(loose);
+    EXPECT_EQ(system->world(), nullptr);
+    EXPECT_EQ(CountLog(LogLevel::Error), 2);
 }
 
 TEST_F(NavBuild, BakingTheSameInputsGivesTheSameKeyAndOthersAnother) {
