@@ -9,6 +9,6 @@ UF_REGISTER(BoxCollider, Collider) {
     t.Field("size", &BoxCollider::size);
 }
 
-ShapeSpec BoxCollider::Spec() const { return {ShapeSpec::Kind::Box, center, size, 1, {}}; }
+ShapeDesc BoxCollider::Desc() const { return {ShapeDesc::Kind::Box, center, size, 1, {}}; }
 
 }  // namespace uf

@@ -11,8 +11,8 @@ UF_REGISTER(CapsuleCollider, Collider) {
     t.Field("direction", &CapsuleCollider::direction);
 }
 
-ShapeSpec CapsuleCollider::Spec() const {
-    return {ShapeSpec::Kind::Capsule, center, {radius, height, 0}, direction, {}};
+ShapeDesc CapsuleCollider::Desc() const {
+    return {ShapeDesc::Kind::Capsule, center, {radius, height, 0}, direction, {}};
 }
 
 }  // namespace uf

@@ -27,7 +27,7 @@ public:
     glm::vec3 velocity() const { return velocity_; }
     CollisionFlags collisionFlags() const { return flags_; }
 
-    ShapeSpec Spec() const override;
+    ShapeDesc Desc() const override;
 
 private:
     bool grounded_ = false;

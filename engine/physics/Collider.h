@@ -3,7 +3,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/physics/Bounds.h"
-#include "engine/physics/ShapeSpec.h"
+#include "engine/physics/ShapeDesc.h"
 
 namespace uf {
 
@@ -29,9 +29,9 @@ public:
     glm::vec3 ClosestPoint(const glm::vec3& position) const;
 
     // What the world builds this collider's shape from.
-    virtual ShapeSpec Spec() const = 0;
+    virtual ShapeDesc Desc() const = 0;
     // Whether the fields still describe `built`; looked at before every step.
-    virtual bool Matches(const ShapeSpec& built) const { return Spec() == built; }
+    virtual bool Matches(const ShapeDesc& built) const { return Desc() == built; }
 
 protected:
     void OnEnable() override;

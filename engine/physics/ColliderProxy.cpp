@@ -41,13 +41,13 @@ bool ColliderProxy::ComputeLocal(glm::vec3& scale) {
     scale = pose.scale * bodyScale;
     // A character controller stands upright whatever its object's rotation.
     const glm::quat rotation = controller_ ? glm::quat(1, 0, 0, 0) : glm::normalize(pose.rotation);
-    local_ = ToBt(bodyScale * pose.Apply(spec_.center), rotation);
+    local_ = ToBt(bodyScale * pose.Apply(desc_.center), rotation);
     return true;
 }
 
 void ColliderProxy::Place(BodyProxy* body, bool controller) {
     Detach();
-    spec_ = collider_->Spec();
+    desc_ = collider_->Desc();
     controller_ = controller;
     body_ = body;
     stop_ = body ? body->rigidbody()->transform() : nullptr;
@@ -56,7 +56,7 @@ void ColliderProxy::Place(BodyProxy* body, bool controller) {
     tag_.layer = CollisionRules::ClampLayer(collider_->gameObject()->layer);
     glm::vec3 scale(1.0f);
     std::string problem;
-    if (ComputeLocal(scale)) shape_ = ShapeFactory::Build(spec_, scale, meshes_, problem);
+    if (ComputeLocal(scale)) shape_ = ShapeFactory::Build(desc_, scale, meshes_, problem);
     scale_ = scale;
     if (!shape_) {
         if (!problem.empty()) Report(problem + "; it takes no part in physics");
@@ -65,12 +65,12 @@ void ColliderProxy::Place(BodyProxy* body, bool controller) {
     }
     reported_.clear();
     shape_->setUserPointer(this);
-    if (body && !tag_.trigger && spec_.kind != ShapeSpec::Kind::Mesh) {
+    if (body && !tag_.trigger && desc_.kind != ShapeDesc::Kind::Mesh) {
         part_ = true;
         body->AddPart(this);
         return;
     }
-    if (body && spec_.kind == ShapeSpec::Kind::Mesh && !tag_.trigger && !body->kinematic())
+    if (body && desc_.kind == ShapeDesc::Kind::Mesh && !tag_.trigger && !body->kinematic())
         Report("a mesh collider cannot be simulated; it rides on its rigid body as a fixed surface");
     MakeObject(controller);
     if (body) body->AddRider(this);
@@ -136,7 +136,7 @@ void ColliderProxy::SetObjectTransform(const btTransform& world) {
 bool ColliderProxy::SettingsChanged() const {
     const bool trigger = !controller_ && collider_->isTrigger;
     return trigger != tag_.trigger || CollisionRules::ClampLayer(collider_->gameObject()->layer) != tag_.layer ||
-           !collider_->Matches(spec_);
+           !collider_->Matches(desc_);
 }
 
 }  // namespace uf

@@ -5,7 +5,7 @@
 
 #include "engine/physics/ObjectTag.h"
 #include "engine/physics/PoseWatch.h"
-#include "engine/physics/ShapeSpec.h"
+#include "engine/physics/ShapeDesc.h"
 
 namespace uf {
 
@@ -64,7 +64,7 @@ private:
     btCollisionWorld& world_;
     TriangleMeshes& meshes_;
     ObjectTag tag_;
-    ShapeSpec spec_;
+    ShapeDesc desc_;
     glm::vec3 scale_{1.0f};
     std::unique_ptr<btCollisionShape> shape_;
     std::unique_ptr<btCollisionObject> object_;

@@ -12,8 +12,8 @@ class MeshCollider : public Collider {
 public:
     std::string mesh;  // a built-in mesh name
 
-    ShapeSpec Spec() const override;
-    bool Matches(const ShapeSpec& built) const override;  // without copying the name
+    ShapeDesc Desc() const override;
+    bool Matches(const ShapeDesc& built) const override;  // without copying the name
 };
 
 }  // namespace uf

@@ -17,30 +17,30 @@ bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y
 float Largest(float a, float b) { return std::max(std::abs(a), std::abs(b)); }
 }  // namespace
 
-std::unique_ptr<btCollisionShape> ShapeFactory::Build(const ShapeSpec& spec, const glm::vec3& scale,
+std::unique_ptr<btCollisionShape> ShapeFactory::Build(const ShapeDesc& desc, const glm::vec3& scale,
                                                       TriangleMeshes& meshes, std::string& error) {
-    if (!Finite(spec.size) || !Finite(spec.center) || !Finite(scale)) {
+    if (!Finite(desc.size) || !Finite(desc.center) || !Finite(scale)) {
         error = "a size, centre or scale is not a finite number";
         return nullptr;
     }
     const glm::vec3 s = glm::abs(scale);
-    switch (spec.kind) {
-        case ShapeSpec::Kind::Box:
-            return Box(glm::abs(spec.size) * s * 0.5f);
-        case ShapeSpec::Kind::Sphere:
+    switch (desc.kind) {
+        case ShapeDesc::Kind::Box:
+            return Box(glm::abs(desc.size) * s * 0.5f);
+        case ShapeDesc::Kind::Sphere:
             return std::make_unique<btSphereShape>(
-                std::max(std::abs(spec.size.x) * std::max({s.x, s.y, s.z}), kMinExtent));
-        case ShapeSpec::Kind::Capsule: {
-            if (spec.direction < 0 || spec.direction > 2) {
-                error = "capsule direction must be 0 (x), 1 (y) or 2 (z), not " + std::to_string(spec.direction);
+                std::max(std::abs(desc.size.x) * std::max({s.x, s.y, s.z}), kMinExtent));
+        case ShapeDesc::Kind::Capsule: {
+            if (desc.direction < 0 || desc.direction > 2) {
+                error = "capsule direction must be 0 (x), 1 (y) or 2 (z), not " + std::to_string(desc.direction);
                 return nullptr;
             }
-            const int d = spec.direction;
-            const float radius = std::abs(spec.size.x) * Largest(s[(d + 1) % 3], s[(d + 2) % 3]);
-            return Capsule(radius, std::abs(spec.size.y) * s[d], d);
+            const int d = desc.direction;
+            const float radius = std::abs(desc.size.x) * Largest(s[(d + 1) % 3], s[(d + 2) % 3]);
+            return Capsule(radius, std::abs(desc.size.y) * s[d], d);
         }
-        case ShapeSpec::Kind::Mesh: {
-            btBvhTriangleMeshShape* mesh = meshes.Find(spec.mesh, error);
+        case ShapeDesc::Kind::Mesh: {
+            btBvhTriangleMeshShape* mesh = meshes.Find(desc.mesh, error);
             if (!mesh) return nullptr;
             return std::make_unique<btScaledBvhTriangleMeshShape>(mesh, ToBt(glm::max(s, glm::vec3(kMinExtent))));
         }

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/physics/ShapeSpec.h"
+#include "engine/physics/ShapeDesc.h"
 
 class btCollisionShape;
 
@@ -11,14 +11,14 @@ namespace uf {
 
 class TriangleMeshes;
 
-// Builds the Bullet shape of a collider from its spec and its object's lossy scale, the way
+// Builds the Bullet shape of a collider from its description and its object's lossy scale, the way
 // colliders conventionally scale: boxes per axis, spheres by the largest axis, capsules' radius
 // by the largest cross axis and height by their own axis.
 class ShapeFactory {
 public:
-    // Null with `error` set when the spec cannot make a shape (unknown mesh, a value that is not
+    // Null with `error` set when the description cannot make a shape (unknown mesh, a value that is not
     // a number).
-    static std::unique_ptr<btCollisionShape> Build(const ShapeSpec& spec, const glm::vec3& scale,
+    static std::unique_ptr<btCollisionShape> Build(const ShapeDesc& desc, const glm::vec3& scale,
                                                    TriangleMeshes& meshes, std::string& error);
 
 private:

@@ -9,6 +9,6 @@ UF_REGISTER(SphereCollider, Collider) {
     t.Field("radius", &SphereCollider::radius);
 }
 
-ShapeSpec SphereCollider::Spec() const { return {ShapeSpec::Kind::Sphere, center, {radius, 0, 0}, 1, {}}; }
+ShapeDesc SphereCollider::Desc() const { return {ShapeDesc::Kind::Sphere, center, {radius, 0, 0}, 1, {}}; }
 
 }  // namespace uf

@@ -9,7 +9,7 @@ public:
     glm::vec3 center{0.0f};
     float radius = 0.5f;
 
-    ShapeSpec Spec() const override;
+    ShapeDesc Desc() const override;
 };
 
 }  // namespace uf
