@@ -5,7 +5,11 @@
 #include <iostream>
 #include <memory>
 
+#include "engine/app/DesktopOptions.h"
 #include "engine/app/LaunchOptions.h"
+#include "engine/app/RunLog.h"
+#include "engine/app/RunSupport.h"
+#include "engine/render/OffscreenScreenshot.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/app/StateDump.h"
 #include "engine/audio/AudioSystem.h"
@@ -25,79 +29,21 @@
 
 namespace uf {
 
-namespace {
-
-int Refuse(const std::string& message) {
-    std::cerr << "undeadfront: " << message << "\n";
-    return 2;
-}
-
-bool LoadProject(const LaunchOptions& o, std::string& problem) {
-    const std::string file = o.project ? *o.project : DefaultProjectFile();
-    const std::vector<std::string> errors = LoadProjectFile(file, ProjectSettings::Current());
-    for (std::size_t i = 0; i < errors.size(); ++i) problem += (i ? "\n" : "") + errors[i];
-    return errors.empty();
-}
-
-// The log file of --log: every entry as it is written, so a crash still leaves the lines.
-class LogFile {
-public:
-    bool Open(const std::string& target) {
-        if (target == "-") out_ = &std::cout;
-        else {
-            file_.open(target, std::ios::binary | std::ios::trunc);
-            if (!file_) return false;
-            out_ = &file_;
-        }
-        sink_ = Debug::AddSink([this](const LogEntry& e) { *out_ << Debug::Format(e) << '\n'; });
-        return true;
-    }
-    ~LogFile() {
-        if (sink_) Debug::RemoveSink(sink_);
-        if (out_) out_->flush();
-    }
-
-private:
-    std::ofstream file_;
-    std::ostream* out_ = nullptr;
-    int sink_ = 0;
-};
-
-bool WriteDump(const Engine& engine, const std::string& file) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    nlohmann::json prefs = PlayerPrefs::Store().ToJson();
-    prefs.erase("format");  // the dump shows the values, not the file's header
-    out << MakeStateDump(engine, prefs).dump(2) << '\n';
-    return static_cast<bool>(out);
-}
-
-}  // namespace
-
-int RunHeadless(const LaunchOptions& o) {
-    std::string problem;
-    if (!LoadProject(o, problem)) return Refuse(problem);
+int RunHeadless(const LaunchOptions& o, const DesktopOptions& display) {
+    if (auto errors = LoadProjectSettings(o); !errors.empty()) return Refuse(JoinLines(errors));
     std::unique_ptr<ScriptedInputSource> script;
     if (o.input) {
         InputScript parsed = InputScript::Load(*o.input);
-        if (!parsed.ok()) {
-            std::string all;
-            for (std::size_t i = 0; i < parsed.errors().size(); ++i) all += (i ? "\n" : "") + parsed.errors()[i];
-            return Refuse(all);
-        }
+        if (!parsed.ok()) return Refuse(JoinLines(parsed.errors()));
         script = std::make_unique<ScriptedInputSource>(std::move(parsed));
     }
-    LogFile log;
-    if (o.log && !log.Open(*o.log)) return Refuse("--log: cannot write \"" + *o.log + "\"");
-    Debug::SetKeepEntries(false);
+    RunLog log;
+    if (!log.Open(o.log, false)) return Refuse("--log: cannot write \"" + *o.log + "\"");
+    const KeepNoLogEntries keepNone;
 
-    LaunchSettings::Clear();
-    if (o.adFill) LaunchSettings::SetNumber("ad-fill", *o.adFill);
+    ApplyLaunchSettings(o);
     Engine engine(Engine::Options{o.seed, ProjectSettings::Current().fixedDeltaTime});
-    SceneLoader::Install(engine);
-    engine.SetBuildTable(ProjectSettings::Current().scenes);
-    for (const auto& [index, file] : o.sceneMap) engine.SetBuildPath(index, file);
-    if (o.scene) engine.SetBuildPath(o.start, *o.scene);
+    ConfigureScenes(engine, o);
     PlayerPrefs::Open(o.prefs ? std::filesystem::path(*o.prefs) : PrefsStore::DefaultPrefsPath());
 
     AudioSystem* audio = AudioSystem::Find();
@@ -106,7 +52,7 @@ int RunHeadless(const LaunchOptions& o) {
         return Refuse("--audio-out: " + (audio ? audio->OutputError() : std::string("no audio system")));
     }
     ScriptRunner actions(engine, [&engine](const std::string& file) {
-        if (!WriteDump(engine, file)) Debug::LogError("dump: cannot write \"" + file + "\"");
+        if (!WriteStateDump(engine, file)) Debug::LogError("dump: cannot write \"" + file + "\"");
     });
     actions.pointer = [](const std::string& verb, GameObject* widget) {
         if (UiSystem* ui = UiSystem::Get()) ui->ScriptPointer(verb, widget);
@@ -116,12 +62,11 @@ int RunHeadless(const LaunchOptions& o) {
     if (script)
         engine.onInput = [&] { script->Apply(static_cast<int>(frame), frameStart, Input::State(), actions); };
 
+    Input::State().SetScreenSize(display.width, display.height);
     const std::vector<std::string> errors = engine.LoadNow(o.start);
     if (!errors.empty()) {
-        std::string all;
-        for (std::size_t i = 0; i < errors.size(); ++i) all += (i ? "\n" : "") + errors[i];
         PlayerPrefs::Close(false);
-        return Refuse(all);
+        return Refuse(JoinLines(errors));
     }
     const std::int64_t frames = o.FrameCount();
     for (frame = 0; frame < frames && !engine.QuitRequested(); ++frame) {
@@ -131,16 +76,19 @@ int RunHeadless(const LaunchOptions& o) {
     int code = 0;
     if (o.audioOut && !audio->CloseOutput())
         code = Refuse("--audio-out: the sound file was not written completely: " + audio->OutputError());
-    if (o.dump && !WriteDump(engine, *o.dump)) code = Refuse("--dump: cannot write \"" + *o.dump + "\"");
+    if (display.screenshot) {
+        std::string shotError;
+        if (!RenderOffscreenScreenshot(engine, display.width, display.height, *display.screenshot, shotError))
+            code = Refuse("--screenshot: " + shotError);
+    }
+    if (o.dump && !WriteStateDump(engine, *o.dump)) code = Refuse("--dump: cannot write \"" + *o.dump + "\"");
     PlayerPrefs::Close(!o.noExitFlush);
-    Debug::SetKeepEntries(true);
     return code;
 }
 
 int RunCheck(const LaunchOptions& o) {
-    std::string problem;
-    if (!LoadProject(o, problem)) {
-        std::cout << problem << "\n";
+    if (auto errors = LoadProjectSettings(o); !errors.empty()) {
+        std::cout << JoinLines(errors) << "\n";
         return 1;
     }
     Engine engine;

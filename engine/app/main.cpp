@@ -1,13 +1,29 @@
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "engine/app/DesktopOptions.h"
+#include "engine/app/DesktopRunner.h"
 #include "engine/app/HeadlessRunner.h"
 #include "engine/app/LaunchOptions.h"
 
+namespace {
+bool HasDisplay() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* value = std::getenv(name); value && *value) return true;
+    return false;
+}
+}  // namespace
+
 int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
+    const auto display = uf::TakeDesktopOptions(args, error);
+    if (!display) {
+        std::cerr << "undeadfront: " << error << "\n" << uf::UsageText();
+        return 2;
+    }
     auto options = uf::ParseCommandLine(args, error);
     if (!options) {
         std::cerr << "undeadfront: " << error << "\n" << uf::UsageText();
@@ -20,12 +36,15 @@ int main(int argc, char** argv) {
         case uf::LaunchOptions::Mode::Check:
             return uf::RunCheck(*options);
         case uf::LaunchOptions::Mode::Desktop:
-            std::cerr << "undeadfront: this build has no game window yet; running headless and printing the log\n"
-                         "  (the same as: undeadfront --headless --log -)\n";
-            if (!options->log) options->log = "-";
-            return uf::RunHeadless(*options);
+            if (!HasDisplay()) {
+                std::cerr << "undeadfront: no display here, so the game runs headless and prints its log.\n"
+                             "  For a window, start it on a desktop session, or in a virtual one: xvfb-run ./play\n";
+                if (!options->log) options->log = "-";
+                return uf::RunHeadless(*options, *display);
+            }
+            return uf::RunDesktop(*options, *display);
         case uf::LaunchOptions::Mode::Headless:
-            return uf::RunHeadless(*options);
+            return uf::RunHeadless(*options, *display);
     }
     return 2;
 }

@@ -229,22 +229,32 @@ void Engine::SetActive(GameObject* go, bool value) {
 }
 
 void Engine::RefreshHierarchy(GameObject* go) {
+    // All flags of the subtree change first, then the calls are made parents first, so a
+    // behaviour's OnDisable or OnEnable sees the whole hierarchy in its new state.
+    std::vector<GameObject*> changed;
+    UpdateHierarchyFlags(go, changed);
+    if (changed.empty() || (staging_ && go->scene_ == staging_.get())) return;
+    const bool activating = changed.front()->activeInHierarchy_;  // a subtree changes one way
+    const std::vector<Ref<GameObject>> order(changed.begin(), changed.end());
+    for (const Ref<GameObject>& ref : order) {
+        GameObject* g = ref.get();
+        if (!g || g->activeInHierarchy_ != activating) continue;  // a callback changed it back
+        if (activating) {
+            for (std::size_t i = 0; i < g->components_.size(); ++i)
+                if (auto* b = dynamic_cast<Behaviour*>(g->components_[i].get())) AwakeAndEnable(b);
+        } else {
+            DisableForDeactivation(g);
+        }
+    }
+}
+
+void Engine::UpdateHierarchyFlags(GameObject* go, std::vector<GameObject*>& changed) {
     const Transform* parent = go->transform_->parent_;
     const bool now = go->activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_);
     if (now == go->activeInHierarchy_) return;
     go->activeInHierarchy_ = now;
-    const bool quiet = staging_ && go->scene_ == staging_.get();
-    if (!quiet) {
-        if (now) {
-            for (std::size_t i = 0; i < go->components_.size(); ++i)
-                if (auto* b = dynamic_cast<Behaviour*>(go->components_[i].get())) AwakeAndEnable(b);
-        } else {
-            DisableForDeactivation(go);
-        }
-    }
-    const std::vector<Transform*> children = go->transform_->children_;
-    for (Transform* child : children)
-        if (child->parent_ == go->transform_) RefreshHierarchy(child->gameObject());
+    changed.push_back(go);
+    for (Transform* child : go->transform_->children_) UpdateHierarchyFlags(child->gameObject(), changed);
 }
 
 void Engine::DisableForDeactivation(GameObject* go) {

@@ -98,6 +98,7 @@ private:
     template <class Fn>
     void ForEachLive(Fn fn);
     void RefreshHierarchy(GameObject* go);
+    void UpdateHierarchyFlags(GameObject* go, std::vector<GameObject*>& changed);
     void AwakeAndEnable(Behaviour* b);
     void DisableForDeactivation(GameObject* go);
     void ActivateSubtree(GameObject* go);

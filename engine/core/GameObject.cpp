@@ -8,7 +8,10 @@ namespace uf {
 
 UF_REGISTER(GameObject, Object) { t.Method("SetActive", &GameObject::SetActive); }
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+    // Last added first, the transform last: a component's destructor may still read it.
+    while (!components_.empty()) components_.pop_back();
+}
 
 GameObject* GameObject::Create(const std::string& name) { return Engine::Current().CreateObject(name); }
 

@@ -60,6 +60,23 @@ TEST_F(LifecycleTest, DeactivationCascadesAndInactiveObjectsAwakeOnFirstActivati
     EXPECT_TRUE(child->activeSelf());
 }
 
+// Notes, when it is switched off, whether its object's first child is still active.
+class ChildWatcher : public Behaviour {
+    UF_OBJECT(ChildWatcher)
+public:
+    bool childActiveAtDisable = true;
+    void OnDisable() override { childActiveAtDisable = transform()->GetChild(0)->gameObject()->activeInHierarchy(); }
+};
+UF_REGISTER(ChildWatcher, Behaviour) {}
+
+TEST_F(LifecycleTest, WholeSubtreeIsInactiveBeforeAnyOnDisable) {
+    GameObject* parent = GameObject::Create("P");
+    GameObject::Create("C")->transform()->SetParent(parent->transform());
+    auto* watcher = parent->AddComponent<ChildWatcher>();
+    parent->SetActive(false);
+    EXPECT_FALSE(watcher->childActiveAtDisable);
+}
+
 TEST_F(LifecycleTest, DestroyHappensAtEndOfFrameAndRefsGoAbsent) {
     GameObject* a = GameObject::Create("A");
     Ref<Recorder> r = a->AddComponent<Recorder>();

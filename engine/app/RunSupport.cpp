@@ -1,0 +1,58 @@
+#include "engine/app/RunSupport.h"
+
+#include <fstream>
+#include <iostream>
+
+#include "engine/app/LaunchOptions.h"
+#include "engine/app/StateDump.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/LaunchSettings.h"
+#include "engine/core/ProjectSettings.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStore.h"
+#include "engine/scene/ProjectFile.h"
+#include "engine/scene/SceneLoader.h"
+
+namespace uf {
+
+int Refuse(const std::string& message) {
+    std::cerr << "undeadfront: " << message << "\n";
+    return 2;
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+    std::string all;
+    for (std::size_t i = 0; i < lines.size(); ++i) all += (i ? "\n" : "") + lines[i];
+    return all;
+}
+
+std::vector<std::string> LoadProjectSettings(const LaunchOptions& options) {
+    return LoadProjectFile(options.project ? *options.project : DefaultProjectFile(), ProjectSettings::Current());
+}
+
+void ApplyLaunchSettings(const LaunchOptions& options) {
+    LaunchSettings::Clear();
+    if (options.adFill) LaunchSettings::SetNumber("ad-fill", *options.adFill);
+}
+
+void ConfigureScenes(Engine& engine, const LaunchOptions& options) {
+    SceneLoader::Install(engine);
+    engine.SetBuildTable(ProjectSettings::Current().scenes);
+    for (const auto& [index, file] : options.sceneMap) engine.SetBuildPath(index, file);
+    if (options.scene) engine.SetBuildPath(options.start, *options.scene);
+}
+
+bool WriteStateDump(const Engine& engine, const std::string& file) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    nlohmann::json prefs = PlayerPrefs::Store().ToJson();
+    prefs.erase("format");  // the dump shows the values, not the file's header
+    out << MakeStateDump(engine, prefs).dump(2) << '\n';
+    return static_cast<bool>(out);
+}
+
+KeepNoLogEntries::KeepNoLogEntries() { Debug::SetKeepEntries(false); }
+KeepNoLogEntries::~KeepNoLogEntries() { Debug::SetKeepEntries(true); }
+
+}  // namespace uf

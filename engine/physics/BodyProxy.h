@@ -1,0 +1,102 @@
+#pragma once
+#include <btBulletDynamicsCommon.h>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/physics/ObjectTag.h"
+#include "engine/physics/PoseWatch.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace uf {
+
+class ColliderProxy;
+
+// A rigid body in Bullet: one btRigidBody made of the solid colliders (its parts): the shape of
+// the only one, or a compound of them with the centre of mass at their centroid. Triggers and
+// meshes ride along as objects of their own. The Bullet body exists from the moment the component does, so velocities and
+// forces can be set before the object enters the world.
+class BodyProxy {
+public:
+    BodyProxy(Rigidbody* rigidbody, btDiscreteDynamicsWorld& world);
+    ~BodyProxy();
+    BodyProxy(const BodyProxy&) = delete;
+    BodyProxy& operator=(const BodyProxy&) = delete;
+
+    Rigidbody* rigidbody() const { return rigidbody_; }
+    btRigidBody& body() { return *body_; }
+    const btRigidBody& body() const { return *body_; }
+    const ObjectTag& tag() const { return tag_; }
+    bool present() const { return present_; }
+    bool kinematic() const { return settings_.kinematic; }
+    glm::vec3 scale() const { return scale_; }
+    // The body frame at its object's origin (Bullet keeps the body at its centre of mass).
+    btTransform ObjectTransform() const;
+    // Where the centre of mass is by the transform as it stands now.
+    glm::vec3 WorldCenterOfMass() const;
+
+    void AddPart(ColliderProxy* part);
+    void RemovePart(ColliderProxy* part);
+    void PartMoved() { partsMoved_ = true; }
+    void AddRider(ColliderProxy* rider) { riders_.push_back(rider); }
+    void RemoveRider(ColliderProxy* rider);
+    const std::vector<ColliderProxy*>& parts() const { return parts_; }
+    const std::vector<ColliderProxy*>& riders() const { return riders_; }
+
+    // In or out of the Bullet world, as the object is active or not.
+    void SetPresent(bool present);
+    // The component's fields into Bullet; pending moves onto the transform.
+    void ApplySettings(float dt, const glm::vec3& gravity);
+    // Rebuilds the compound after parts came, went or moved. True when the body moved.
+    bool RebuildShape();
+    PoseWatch::Change CheckMoved() const;
+    // Places the body where its transform is. True when the object's scale changed (the parts
+    // must be rebuilt).
+    bool FollowTransform(bool teleport = false);
+    // After a step: a simulated body that moved writes its transform. True when it did.
+    bool WriteTransform();
+
+    std::size_t slot = 0;  // in the world's list
+    glm::vec3 preStepVelocity{0.0f};
+    std::optional<glm::vec3> pendingPosition;
+    std::optional<glm::quat> pendingRotation;
+
+private:
+    struct Settings {
+        float mass = 1.0f;
+        bool kinematic = false;
+        bool freezeRotation = false;
+        CollisionDetectionMode detection = CollisionDetectionMode::Discrete;
+        bool operator==(const Settings&) const = default;
+    };
+    Settings ReadSettings() const;
+    btTransform FrameForParts() const;
+    void Reframe(const btTransform& frame);
+    void UseShape(btCollisionShape* shape);
+    void ApplyKind();
+    void Activate();
+    void UpdateMass();
+    void UpdateContinuous();
+    void Readd();
+
+    Rigidbody* rigidbody_;
+    btDiscreteDynamicsWorld& world_;
+    ObjectTag tag_;
+    std::unique_ptr<btCompoundShape> compound_;
+    std::unique_ptr<btRigidBody> body_;
+    std::vector<ColliderProxy*> parts_, riders_;
+    // The body frame (at the centre of mass) from the object's origin, in world units.
+    btTransform frame_ = btTransform::getIdentity();
+    glm::vec3 scale_{1.0f};
+    PoseWatch watch_;
+    Settings settings_;
+    btTransform written_ = btTransform::getIdentity();  // the pose last written to the transform
+    bool present_ = false;
+    bool warnedMass_ = false;
+    bool partsChanged_ = false;
+    bool partsMoved_ = false;
+};
+
+}  // namespace uf

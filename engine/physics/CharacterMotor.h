@@ -1,0 +1,59 @@
+#pragma once
+#include <BulletCollision/CollisionShapes/btCapsuleShape.h>
+#include <glm/vec3.hpp>
+
+#include "engine/physics/CollisionFlags.h"
+#include "engine/physics/QueryFilter.h"
+
+class btCollisionObject;
+
+namespace uf {
+
+class PhysicsWorld;
+class Transform;
+
+// The sweeps behind a character controller's move, done the conventional way in three passes:
+// up (the step height, and any upward motion), sideways (sliding along what it meets, which counts
+// as a wall whatever its slope), then down (back by the step height, the downward motion, and
+// when walking on ground a further step height to keep to it).
+class CharacterMotor {
+public:
+    struct Setup {
+        float radius = 0.5f;
+        float height = 2.0f;
+        float skinWidth = 0.08f;
+        float stepOffset = 0.3f;
+        float slopeLimit = 45.0f;
+        int layer = 0;
+        const btCollisionObject* self = nullptr;  // the controller's own capsule
+        const Transform* owner = nullptr;         // colliders at or below it are its own
+    };
+    struct Result {
+        glm::vec3 centre{0.0f};
+        CollisionFlags flags = CollisionFlags::None;
+    };
+
+    CharacterMotor(PhysicsWorld& world, const Setup& setup);
+    Result Move(const glm::vec3& centre, const glm::vec3& motion, bool grounded);
+
+private:
+    struct Hit {
+        bool hit = false;
+        float travel = 0.0f;  // how far it may go, keeping the skin
+        glm::vec3 normal{0.0f};
+    };
+    Result Passes(glm::vec3 centre, const glm::vec3& motion, float stepHeight, float snapHeight);
+    CollisionFlags SlideSideways(glm::vec3& centre, const glm::vec3& motion);
+    Hit Sweep(const glm::vec3& from, const glm::vec3& direction, float distance);
+    glm::vec3 Depenetrate(glm::vec3 centre);
+    bool Walkable(const glm::vec3& normal) const;
+
+    QueryFilter Obstacles() const;
+
+    PhysicsWorld& world_;
+    Setup setup_;
+    btCapsuleShape shape_;
+    glm::vec3 groundNormal_{0.0f, 1.0f, 0.0f};
+};
+
+}  // namespace uf

@@ -1,0 +1,112 @@
+#pragma once
+#include <glm/vec3.hpp>
+#include <memory>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/physics/Bounds.h"
+#include "engine/physics/CollisionRules.h"
+#include "engine/physics/ContactTracker.h"
+#include "engine/physics/PoseWatch.h"
+#include "engine/physics/TriangleMeshes.h"
+
+class btBroadphaseInterface;
+class btCollisionDispatcher;
+class btCollisionObject;
+class btDefaultCollisionConfiguration;
+class btDiscreteDynamicsWorld;
+class btSequentialImpulseConstraintSolver;
+
+namespace uf {
+
+class BodyProxy;
+class Collider;
+class ColliderProxy;
+class Rigidbody;
+class Transform;
+
+// The engine's physics server over Bullet. Colliders join it while they are live, rigid bodies
+// while their object is active. Each fixed step it brings Bullet up to date with the scene, steps
+// exactly once, writes simulated bodies back to their transforms and delivers trigger and
+// contact calls. Queries (see Physics) bring it up to date first, so they see colliders enabled
+// or moved since the last step.
+class PhysicsWorld : public EngineSystem {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+    // The running engine's world, or null.
+    static PhysicsWorld* Current();
+
+    void OnFixedStep(float dt) override;
+
+    // Cheap, before every query: colliders enabled since, transforms moved since (but for objects
+    // marked static, which promise not to move and are looked at before each step only).
+    void SyncForQueries();
+    // Everything: also fields of colliders and rigid bodies, layers, pending moves. Before steps.
+    void SyncAll();
+
+    btDiscreteDynamicsWorld& Bullet() { return *world_; }
+    CollisionRules& Rules() { return rules_; }
+    void SetIgnoreLayerCollision(int layerA, int layerB, bool ignore);
+    bool QueriesHitTriggers() const;
+    glm::vec3 Gravity() const;
+
+    // What a Bullet hit refers to: the collision object and, for a rigid body, the compound's
+    // child index.
+    Collider* ColliderOf(const btCollisionObject* object, int childIndex) const;
+    Bounds BoundsOf(const Collider& collider);
+    glm::vec3 ClosestPointOn(const Collider& collider, const glm::vec3& position);
+    // Velocity, just before the last step, of the side a collider is on (its body's, a
+    // controller's, or none).
+    glm::vec3 PreStepVelocityOf(const Collider& collider) const;
+    // The rigid body the world has the collider on.
+    Rigidbody* RigidbodyOf(const Collider& collider) const;
+
+    // ---- for the physics components
+    void AddCollider(Collider* collider);
+    // Ends the collider's pairs at once; with `notify`, the trigger partners that survive hear
+    // of it (and so does the collider's side, while it is still active).
+    void RemoveCollider(Collider* collider, bool notify);
+    void AddRigidbody(Rigidbody* rigidbody);
+    void RemoveRigidbody(Rigidbody* rigidbody);
+    // A character controller moved its object: its capsule follows now.
+    void ControllerMoved(Collider* controller);
+
+private:
+    // The first link of each collider's transform chain, packed so the check before a query is
+    // one pass over this list and one read of each transform.
+    struct QuickWatch {
+        const Transform* transform = nullptr;
+        PoseWatch::Local local{};
+        ColliderProxy* proxy = nullptr;
+        bool deep = false;  // more links: the proxy checks them
+    };
+
+    void Queue(ColliderProxy& proxy);
+    void Place(ColliderProxy& proxy);
+    void Rewatch(ColliderProxy& proxy);
+    void Unwatch(ColliderProxy& proxy);
+    void SyncBodies();
+    void SyncColliders(bool everything);
+    void Sync(bool everything);
+    void AfterStep();
+    void DeliverStepEvents();
+    void RejoinAll();
+
+    CollisionRules rules_;  // before Bullet's objects, which point at it
+    TriangleMeshes meshes_;
+    ContactTracker tracker_;
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::vector<std::unique_ptr<ColliderProxy>> colliders_;
+    std::vector<std::unique_ptr<BodyProxy>> bodies_;
+    std::vector<QuickWatch> quick_[2];  // [1]: objects marked static, looked at before steps only
+    std::vector<ColliderProxy*> toPlace_;
+    float lastDt_ = 0.02f;
+    bool syncing_ = false;
+};
+
+}  // namespace uf

@@ -1,0 +1,62 @@
+#pragma once
+#include <cstdint>
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+#include <vector>
+
+#include "engine/render/FogMode.h"
+#include "engine/render/UiPaintList.h"
+
+namespace uf {
+
+// One object to draw: a mesh of the mesh library, where, and in which colour.
+struct DrawItem {
+    int mesh = -1;
+    glm::mat4 model{1.0f};
+    glm::vec4 color{1.0f};
+    std::uint64_t objectId = 0;  // the instance id of the drawn object, for tests and tools
+    float depth = 0.0f;          // of the mesh's centre along the camera's forward axis
+};
+
+struct PointLightItem {
+    glm::vec3 position{0.0f};
+    glm::vec3 color{1.0f};  // times the intensity
+    float range = 10.0f;
+};
+
+// Everything a renderer needs for one frame, gathered from the scene by the render system.
+struct FrameDrawList {
+    static constexpr std::size_t kMaxPointLights = 4;
+
+    glm::ivec2 viewport{1280, 720};
+    bool hasCamera = false;
+    std::uint64_t cameraId = 0;
+    glm::mat4 view{1.0f};
+    glm::mat4 projection{1.0f};
+    glm::vec3 cameraPosition{0.0f};
+    glm::vec4 background{0.0f, 0.0f, 0.0f, 1.0f};
+
+    glm::vec3 ambient{0.35f};
+    bool hasSun = false;
+    glm::vec3 sunDirection{0.0f, -1.0f, 0.0f};  // the way the light travels, unit length
+    glm::vec3 sunColor{1.0f};                   // times the intensity
+    std::vector<PointLightItem> pointLights;
+
+    bool fog = false;
+    FogMode fogMode = FogMode::Linear;
+    glm::vec3 fogColor{0.5f};
+    float fogDensity = 0.01f;
+    float fogStart = 0.0f;
+    float fogEnd = 300.0f;
+
+    std::vector<DrawItem> opaque;       // grouped by mesh, in ascending mesh id
+    std::vector<DrawItem> transparent;  // back to front
+    UiPaintList ui;
+
+    // Empties the lists (keeping their memory) and resets the settings.
+    void Clear();
+};
+
+}  // namespace uf

@@ -1,0 +1,23 @@
+#include "engine/render/Light.h"
+
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/render/RenderSystem.h"
+
+namespace uf {
+
+UF_REGISTER(Light, Behaviour) {
+    // Not "type": scene files use that key for the component's own type name.
+    t.Field("lightType", &Light::type);
+    t.Field("color", &Light::color);
+    t.Field("intensity", &Light::intensity);
+    t.Field("range", &Light::range);
+}
+
+Light::~Light() {
+    if (rosterSlot_.listed()) RenderSystem::Of().lights.Remove(this);
+}
+
+void Light::OnEnable() { RenderSystem::Of().lights.Add(this); }
+void Light::OnDisable() { RenderSystem::Of().lights.Remove(this); }
+
+}  // namespace uf

@@ -1,0 +1,31 @@
+#include "engine/render/RenderSettings.h"
+
+#include "engine/core/Engine.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/render/RenderSystem.h"
+
+namespace uf {
+
+UF_REGISTER(RenderSettings, Behaviour) {
+    t.Field("ambientLight", &RenderSettings::ambientLight);
+    t.Field("fog", &RenderSettings::fog);
+    t.Field("fogMode", &RenderSettings::fogMode);
+    t.Field("fogColor", &RenderSettings::fogColor);
+    t.Field("fogDensity", &RenderSettings::fogDensity);
+    t.Field("fogStartDistance", &RenderSettings::fogStartDistance);
+    t.Field("fogEndDistance", &RenderSettings::fogEndDistance);
+}
+
+RenderSettings::~RenderSettings() {
+    if (rosterSlot_.listed()) RenderSystem::Of().settings.Remove(this);
+}
+
+void RenderSettings::OnEnable() { RenderSystem::Of().settings.Add(this); }
+void RenderSettings::OnDisable() { RenderSystem::Of().settings.Remove(this); }
+
+RenderSettings* RenderSettings::active() {
+    if (!Engine::HasCurrent()) return nullptr;
+    return RenderSystem::Of().settings.First([](const RenderSettings&) { return true; });
+}
+
+}  // namespace uf

@@ -1,0 +1,166 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/gtc/matrix_access.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshLibrary.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/RenderSettings.h"
+
+namespace uf {
+
+UF_ENGINE_SYSTEM(RenderSystem, 1000);
+
+namespace {
+
+glm::vec3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
+glm::vec4 Rgba(const Color& c) { return {c.r, c.g, c.b, c.a}; }
+
+// The six planes of the view volume (inside: dot(plane.xyz, p) + plane.w >= 0), unit normals.
+struct Frustum {
+    glm::vec4 planes[6];
+
+    explicit Frustum(const glm::mat4& viewProjection) {
+        const glm::vec4 r0 = glm::row(viewProjection, 0), r1 = glm::row(viewProjection, 1),
+                        r2 = glm::row(viewProjection, 2), r3 = glm::row(viewProjection, 3);
+        const glm::vec4 raw[6] = {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
+        for (int i = 0; i < 6; ++i) planes[i] = raw[i] / glm::length(glm::vec3(raw[i]));
+    }
+    bool Outside(const glm::vec3& centre, float radius) const {
+        for (const glm::vec4& p : planes)
+            if (glm::dot(glm::vec3(p), centre) + p.w < -radius) return true;
+        return false;
+    }
+};
+
+// Below this radius on screen, in pixels, round shapes are drawn from their coarse cut: its
+// silhouette is then within a pixel of the fine one.
+constexpr float kCoarseBelowPixels = 28.0f;
+
+float LargestScale(const glm::mat4& m) {
+    return std::sqrt(std::max({glm::dot(glm::vec3(m[0]), glm::vec3(m[0])), glm::dot(glm::vec3(m[1]), glm::vec3(m[1])),
+                               glm::dot(glm::vec3(m[2]), glm::vec3(m[2]))}));
+}
+
+RenderSystem::UiSource& DefaultUiSource() {
+    static RenderSystem::UiSource source;
+    return source;
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem() : renderer_(std::make_unique<NullRenderer>()), uiSource_(DefaultUiSource()) {}
+
+void RenderSystem::SetDefaultUiSource(UiSource source) { DefaultUiSource() = std::move(source); }
+RenderSystem::~RenderSystem() = default;
+
+RenderSystem& RenderSystem::Of() { return *Engine::Current().System<RenderSystem>(); }
+
+void RenderSystem::SetRenderer(std::unique_ptr<Renderer> renderer) {
+    renderer_ = renderer ? std::move(renderer) : std::make_unique<NullRenderer>();
+}
+
+void RenderSystem::OnRender() {
+    const InputState& input = Input::State();
+    const glm::ivec2 size = renderer_->FixedSize().value_or(glm::ivec2(input.screenWidth(), input.screenHeight()));
+    BuildDrawList(frame_, size);
+    renderer_->Render(frame_);
+}
+
+Camera* RenderSystem::RenderCamera() const {
+    if (Camera* main = cameras.First([](const Camera& c) { return c.isMain; })) return main;
+    return cameras.First([](const Camera&) { return true; });
+}
+
+void RenderSystem::BuildDrawList(FrameDrawList& out, glm::ivec2 viewport) const {
+    out.Clear();
+    out.viewport = glm::max(viewport, glm::ivec2(1));
+    GatherSettings(out);
+    if (const Camera* camera = RenderCamera()) {
+        GatherView(out, *camera);
+        GatherLights(out);
+        GatherMeshes(out);
+    }
+    if (uiSource_) uiSource_(out.ui, out.viewport);
+}
+
+void RenderSystem::GatherView(FrameDrawList& out, const Camera& camera) const {
+    out.hasCamera = true;
+    out.cameraId = camera.gameObject()->GetInstanceID();
+    out.view = camera.worldToCameraMatrix();
+    out.projection = camera.projectionMatrix(static_cast<float>(out.viewport.x) / static_cast<float>(out.viewport.y));
+    out.cameraPosition = camera.transform()->position();
+    out.background = Rgba(camera.backgroundColor);
+}
+
+void RenderSystem::GatherSettings(FrameDrawList& out) const {
+    const RenderSettings* s = settings.First([](const RenderSettings&) { return true; });
+    if (!s) return;
+    out.ambient = Rgb(s->ambientLight);
+    out.fog = s->fog;
+    out.fogMode = s->fogMode;
+    out.fogColor = Rgb(s->fogColor);
+    out.fogDensity = std::max(0.0f, s->fogDensity);
+    out.fogStart = s->fogStartDistance;
+    out.fogEnd = std::max(s->fogEndDistance, s->fogStartDistance + 1e-3f);
+}
+
+void RenderSystem::GatherLights(FrameDrawList& out) const {
+    if (const Light* sun = lights.First([](const Light& l) { return l.type == LightType::Directional; })) {
+        out.hasSun = true;
+        out.sunDirection = glm::normalize(sun->transform()->forward());
+        out.sunColor = Rgb(sun->color) * std::max(0.0f, sun->intensity);
+    }
+    std::vector<const Light*> points;
+    for (const Light* l : lights.items())
+        if (l->type == LightType::Point) points.push_back(l);
+    std::sort(points.begin(), points.end(),
+              [](const Light* a, const Light* b) { return a->GetInstanceID() < b->GetInstanceID(); });
+    for (std::size_t i = 0; i < points.size() && i < FrameDrawList::kMaxPointLights; ++i)
+        out.pointLights.push_back({points[i]->transform()->position(),
+                                   Rgb(points[i]->color) * std::max(0.0f, points[i]->intensity),
+                                   std::max(points[i]->range, 1e-3f)});
+}
+
+void RenderSystem::GatherMeshes(FrameDrawList& out) const {
+    const Frustum frustum(out.projection * out.view);
+    const glm::vec3 eye = out.cameraPosition;
+    const glm::vec3 forward = glm::vec3(glm::inverse(out.view) * glm::vec4(0, 0, -1, 0));
+    const float pixelsPerUnitAtOne = out.projection[1][1] * static_cast<float>(out.viewport.y) * 0.5f;
+    const MeshLibrary& library = MeshLibrary::Instance();
+    for (MeshRenderer* r : meshRenderers.items()) {
+        if (r->color.a <= 0.0f) continue;
+        int mesh = r->MeshId();
+        if (mesh == MeshLibrary::kNone) continue;
+        const MeshData& data = library.Get(mesh);
+        const glm::mat4 model = r->transform()->localToWorldMatrix();
+        const glm::vec3 centre = glm::vec3(model * glm::vec4(data.boundsCenter, 1.0f));
+        const float radius = data.boundsRadius * LargestScale(model);
+        if (frustum.Outside(centre, radius)) continue;
+        const float depth = glm::dot(centre - eye, forward);
+        if (depth > radius && radius * pixelsPerUnitAtOne < kCoarseBelowPixels * depth) mesh = library.CoarseOf(mesh);
+        DrawItem item{mesh, model, Rgba(r->color), r->gameObject()->GetInstanceID(), depth};
+        (item.color.a < 1.0f ? out.transparent : out.opaque).push_back(item);
+    }
+    // Opaque: by mesh for batching, near to far inside a batch so hidden pixels are skipped.
+    std::sort(out.opaque.begin(), out.opaque.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.mesh != b.mesh) return a.mesh < b.mesh;
+        if (a.depth != b.depth) return a.depth < b.depth;
+        return a.objectId < b.objectId;
+    });
+    std::sort(out.transparent.begin(), out.transparent.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.depth != b.depth) return a.depth > b.depth;
+        return a.objectId < b.objectId;
+    });
+}
+
+}  // namespace uf

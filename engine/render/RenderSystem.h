@@ -1,0 +1,64 @@
+#pragma once
+#include <functional>
+#include <memory>
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/render/FrameDrawList.h"
+#include "engine/render/Roster.h"
+#include "engine/render/UiPaintList.h"
+
+namespace uf {
+
+class Camera;
+class Light;
+class MeshRenderer;
+class RenderSettings;
+class Renderer;
+
+// The drawing server. Mesh renderers, cameras, lights and render settings join it while they are
+// enabled; at the drawing moment of every frame it gathers what the main camera sees into a draw
+// list and hands it to the renderer: the null renderer unless the app installed a real one.
+class RenderSystem final : public EngineSystem {
+public:
+    using UiSource = std::function<void(UiPaintList& out, glm::ivec2 screenSize)>;
+
+    RenderSystem();
+    ~RenderSystem() override;
+    // The render system of the running engine.
+    static RenderSystem& Of();
+
+    void OnRender() override;
+
+    void SetRenderer(std::unique_ptr<Renderer> renderer);  // nullptr: back to the null renderer
+    Renderer& renderer() const { return *renderer_; }
+    // Who fills the user interface's part of each frame; nullptr for none. Every new render
+    // system starts with the default source (the UI layer's widgets, see UiPainter).
+    void SetUiSource(UiSource source) { uiSource_ = std::move(source); }
+    static void SetDefaultUiSource(UiSource source);
+
+    // The camera frames are drawn from: the main camera, else the first enabled camera.
+    Camera* RenderCamera() const;
+    // Gathers the scene for a viewport of this size (what OnRender does before drawing).
+    void BuildDrawList(FrameDrawList& out, glm::ivec2 viewport) const;
+    // The list of the last frame drawn.
+    const FrameDrawList& LastFrame() const { return frame_; }
+
+    Roster<MeshRenderer> meshRenderers;
+    Roster<Camera> cameras;
+    Roster<Light> lights;
+    Roster<RenderSettings> settings;
+
+private:
+    void GatherView(FrameDrawList& out, const Camera& camera) const;
+    void GatherLights(FrameDrawList& out) const;
+    void GatherSettings(FrameDrawList& out) const;
+    void GatherMeshes(FrameDrawList& out) const;
+
+    std::unique_ptr<Renderer> renderer_;
+    UiSource uiSource_;
+    FrameDrawList frame_;
+};
+
+}  // namespace uf

@@ -1,0 +1,20 @@
+#pragma once
+#include <optional>
+
+#include <glm/vec2.hpp>
+
+namespace uf {
+
+struct FrameDrawList;
+
+// Draws a frame's draw list somewhere: nowhere (NullRenderer), a window or an offscreen image.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    virtual void Render(const FrameDrawList& frame) = 0;
+    // A renderer with a size of its own (an offscreen image); otherwise frames are gathered for
+    // the input state's screen size.
+    virtual std::optional<glm::ivec2> FixedSize() const { return std::nullopt; }
+};
+
+}  // namespace uf

@@ -1,0 +1,53 @@
+#include "engine/render/UiPainter.h"
+
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+
+namespace uf {
+
+namespace {
+
+glm::vec4 Rgba(const Color& c) { return {c.r, c.g, c.b, c.a}; }
+PixelRect Pixels(const UiRect& r) { return {r.min, r.max}; }
+
+PaintFill FillOf(const uf::Image& image) {
+    if (image.type != ImageType::Filled) return PaintFill::Whole;
+    switch (image.fillMethod) {
+        case FillMethod::Horizontal: return PaintFill::Horizontal;
+        case FillMethod::Vertical: return PaintFill::Vertical;
+        case FillMethod::Radial90: return PaintFill::Radial90;
+        case FillMethod::Radial180: return PaintFill::Radial180;
+        case FillMethod::Radial360: return PaintFill::Radial360;
+    }
+    return PaintFill::Whole;
+}
+
+TextAlign AlignOf(TextAnchor anchor) {
+    const int i = static_cast<int>(anchor);
+    static constexpr HorizontalAlign kH[] = {HorizontalAlign::Left, HorizontalAlign::Center, HorizontalAlign::Right};
+    static constexpr VerticalAlign kV[] = {VerticalAlign::Top, VerticalAlign::Middle, VerticalAlign::Bottom};
+    return {kH[i % 3], kV[(i / 3) % 3]};
+}
+
+// The renderer does not know the UI layer; this installs the bridge between them.
+[[maybe_unused]] const bool installed = (RenderSystem::SetDefaultUiSource(&UiPainter::Paint), true);
+
+}  // namespace
+
+void UiPainter::Paint(UiPaintList& out, glm::ivec2) {
+    const UiSystem* ui = UiSystem::Get();
+    if (!ui) return;
+    for (const UiDrawItem& item : ui->DrawList()) {
+        if (const auto* image = dynamic_cast<const uf::Image*>(item.graphic)) {
+            out.Add(PaintQuad{Pixels(item.rect), Rgba(item.color), FillOf(*image), image->fillAmount, image->fillOrigin,
+                              image->fillClockwise});
+        } else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
+            out.Add(PaintText{Pixels(item.rect), text->text, static_cast<float>(text->fontSize) * item.scale,
+                              Rgba(item.color), AlignOf(text->alignment), true});
+        }
+    }
+}
+
+}  // namespace uf
