@@ -158,7 +158,18 @@ WeaponHelperScript* Menu::RecordOf(int gunIndex) const {
                        "a WeaponHelperScript on gun " + std::to_string(gunIndex + 1));
 }
 
+// The list is filled and the prices tripled once per menu load: a second pass would triple the
+// prices again and renumber buttons that have already been moved.
 void Menu::InitGun() {
+    if (!gunListReady_) {
+        gunListReady_ = true;
+        FillGunList();
+    }
+    SetBuyButtonForGun();
+    SetNameAndDescription();
+}
+
+void Menu::FillGunList() {
     Transform* buttons = RequiredRef(GunButtonsParent, *this, "GunButtonsParent");
     for (int i = 0; i < static_cast<int>(AvailableGuns.size()); ++i) {
         if (GameObject* gun = GunObject(i)) gun->SetActive(false);
@@ -178,8 +189,6 @@ void Menu::InitGun() {
     if (buttons && DefaultGunID >= 1 && DefaultGunID <= buttons->childCount())
         buttons->GetChild(DefaultGunID - 1)->SetAsFirstSibling();
     if (GameObject* gun = GunObject(DefaultGunID - 1)) gun->SetActive(true);
-    SetBuyButtonForGun();
-    SetNameAndDescription();
 }
 
 void Menu::OnClickGunSelect(int x) {

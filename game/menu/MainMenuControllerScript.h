@@ -90,6 +90,7 @@ public:
     void OnClickAppQuit();
 
 private:
+    void FillGunList();
     WeaponHelperScript* RecordOf(int gunIndex) const;
     GameObject* GunObject(int gunIndex) const;
     void StepToGun(int gunIndex);
@@ -98,6 +99,8 @@ private:
     bool RefuseUnsellableGun(const WeaponHelperScript& record);
     void FailPurchase(bool coinsShort);
     void LockLevelButton(Transform& button, int position);
+
+    bool gunListReady_ = false;
 };
 
 }  // namespace uf

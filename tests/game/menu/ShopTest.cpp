@@ -69,6 +69,15 @@ TEST_F(ShopTest, PricesAreTripledOnceAndTheTripledPriceIsShownAndCharged) {
     }
 }
 
+TEST_F(ShopTest, ASecondGunListSetUpNeitherTriplesAgainNorRenumbersTheButtons) {
+    LoadShop();
+    menu->InitGun();
+    menu->OnClickGunSelect(2);
+    EXPECT_EQ(TextOf("/Buy/Price"), "1500");
+    EXPECT_EQ(menu->GunButtonsParent->GetChild(0)->gameObject()->name, "GunButton4");
+    EXPECT_EQ(menu->GunButtonsParent->GetChild(0)->gameObject()->GetComponent<GunButtonScript>()->Count, 3);
+}
+
 TEST_F(ShopTest, AFreeGunNeverShowsTheBuyButtonAndIsNotSold) {
     for (const int stored : {-1, 0, 1, 7}) {
         SCOPED_TRACE(stored);
