@@ -69,7 +69,7 @@ std::string DesktopSession::Prepare() {
     std::string error;
     window_ = DesktopWindow::Open(desktop_, error);
     if (!window_) return error;
-    ApplyLaunchSettings(launch_);
+    ApplyLaunchSettings(launch_, false);
     engine_ = std::make_unique<Engine>(Engine::Options{launch_.seed, ProjectSettings::Current().fixedDeltaTime});
     if (AudioSystem* audio = AudioSystem::Find(); audio && !audio->UseDeviceOutput())
         Debug::LogWarning("No sound: " + audio->OutputError());

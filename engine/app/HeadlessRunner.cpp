@@ -41,7 +41,7 @@ int RunHeadless(const LaunchOptions& o, const DesktopOptions& display) {
     if (!log.Open(o.log, false)) return Refuse("--log: cannot write \"" + *o.log + "\"");
     const KeepNoLogEntries keepNone;
 
-    ApplyLaunchSettings(o);
+    ApplyLaunchSettings(o, true);
     Engine engine(Engine::Options{o.seed, ProjectSettings::Current().fixedDeltaTime});
     ConfigureScenes(engine, o);
     PlayerPrefs::Open(o.prefs ? std::filesystem::path(*o.prefs) : PrefsStore::DefaultPrefsPath());

@@ -5,6 +5,7 @@
 
 #include "engine/app/LaunchOptions.h"
 #include "engine/app/StateDump.h"
+#include "engine/app/UrlOpener.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/LaunchSettings.h"
@@ -31,7 +32,8 @@ std::vector<std::string> LoadProjectSettings(const LaunchOptions& options) {
     return LoadProjectFile(options.project ? *options.project : DefaultProjectFile(), ProjectSettings::Current());
 }
 
-void ApplyLaunchSettings(const LaunchOptions& options) {
+void ApplyLaunchSettings(const LaunchOptions& options, bool headless) {
+    UrlOpener::SetHeadless(headless);  // a headless run logs addresses instead of opening them
     LaunchSettings::Clear();
     if (options.adFill) LaunchSettings::SetNumber("ad-fill", *options.adFill);
 }

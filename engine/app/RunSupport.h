@@ -14,8 +14,9 @@ int Refuse(const std::string& message);
 std::string JoinLines(const std::vector<std::string>& lines);
 // Reads the project file the options name (or the default). Returns the problems.
 std::vector<std::string> LoadProjectSettings(const LaunchOptions& options);
-// The options that reach code above the engine (see LaunchSettings).
-void ApplyLaunchSettings(const LaunchOptions& options);
+// The options that reach code above the engine (see LaunchSettings), and whether this run has a
+// display (a headless run opens no browser).
+void ApplyLaunchSettings(const LaunchOptions& options, bool headless);
 // Installs the scene loader and the build table with the options' overrides.
 void ConfigureScenes(Engine& engine, const LaunchOptions& options);
 // Writes the state dump of section 5 (prefs without the file's header). False when it cannot.

@@ -19,6 +19,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdManager.h"
+#include "game/audio/MainMenuAudioManager.h"
 #include "game/level/GameControllerScript.h"
 #include "game/level/OTween.h"
 #include "game/menu/MainMenuControllerScript.h"
@@ -57,6 +58,7 @@ protected:
         MoveBetweenPointsHelperScript::LevelToRestartFrom = 0;
         AdManager::firstTime = true;
         AdManager::admanagerInstance = nullptr;
+        MainMenuAudioManager::Instance = nullptr;
         AdManager::InGameReward = false;
         GameControllerScript::HeadShotCount = 0;
         GameControllerScript::AdCounter = 0;
