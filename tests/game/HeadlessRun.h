@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/GameProcess.h"
+
 namespace uf {
 
 // Runs the game binary headless from the source folder with a scratch save file and dump, as
@@ -29,24 +31,13 @@ protected:
         std::ofstream(dir / name) << text;
         return (dir / name).string();
     }
-    static std::string Read(const std::filesystem::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    static std::string Read(const std::filesystem::path& p) { return test::ReadFile(p); }
     // Runs the game from the source folder; returns the log (stdout) and sets `code`.
     std::string Run(const std::string& args, int& code) {
-        const std::string cmd = std::string("cd ") + UF_SOURCE_DIR + " && " + UF_GAME_EXE + " --headless --log - --prefs " +
-                                (dir / "prefs.json").string() + " --dump " + (dir / "dump.json").string() + " " + args +
-                                " 2>&1";
-        FILE* pipe = ::popen(cmd.c_str(), "r");
-        std::string out;
-        char buffer[4096];
-        while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-        const int status = ::pclose(pipe);
-        code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return out;
+        const test::GameResult r = test::RunGame("--headless --log - --prefs " + (dir / "prefs.json").string() +
+                                                 " --dump " + (dir / "dump.json").string() + " " + args);
+        code = r.code;
+        return r.out;
     }
     json Dump() const { return json::parse(Read(dir / "dump.json")); }
     static const json* FindObject(const json& list, const std::string& path) {

@@ -9,14 +9,13 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "tests/support/GameProcess.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-    int code;
-    std::string out;
-};
+using Result = uf::test::GameResult;
 
 class RunnerTest : public ::testing::Test {
 protected:
@@ -28,26 +27,12 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    // Runs the game with the arguments (already quoted), stdout and stderr together.
-    Result Run(const std::string& args) {
-        const std::string cmd = std::string("cd ") + UF_SOURCE_DIR + " && " + UF_GAME_EXE + " " + args + " 2>&1";
-        FILE* pipe = ::popen(cmd.c_str(), "r");
-        std::string out;
-        char buffer[4096];
-        while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-        const int status = ::pclose(pipe);
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-    }
+    Result Run(const std::string& args) { return uf::test::RunGame(args); }
     std::string Write(const std::string& name, const std::string& text) {
         std::ofstream(dir / name) << text;
         return (dir / name).string();
     }
-    static std::string Read(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    static std::string Read(const fs::path& p) { return uf::test::ReadFile(p); }
     std::string Prefs() const { return " --prefs " + (dir / "prefs.json").string(); }
     fs::path dir;
 };

@@ -14,6 +14,7 @@
 #include "game/audio/MenuSoundController.h"
 #include "game/weapons/KeepChanging.h"
 #include "tests/game/menu/MenuFixture.h"
+#include "tests/support/GameProcess.h"
 
 namespace uf {
 namespace {
@@ -112,10 +113,7 @@ TEST_F(MenuSceneTest, TheSoundSwitchesFlipAndTheMusicFollows) {
 
 // ---- the real binary, as a player's run
 
-struct RunResult {
-    int code;
-    std::string out;
-};
+using RunResult = test::GameResult;
 
 class MenuRunTest : public ::testing::Test {
 protected:
@@ -127,14 +125,7 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
     RunResult Play(const std::string& args) {
-        const std::string cmd = std::string("cd ") + UF_SOURCE_DIR + " && " + UF_GAME_EXE + " --headless " + args +
-                                " --prefs " + (dir / "prefs.json").string() + " --log - 2>&1";
-        FILE* pipe = ::popen(cmd.c_str(), "r");
-        std::string out;
-        char buffer[4096];
-        while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-        const int status = ::pclose(pipe);
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+        return test::RunGame("--headless " + args + " --prefs " + (dir / "prefs.json").string() + " --log -");
     }
     std::string Write(const std::string& name, const std::string& text) {
         std::ofstream(dir / name) << text;
