@@ -1,23 +1,14 @@
 #pragma once
-#include <glm/vec3.hpp>
-
-#include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
+#include "game/level/KillPopup.h"
 
 namespace uf {
 
-class Text;
-
 // The bonus level's "+" kill popup, punching its scale on each kill.
-class BonusLevelKillCounter : public Behaviour {
+class BonusLevelKillCounter : public KillPopup {
     UF_OBJECT(BonusLevelKillCounter)
-public:
-    Ref<Text> KillCount;
-    int Count = 0;
-    glm::vec3 Pun{0.1f, 0.1f, 0.1f};
 
-    void Start() override;
-    void TweenOnKill();
+protected:
+    std::string CountText() const override { return "+" + std::to_string(Count); }
 };
 
 }  // namespace uf

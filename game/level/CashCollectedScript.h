@@ -1,24 +1,16 @@
 #pragma once
-#include <glm/vec3.hpp>
-
-#include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
+#include "game/level/KillPopup.h"
 
 namespace uf {
 
-class Text;
-
 // The "+$" popup that grows by 50 per kill and punches its scale on each.
-class CashCollectedScript : public Behaviour {
+class CashCollectedScript : public KillPopup {
     UF_OBJECT(CashCollectedScript)
 public:
-    Ref<Text> KillCount;
-    int Count = 0;
-    glm::vec3 Pun{0.1f, 0.1f, 0.1f};
-
-    void Start() override;
-    void TweenOnKill();
     void ResetCashCount();
+
+protected:
+    std::string CountText() const override { return "+$" + std::to_string(Count * 50); }
 };
 
 }  // namespace uf
