@@ -5,7 +5,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "game/audio/SoundSwitch.h"
 #include "game/menu/ProgressKeys.h"
-#include "game/menu/RequiredRef.h"
+#include "engine/core/Required.h"
 
 namespace uf {
 
@@ -42,19 +42,19 @@ void MenuSoundController::PlayShopSound() { PlayEffect(ShopSound); }
 
 void MenuSoundController::PlayEffect(const std::string& clip) {
     if (!SoundSwitch::EffectsPlay()) return;
-    if (AudioSource* source = RequiredRef(AS, *this, "AS")) source->PlayOneShot(clip);
+    if (AudioSource* source = Required(AS, *this, "AS")) source->PlayOneShot(clip);
 }
 
 void MenuSoundController::SetSoundUI() {
-    GameObject* effectsTick = RequiredRef(SoundFXTick, *this, "SoundFXTick");
+    GameObject* effectsTick = Required(SoundFXTick, *this, "SoundFXTick");
     if (!effectsTick) return;
     effectsTick->SetActive(SoundSwitch::IsOn(ProgressKeys::SoundFXTick));
-    GameObject* musicTick = RequiredRef(BGTick, *this, "BGTick");
+    GameObject* musicTick = Required(BGTick, *this, "BGTick");
     if (!musicTick) return;
     const bool musicOn = SoundSwitch::IsOn(ProgressKeys::BGTick);
     musicTick->SetActive(musicOn);
-    GameObject* music = RequiredRef(BGSound, *this, "BGSound");
-    if (AudioSource* source = music ? RequiredRef(music->GetComponent<AudioSource>(), *this, "BGSound's AudioSource") : nullptr)
+    GameObject* music = Required(BGSound, *this, "BGSound");
+    if (AudioSource* source = music ? Required(music->GetComponent<AudioSource>(), *this, "BGSound's AudioSource") : nullptr)
         source->volume = musicOn ? 1.0f : 0.0f;
 }
 

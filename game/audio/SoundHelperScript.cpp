@@ -5,7 +5,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "game/audio/SoundSwitch.h"
 #include "game/menu/ProgressKeys.h"
-#include "game/menu/RequiredRef.h"
+#include "engine/core/Required.h"
 
 namespace uf {
 
@@ -42,7 +42,7 @@ void SoundHelperScript::PlayZombieEatingFlesh() { PlayEffect(ZombieEatingFlesh);
 
 void SoundHelperScript::PlayEffect(const std::string& clip) {
     if (!SoundSwitch::EffectsPlay()) return;
-    if (AudioSource* source = RequiredRef(AS, *this, "AS")) source->PlayOneShot(clip);
+    if (AudioSource* source = Required(AS, *this, "AS")) source->PlayOneShot(clip);
 }
 
 void SoundHelperScript::SetSoundUI() {
@@ -54,8 +54,8 @@ void SoundHelperScript::SetSoundUI() {
             sources.emplace_back(source);
         }
     }
-    GameObject* music = RequiredRef(BGSound, *this, "BGSound");
-    AudioSource* source = music ? RequiredRef(music->GetComponent<AudioSource>(), *this, "BGSound's AudioSource") : nullptr;
+    GameObject* music = Required(BGSound, *this, "BGSound");
+    AudioSource* source = music ? Required(music->GetComponent<AudioSource>(), *this, "BGSound's AudioSource") : nullptr;
     if (!source) return;
     if (SoundSwitch::IsOn(ProgressKeys::BGTick)) {
         source->volume = 1.0f;

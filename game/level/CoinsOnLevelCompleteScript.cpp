@@ -3,7 +3,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Text.h"
 #include "game/level/GameControllerScript.h"
-#include "game/level/Required.h"
+#include "engine/core/Required.h"
 #include "game/menu/ProgressKeys.h"
 
 namespace uf {

@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/ads/AdManager.h"
 #include "game/level/RandomTools.h"
-#include "game/level/Required.h"
+#include "engine/core/Required.h"
 #include "game/level/UIController.h"
 #include "game/menu/Constants.h"
 #include "game/menu/MainMenuControllerScript.h"

@@ -4,7 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Text.h"
-#include "game/level/Required.h"
+#include "engine/core/Required.h"
 
 namespace uf {
 

@@ -4,7 +4,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Text.h"
 #include "game/level/GameControllerScript.h"
-#include "game/level/Required.h"
+#include "engine/core/Required.h"
 #include "game/level/UIController.h"
 
 namespace uf {

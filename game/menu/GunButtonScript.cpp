@@ -3,7 +3,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Image.h"
 #include "game/menu/MainMenuControllerScript.h"
-#include "game/menu/RequiredRef.h"
+#include "engine/core/Required.h"
 
 namespace uf {
 
@@ -15,7 +15,7 @@ UF_REGISTER(GunButtonScript, Behaviour) {
 }
 
 void GunButtonScript::OnClickGunSelect() {
-    if (MainMenuControllerScript* menu = RequiredRef(MMCS, *this, "MMCS")) menu->OnClickGunSelect(Count);
+    if (MainMenuControllerScript* menu = Required(MMCS, *this, "MMCS")) menu->OnClickGunSelect(Count);
 }
 
 }  // namespace uf

@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/menu/MainMenuControllerScript.h"
-#include "game/menu/RequiredRef.h"
+#include "engine/core/Required.h"
 
 namespace uf {
 
@@ -20,14 +20,14 @@ UF_REGISTER(LevelButtonScript, Behaviour) {
 }
 
 void LevelButtonScript::OnClick() {
-    if (MainMenuControllerScript* menu = RequiredRef(MMCS, *this, "MMCS")) menu->OnClickSelectLevel(LevelNumber);
+    if (MainMenuControllerScript* menu = Required(MMCS, *this, "MMCS")) menu->OnClickSelectLevel(LevelNumber);
 }
 
 void LevelButtonScript::Lock(int environment, int position) {
-    Button* button = RequiredRef(GetComponent<Button>(), *this, "the Button beside it");
-    Text* label = RequiredRef(LevelNumberText, *this, "LevelNumberText");
-    GameObject* highlight = RequiredRef(Selected, *this, "Selected");
-    Image* lock = RequiredRef(LowerPortionImage, *this, "LowerPortionImage");
+    Button* button = Required(GetComponent<Button>(), *this, "the Button beside it");
+    Text* label = Required(LevelNumberText, *this, "LevelNumberText");
+    GameObject* highlight = Required(Selected, *this, "Selected");
+    Image* lock = Required(LowerPortionImage, *this, "LowerPortionImage");
     if (!button || !label || !highlight || !lock) return;
     button->SetInteractable(false);
     label->text = std::to_string(environment + 1) + " - " + std::to_string(position);
@@ -36,8 +36,8 @@ void LevelButtonScript::Lock(int environment, int position) {
 }
 
 void LevelButtonScript::Open(bool preselect) {
-    Button* button = RequiredRef(GetComponent<Button>(), *this, "the Button beside it");
-    Image* lock = RequiredRef(LowerPortionImage, *this, "LowerPortionImage");
+    Button* button = Required(GetComponent<Button>(), *this, "the Button beside it");
+    Image* lock = Required(LowerPortionImage, *this, "LowerPortionImage");
     if (!button || !lock) return;
     lock->SetEnabled(false);
     button->SetInteractable(true);
@@ -45,7 +45,7 @@ void LevelButtonScript::Open(bool preselect) {
 }
 
 void LevelButtonScript::SetSelected(bool selected) {
-    if (GameObject* highlight = RequiredRef(Selected, *this, "Selected")) highlight->SetActive(selected);
+    if (GameObject* highlight = Required(Selected, *this, "Selected")) highlight->SetActive(selected);
 }
 
 }  // namespace uf

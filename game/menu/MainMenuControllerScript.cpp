@@ -18,7 +18,7 @@
 #include "game/menu/LevelButtonScript.h"
 #include "game/menu/MenuSceneCheck.h"
 #include "game/menu/ProgressKeys.h"
-#include "game/menu/RequiredRef.h"
+#include "engine/core/Required.h"
 #include "game/player/MoveBetweenPointsHelperScript.h"
 #include "game/weapons/WeaponHelperScript.h"
 
@@ -136,8 +136,8 @@ void Menu::CheckFields(ReadContext& ctx) const { MenuSceneCheck::Check(*this, ct
 
 void Menu::UpdateCoinText() {
     const std::string coins = std::to_string(Coins());
-    if (Text* label = RequiredRef(CoinText1, *this, "CoinText1")) label->text = coins;
-    if (Text* label = RequiredRef(CoinText2, *this, "CoinText2")) label->text = coins;
+    if (Text* label = Required(CoinText1, *this, "CoinText1")) label->text = coins;
+    if (Text* label = Required(CoinText2, *this, "CoinText2")) label->text = coins;
 }
 
 // ---- the guns
@@ -147,14 +147,14 @@ GameObject* Menu::GunObject(int gunIndex) const {
         Debug::LogError("MainMenuControllerScript on '" + name() + "': no gun at index " + std::to_string(gunIndex));
         return nullptr;
     }
-    return RequiredRef(AvailableGuns[static_cast<std::size_t>(gunIndex)], *this,
+    return Required(AvailableGuns[static_cast<std::size_t>(gunIndex)], *this,
                        "AvailableGuns[" + std::to_string(gunIndex) + "]");
 }
 
 WeaponHelperScript* Menu::RecordOf(int gunIndex) const {
     GameObject* gun = GunObject(gunIndex);
     if (!gun) return nullptr;
-    return RequiredRef(gun->GetComponent<WeaponHelperScript>(), *this,
+    return Required(gun->GetComponent<WeaponHelperScript>(), *this,
                        "a WeaponHelperScript on gun " + std::to_string(gunIndex + 1));
 }
 
@@ -170,7 +170,7 @@ void Menu::InitGun() {
 }
 
 void Menu::FillGunList() {
-    Transform* buttons = RequiredRef(GunButtonsParent, *this, "GunButtonsParent");
+    Transform* buttons = Required(GunButtonsParent, *this, "GunButtonsParent");
     for (int i = 0; i < static_cast<int>(AvailableGuns.size()); ++i) {
         if (GameObject* gun = GunObject(i)) gun->SetActive(false);
         WeaponHelperScript* record = RecordOf(i);
@@ -178,9 +178,9 @@ void Menu::FillGunList() {
         GunButtonScript* button = nullptr;
         if (buttons && i < buttons->childCount())
             button = buttons->GetChild(i)->gameObject()->GetComponent<GunButtonScript>();
-        if (RequiredRef(button, *this, "a GunButtonScript for gun index " + std::to_string(i))) {
-            if (Image* picture = RequiredRef(button->GunImage, *button, "GunImage")) picture->sprite = record->Image;
-            if (Text* label = RequiredRef(button->gameObject()->GetComponentInChildren<Text>(), *button, "a label"))
+        if (Required(button, *this, "a GunButtonScript for gun index " + std::to_string(i))) {
+            if (Image* picture = Required(button->GunImage, *button, "GunImage")) picture->sprite = record->Image;
+            if (Text* label = Required(button->gameObject()->GetComponentInChildren<Text>(), *button, "a label"))
                 label->text = record->WeaponName;
             button->Count = i;
         }
@@ -227,7 +227,7 @@ void Menu::ShowCurrentGun() {
 }
 
 void Menu::SetBuyButtonForGun() {
-    GameObject* buy = RequiredRef(BuyButton, *this, "BuyButton");
+    GameObject* buy = Required(BuyButton, *this, "BuyButton");
     WeaponHelperScript* record = RecordOf(CurrentGun);
     if (!buy || !record) return;
     if (record->isFree) {
@@ -242,7 +242,7 @@ void Menu::SetBuyButtonForGun() {
         Text* price = buy->transform()->childCount() > 0
                           ? buy->transform()->GetChild(0)->gameObject()->GetComponent<Text>()
                           : nullptr;
-        if (RequiredRef(price, *this, "a label on BuyButton's first child"))
+        if (Required(price, *this, "a label on BuyButton's first child"))
             price->text = std::to_string(record->WeaponPrice);
     }
 }
@@ -250,8 +250,8 @@ void Menu::SetBuyButtonForGun() {
 void Menu::SetNameAndDescription() {
     WeaponHelperScript* record = RecordOf(CurrentGun);
     if (!record) return;
-    if (Text* label = RequiredRef(ItemName, *this, "ItemName")) label->text = record->WeaponName;
-    if (Text* label = RequiredRef(ItemDescriotion, *this, "ItemDescriotion")) label->text = record->WeaponDescription;
+    if (Text* label = Required(ItemName, *this, "ItemName")) label->text = record->WeaponName;
+    if (Text* label = Required(ItemDescriotion, *this, "ItemDescriotion")) label->text = record->WeaponDescription;
 }
 
 // ---- upgrades
@@ -259,7 +259,7 @@ void Menu::SetNameAndDescription() {
 bool Menu::LoadUpgradeSliders(float missingValue) {
     std::array<Slider*, kUpgradeSlots.size()> sliders{};
     for (std::size_t s = 0; s < kUpgradeSlots.size(); ++s)
-        if (!(sliders[s] = RequiredRef(this->*kUpgradeSlots[s].slider, *this, kUpgradeSlots[s].field))) return false;
+        if (!(sliders[s] = Required(this->*kUpgradeSlots[s].slider, *this, kUpgradeSlots[s].field))) return false;
     const int gunNumber = CurrentGun + 1;
     for (std::size_t s = 0; s < kUpgradeSlots.size(); ++s)
         sliders[s]->SetValue(PlayerPrefs::GetFloat(kUpgradeSlots[s].key(gunNumber), missingValue));
@@ -273,7 +273,7 @@ void Menu::OnClickUpgradeGun() {
     if (!(RangeSlider->value < kFullUpgrade)) return;
     const int coins = Coins();
     if (coins < kUpgradeCost) {
-        if (GameObject* popup = RequiredRef(NotEnoughCash, *this, "NotEnoughCash")) popup->SetActive(true);
+        if (GameObject* popup = Required(NotEnoughCash, *this, "NotEnoughCash")) popup->SetActive(true);
         return;
     }
     SetCoins(coins - kUpgradeCost);
@@ -301,7 +301,7 @@ void Menu::OnClickBuyButton() {
     SetCoins(Coins() - record->WeaponPrice);
     UpdateCoinText();
     OnPurchaseEvents.Invoke();
-    if (GameObject* popup = RequiredRef(PurchaseSuccessful, *this, "PurchaseSuccessful")) ShowAfresh(popup);
+    if (GameObject* popup = Required(PurchaseSuccessful, *this, "PurchaseSuccessful")) ShowAfresh(popup);
 }
 
 // A free gun, one already owned, or a number the purchase cannot mark owned is not sold:
@@ -323,7 +323,7 @@ bool Menu::RefuseUnsellableGun(const WeaponHelperScript& record) {
 void Menu::FailPurchase(bool coinsShort) {
     OnPurchaseFailEvents.Invoke();
     if (coinsShort)
-        if (GameObject* popup = RequiredRef(NotEnoughCash, *this, "NotEnoughCash")) ShowAfresh(popup);
+        if (GameObject* popup = Required(NotEnoughCash, *this, "NotEnoughCash")) ShowAfresh(popup);
     Debug::Log("Can Not Buy Gun");
 }
 
@@ -337,16 +337,16 @@ void Menu::BuyGun(int CarID) {
 void Menu::OnBuySuccessful() {
     PlayerPrefs::SetInt(ProgressKeys::LastPurchasedGunID, CurrentGun + 1);
     PlayerPrefs::Save();
-    if (GameObject* buy = RequiredRef(BuyButton, *this, "BuyButton")) buy->SetActive(false);
+    if (GameObject* buy = Required(BuyButton, *this, "BuyButton")) buy->SetActive(false);
 }
 
 // ---- environments and levels
 
 void Menu::OnClickSelectEnviroment(int i) {
     const bool known = i >= 0 && i < static_cast<int>(EnviromentArrows.size());
-    GameObject* arrow = RequiredRef(known ? EnviromentArrows[static_cast<std::size_t>(i)].get() : nullptr, *this,
+    GameObject* arrow = Required(known ? EnviromentArrows[static_cast<std::size_t>(i)].get() : nullptr, *this,
                                     "EnviromentArrows[" + std::to_string(i) + "]");
-    Transform* levels = RequiredRef(LevelsParent, *this, "LevelsParent");
+    Transform* levels = Required(LevelsParent, *this, "LevelsParent");
     if (!arrow || !levels) return;
     for (const Ref<GameObject>& marker : EnviromentArrows)
         if (marker) marker->SetActive(false);
@@ -359,21 +359,21 @@ void Menu::OnClickSelectEnviroment(int i) {
 
 void Menu::LockLevelButton(Transform& button, int position) {
     auto* level = button.gameObject()->GetComponent<LevelButtonScript>();
-    if (RequiredRef(level, *this, "a LevelButtonScript on level button " + std::to_string(position)))
+    if (Required(level, *this, "a LevelButtonScript on level button " + std::to_string(position)))
         level->Lock(GameEnviroment, position);
 }
 
 void Menu::setDefaultLevel() {
     const int cleared = PlayerPrefs::GetInt(ProgressKeys::EnvLevelCleared(GameEnviroment), 0);
     SelectedLevel = cleared;
-    Transform* levels = RequiredRef(LevelsParent, *this, "LevelsParent");
+    Transform* levels = Required(LevelsParent, *this, "LevelsParent");
     if (!levels) return;
     for (int j = 0; j < levels->childCount() && j <= cleared; ++j)
         if (auto* level = levels->GetChild(j)->gameObject()->GetComponent<LevelButtonScript>()) level->Open(j == cleared);
 }
 
 void Menu::OnClickSelectLevel(int i) {
-    Transform* levels = RequiredRef(LevelsParent, *this, "LevelsParent");
+    Transform* levels = Required(LevelsParent, *this, "LevelsParent");
     if (!levels) return;
     if (i < 0 || i >= levels->childCount()) {
         Debug::LogError("MainMenuControllerScript on '" + name() + "': no level button " + std::to_string(i));
@@ -398,13 +398,13 @@ void Menu::OnClickPlayGameStandingFPS() {
 }
 
 void Menu::ShowInterstitial() {
-    if (AdManager* ads = RequiredRef(AdManager::Instance(), *this, "AdManager.admanagerInstance"))
+    if (AdManager* ads = Required(AdManager::Instance(), *this, "AdManager.admanagerInstance"))
         ads->ShowInterstitial();
 }
 
 void Menu::OnClickWatchReward() {
     Debug::Log("OnClickWatchReward");
-    if (AdManager* ads = RequiredRef(AdManager::Instance(), *this, "AdManager.admanagerInstance"))
+    if (AdManager* ads = Required(AdManager::Instance(), *this, "AdManager.admanagerInstance"))
         ads->ShowAdmobRewardVideo();
 }
 

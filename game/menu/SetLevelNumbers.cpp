@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "game/menu/LevelButtonScript.h"
-#include "game/menu/RequiredRef.h"
+#include "engine/core/Required.h"
 
 namespace uf {
 
@@ -13,7 +13,7 @@ void SetLevelNumbers::Start() {
     for (int j = 0; j < transform()->childCount(); ++j) {
         GameObject* child = transform()->GetChild(j)->gameObject();
         const std::string what = "a LevelButtonScript on child " + std::to_string(j);
-        if (auto* button = RequiredRef(child->GetComponent<LevelButtonScript>(), *this, what)) button->LevelNumber = j;
+        if (auto* button = Required(child->GetComponent<LevelButtonScript>(), *this, what)) button->LevelNumber = j;
     }
 }
 
