@@ -1,6 +1,7 @@
 #include "engine/app/HeadlessRunner.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -93,11 +94,17 @@ int RunCheck(const LaunchOptions& o) {
     }
     Engine engine;
     std::size_t count = 0;
-    for (const std::string& file : o.checkFiles)
-        for (const std::string& e : SceneLoader::Check(engine, file)) {
+    for (const std::string& file : o.checkFiles) {
+        // The project file sits among the scenes (scenes/*.json); it is checked as what it is.
+        ProjectSettings scratch;
+        const std::vector<std::string> problems = std::filesystem::path(file).filename() == "project.json"
+                                                      ? LoadProjectFile(file, scratch)
+                                                      : SceneLoader::Check(engine, file);
+        for (const std::string& e : problems) {
             std::cout << e << "\n";
             ++count;
         }
+    }
     if (count > 0) return 1;
     std::cerr << o.checkFiles.size() << " file(s) checked: no problems\n";
     return 0;

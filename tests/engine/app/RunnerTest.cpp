@@ -59,7 +59,11 @@ TEST_F(RunnerTest, CheckReportsEveryProblemAndExitsOne) {
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.out.find(bad + ":/objects/0/tag: unknown tag \"Boss\""), std::string::npos) << r.out;
     EXPECT_NE(r.out.find(bad + ":/objects/1/components/0/type: unknown component type \"Nope\""), std::string::npos);
-    EXPECT_EQ(Run("check scenes/menu.json tests/scenes/engine/boot.json tests/scenes/docs/yard.json").code, 0);
+    EXPECT_EQ(Run("check scenes/*.json scenes/prefabs/*.json tests/scenes/engine/boot.json tests/scenes/docs/yard.json").code, 0);
+    const std::string badProject = Write("project.json", R"({"scenes": ["a.json"], "layers": {"40": "Far"}})");
+    const Result p = Run("check " + badProject);
+    EXPECT_EQ(p.code, 1);
+    EXPECT_NE(p.out.find(badProject + ":/layers/40: layer numbers are 0 to 31"), std::string::npos) << p.out;
 }
 
 TEST_F(RunnerTest, TheSceneFormatExampleRunsAsDocumented) {
