@@ -53,39 +53,42 @@ void AddThump(SynthBuffer& buffer, const Thump& thump) {
     }
 }
 
-void AddMetalClick(SynthBuffer& buffer, Xorshift32& rng, const MetalClick& click) {
-    // Ratios of a struck small metal part: far from harmonic, which is what makes it "clink".
-    constexpr std::array<double, 4> ratios{1.0, 1.47, 2.09, 2.83};
-    constexpr std::array<float, 4> levels{1.0f, 0.7f, 0.5f, 0.35f};
-    const std::int64_t first = SynthBuffer::FrameOf(click.start);
-    const std::int64_t count = LayerFrames(0.0002, click.decay);
+namespace {
+
+// A struck tone: four partials at `ratios` of `hz`, each decaying faster the higher it is
+// (partial p lasts decay / (1 + spread * p)).
+struct Partials {
+    std::array<double, 4> ratios;
+    std::array<float, 4> levels;
+    double spread;
+};
+
+void AddPartials(SynthBuffer& buffer, double start, double hz, double attack, double decay, float gain,
+                 const Partials& partials) {
+    const std::int64_t first = SynthBuffer::FrameOf(start);
+    const std::int64_t count = LayerFrames(attack, decay);
     for (std::int64_t i = 0; i < count; ++i) {
         const double t = SynthBuffer::TimeOf(i);
         float sum = 0.0f;
-        for (std::size_t p = 0; p < ratios.size(); ++p) {
-            const double decay = click.decay / (1.0 + 0.4 * double(p));
-            sum += levels[p] * float(std::sin(kTwoPi * click.baseHz * ratios[p] * t)) *
-                   AttackDecay(t, 0.0002, decay);
-        }
-        buffer.AddAll(first + i, click.gain * 0.4f * sum);
+        for (std::size_t p = 0; p < partials.ratios.size(); ++p)
+            sum += partials.levels[p] * float(std::sin(kTwoPi * hz * partials.ratios[p] * t)) *
+                   AttackDecay(t, attack, decay / (1.0 + partials.spread * double(p)));
+        buffer.AddAll(first + i, gain * sum);
     }
+}
+
+}  // namespace
+
+void AddMetalClick(SynthBuffer& buffer, Xorshift32& rng, const MetalClick& click) {
+    // Ratios of a struck small metal part: far from harmonic, which is what makes it "clink".
+    AddPartials(buffer, click.start, click.baseHz, 0.0002, click.decay, click.gain * 0.4f,
+                {{1.0, 1.47, 2.09, 2.83}, {1.0f, 0.7f, 0.5f, 0.35f}, 0.4});
     AddNoiseBurst(buffer, rng, {click.start, 0.0001, 0.0006, click.gain * 0.6f, 2500.0, 0.0});
 }
 
 void AddChime(SynthBuffer& buffer, const Chime& chime) {
-    constexpr std::array<double, 4> ratios{1.0, 2.0, 3.0, 4.07};
-    constexpr std::array<float, 4> levels{1.0f, 0.35f, 0.15f, 0.08f};
-    const std::int64_t first = SynthBuffer::FrameOf(chime.start);
-    const std::int64_t count = LayerFrames(0.002, chime.decay);
-    for (std::int64_t i = 0; i < count; ++i) {
-        const double t = SynthBuffer::TimeOf(i);
-        float sum = 0.0f;
-        for (std::size_t p = 0; p < ratios.size(); ++p) {
-            sum += levels[p] * float(std::sin(kTwoPi * chime.hz * ratios[p] * t)) *
-                   AttackDecay(t, 0.002, chime.decay / (1.0 + double(p)));
-        }
-        buffer.AddAll(first + i, chime.gain * sum);
-    }
+    AddPartials(buffer, chime.start, chime.hz, 0.002, chime.decay, chime.gain,
+                {{1.0, 2.0, 3.0, 4.07}, {1.0f, 0.35f, 0.15f, 0.08f}, 1.0});
 }
 
 }  // namespace uf::synth
