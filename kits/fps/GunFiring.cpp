@@ -3,7 +3,11 @@
 #include "engine/core/Debug.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/reflect/FieldCodec.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "kits/fps/GunShooter.h"
+#include "kits/fps/ObjectPool.h"
+#include "kits/fps/WeaponProjectile.h"
 
 namespace uf {
 
@@ -39,7 +43,16 @@ void GunFiring::CheckStats(const GunShooter& gun, ReadContext& ctx) {
 }
 
 void GunFiring::FireProjectile(GunShooter& gun) {
-    Debug::LogError("GunShooter on '" + gun.name() + "': no bullet pool \"" + gun.poolName + "\"");
+    const Transform* muzzle = gun.Muzzle();
+    GameObject* bullet = ObjectPool::Take(gun.poolName, muzzle->position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    if (!bullet) return;
+    WeaponProjectile* round = bullet->GetComponent<WeaponProjectile>();
+    if (!round) {
+        Debug::LogError("GunShooter on '" + gun.name() + "': the pool \"" + gun.poolName + "\" holds no WeaponProjectile");
+        ObjectPool::Return(gun.poolName, bullet);
+        return;
+    }
+    round->Initialize(gun.projectileForce, gun.bulletHits, &gun);
 }
 
 }  // namespace uf

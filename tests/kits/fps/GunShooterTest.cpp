@@ -27,10 +27,11 @@ protected:
         engine.SetBuildPath(0, std::string(UF_SOURCE_DIR) + "/tests/scenes/weapons/range.json");
         const auto problems = engine.LoadNow(0);
         ASSERT_TRUE(problems.empty()) << problems.front();
+        savedRule_ = GunShooter::hitRule();
         GunShooter::hitRule() = [this](GunShooter&, const RaycastHit& hit) { hits.push_back(hit.collider->name()); };
     }
     void TearDown() override {
-        GunShooter::hitRule() = nullptr;
+        GunShooter::hitRule() = savedRule_;
         PlayerLink::Override() = {};
         ProjectSettings::Current() = settings_;
     }
@@ -43,6 +44,7 @@ protected:
     Engine engine;
     std::vector<std::string> hits;
     ProjectSettings settings_;
+    GunShooter::HitRule savedRule_;
 };
 
 TEST_F(GunShooterTest, HeldTriggerEmptiesTheMagazineAtTheRateThenReloads) {
