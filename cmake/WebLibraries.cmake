@@ -1,7 +1,9 @@
 # Libraries and link settings of the browser build. tools/web/deps.sh builds SDL2, Bullet and
-# Recast/Detour into build-web/deps/prefix with emscripten; header-only libraries come from the
-# system's include folders through a folder of links, so no other system header leaks in.
-set(UF_WEB_DEPS "${CMAKE_SOURCE_DIR}/build-web/deps/prefix")
+# Recast/Detour with emscripten into UF_WEB_DEPS; header-only libraries come from the system's
+# include folders through a folder of links, so no other system header leaks in.
+if(NOT UF_WEB_DEPS OR NOT EXISTS "${UF_WEB_DEPS}/lib/libSDL2.a")
+  message(FATAL_ERROR "UF_WEB_DEPS must name the libraries tools/web/deps.sh built; use tools/web/build.sh")
+endif()
 set(UF_WEB_HEADERS "${CMAKE_BINARY_DIR}/system-headers")
 file(MAKE_DIRECTORY "${UF_WEB_HEADERS}")
 foreach(dir nlohmann glm stb)

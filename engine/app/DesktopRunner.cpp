@@ -218,6 +218,12 @@ EMSCRIPTEN_KEEPALIVE int uf_page_dump(const char* file) {
     return pageSession && pageSession->engine() && WriteStateDump(*pageSession->engine(), file) ? 1 : 0;
 }
 
+// Makes the progress durable: the page calls it when it is hidden or closed, since a page has no
+// end of run at which the store would be flushed.
+EMSCRIPTEN_KEEPALIVE void uf_page_flush() {
+    if (PlayerPrefs::IsOpen()) PlayerPrefs::Save();
+}
+
 // The centre of a widget in the page's CSS pixels from the canvas's top left, as "x y"; empty
 // when the widget is missing or has no place on the screen.
 EMSCRIPTEN_KEEPALIVE const char* uf_page_widget_centre(const char* path) {

@@ -5,10 +5,14 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 "$root/tools/ensure-deps.sh" "$root/tools/web/packages.txt"
 export NODE_PATH=/usr/share/nodejs
-"$root/tools/web/deps.sh"
+prefix="$("$root/tools/web/deps.sh")"
 out="$root/build-web/game"
 if [[ ! -f "$out/CMakeCache.txt" ]]; then
-  emcmake cmake -S "$root" -B "$out" -DCMAKE_BUILD_TYPE=Release >"$root/build-web/configure.log" 2>&1 || {
+  mkdir -p "$out"
+  launcher=()
+  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  emcmake cmake -S "$root" -B "$out" -DCMAKE_BUILD_TYPE=Release -DUF_WEB_DEPS="$prefix" "${launcher[@]}" \
+    >"$root/build-web/configure.log" 2>&1 || {
     echo "tools/web/build.sh: configuring failed, see build-web/configure.log" >&2; exit 1; }
 fi
 cmake --build "$out" --target undeadfront --parallel "${UF_JOBS:-$(nproc)}" "$@"

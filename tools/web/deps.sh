@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
 # Builds the libraries the browser build links (SDL2, Bullet, Recast/Detour) with emscripten, from
-# Debian's source packages, into build-web/deps/prefix. Runs once; later calls do nothing.
+# Debian's source packages. They are the same for every checkout on a machine, so they are built
+# once into the user's cache folder, named by this script's content; prints the install folder.
 set -euo pipefail
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-deps="$root/build-web/deps"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+deps="${XDG_CACHE_HOME:-$HOME/.cache}/undeadfront/web-deps-$(sha256sum "$here/deps.sh" | cut -c1-12)"
 prefix="$deps/prefix"
 jobs="${UF_JOBS:-$(nproc)}"
 export NODE_PATH=/usr/share/nodejs
-[[ -f "$prefix/.done" ]] && exit 0
+if [[ -f "$prefix/.done" ]]; then echo "$prefix"; exit 0; fi
+# Two checkouts building at once wait for each other rather than build the same thing twice.
+mkdir -p "$deps"
+exec 9>"$deps/.lock"
+flock 9
+if [[ -f "$prefix/.done" ]]; then echo "$prefix"; exit 0; fi
 mkdir -p "$deps/src" "$prefix"
 cd "$deps/src"
 
@@ -53,3 +59,4 @@ build bullet bullet-3.24+dfsg -DBUILD_SHARED_LIBS=OFF -DBUILD_EXTRAS=OFF -DBUILD
 build recast recastnavigation-1.6.0 -DRECASTNAVIGATION_DEMO=OFF -DRECASTNAVIGATION_TESTS=OFF \
   -DRECASTNAVIGATION_EXAMPLES=OFF -DBUILD_SHARED_LIBS=OFF
 touch "$prefix/.done"
+echo "$prefix"
