@@ -103,9 +103,14 @@ export class Browser {
     return Buffer.from(data, "base64");
   }
 
-  Close() {
+  async Close() {
     try { this.socket.close(); } catch (e) { /* already gone */ }
-    this.child.kill("SIGKILL");
-    rmSync(this.profile, { recursive: true, force: true });
+    if (this.child.exitCode === null && this.child.signalCode === null) {
+      const ended = new Promise((resolve) => this.child.once("exit", resolve));
+      this.child.kill("SIGKILL");
+      await ended;
+    }
+    // Chromium's helper processes may still be letting go of the profile for a moment.
+    rmSync(this.profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
   }
 }

@@ -116,7 +116,7 @@ try {
     }
   });
 } finally {
-  browser.Close();
+  await browser.Close().catch((e) => console.log("warning: " + e.message));
   server.kill();
 }
 const sizes = ["undeadfront.wasm", "undeadfront.data", "undeadfront.js", "index.html"]
