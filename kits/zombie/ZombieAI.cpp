@@ -214,7 +214,8 @@ void ZombieAI::AttractAll(const glm::vec3& point, float radius) {
 }
 
 void ZombieAI::ApplyDamage(int amount) {
-    if (aiState == State::Dead) return;
+    // A zombie not switched on is not in the fight (a candidate the level did not choose).
+    if (aiState == State::Dead || !isActiveAndEnabled()) return;
     health -= amount;
     if (health <= 0) return Die();
     Alert();
