@@ -104,13 +104,12 @@ void MoveBetweenPointsHelperScript::setDirection(int x) {
         SceneManager::LoadScene(kMenuScene);  // the last checkpoint is never walked to
         return;
     }
-    // TODO camera
+    // The camera turn arrives with the player's camera controller.
 }
 
-void MoveBetweenPointsHelperScript::setIsMovignFalse() {
-    // TODO camera
-}
+void MoveBetweenPointsHelperScript::setIsMovignFalse() {}
 
+// The forward push arrives with the player's on-screen joystick.
 void MoveBetweenPointsHelperScript::SetForward(float z) { (void)z; }
 
 void MoveBetweenPointsHelperScript::SetTouchCamera(bool on) {
