@@ -12,6 +12,7 @@
 #include "game/level/GameControllerScript.h"
 #include "game/menu/Constants.h"
 #include "game/player/CheckpointRouteCheck.h"
+#include "kits/fps/FPSJoystick.h"
 
 namespace uf {
 
@@ -109,8 +110,10 @@ void MoveBetweenPointsHelperScript::setDirection(int x) {
 
 void MoveBetweenPointsHelperScript::setIsMovignFalse() {}
 
-// The forward push arrives with the player's on-screen joystick.
-void MoveBetweenPointsHelperScript::SetForward(float z) { (void)z; }
+// Only the forward part: a sideways push from the scene stays as it is.
+void MoveBetweenPointsHelperScript::SetForward(float z) {
+    if (FPSJoystick* stick = Required(JsI, *this, "JsI")) stick->inputVector.z = z;
+}
 
 void MoveBetweenPointsHelperScript::SetTouchCamera(bool on) {
     // Optional: a scene without touch look (desktop only) has nothing to give back.

@@ -8,6 +8,7 @@
 
 namespace uf {
 
+class FPSJoystick;
 class GameControllerScript;
 class GameObject;
 class Text;
@@ -24,7 +25,7 @@ public:
     bool Test = false;
     int TestLevel = 0;
     Ref<GameControllerScript> GCS;
-    Ref<Behaviour> JsI;  // the on-screen joystick that the player's inputs read
+    Ref<FPSJoystick> JsI;  // the on-screen joystick that the player's inputs read
     std::vector<Ref<Transform>> MoveLocations;
     int CurrentCP = 0;
     Ref<Transform> FPSCamera;

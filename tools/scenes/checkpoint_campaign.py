@@ -336,6 +336,7 @@ def checkpoint_hud():
 def mover(locations, gobjs, extras):
     return {"id": "mover", "name": "CheckpointMover", "components": [
         {"type": "MoveBetweenPointsHelperScript", "GCS": "@gc", "MoveLocations": locations,
+         "JsI": "@player/Controls/Joystick:FPSJoystick",
          "FPSCamera": "@player/Main Camera", "LevelGObjs": gobjs, "ExtraEventsPerLevel": extras,
          "CP": "@cphud/CP:Text"}]}
 

@@ -53,6 +53,29 @@ TEST_F(CheckpointSceneTest, AFreshStoreStartsAtTheFirstLevelWithItsCutscenes) {
     EXPECT_EQ(Hud(start, "CutSceneText"), "HQ to Bravo: the yard is overrun. Hold it and push to the gate.");
 }
 
+TEST_F(CheckpointSceneTest, AfterTheCutscenesThePlayerWalksToTheFirstCheckpointAndTheWaveComes) {
+    const std::string walking = (dir / "walking.json").string();
+    const std::string log = Play(-1, "@frame 420 dump " + walking + "\n", 700);
+    const json walk = json::parse(Read(walking));
+    EXPECT_EQ(Hud(walk, "CutSceneText"), "") << "the caption goes with the last cutscene";
+    EXPECT_EQ(Field(walk, "/Player/Controls/Joystick", "FPSJoystick", "inputVector"), json::array({0, 0, 0.5}));
+    const double startZ = Position(walk, "/Levels/Level1")[2];
+    const double walkZ = PlayerAt(walk)[2];
+    EXPECT_GT(walkZ, startZ + 0.5) << "on its way";
+    EXPECT_FALSE(Active(walk, "/Levels/Level1/CP1/Wave"));
+    EXPECT_EQ(Field(walk, "/CheckpointHUD/CP", "Text", "text"), "CP: 0");
+
+    const json there = Dump();
+    EXPECT_EQ(Count(log, "CurrentCP: 0\n"), 1) << log;
+    EXPECT_EQ(Field(there, "/Player/Controls/Joystick", "FPSJoystick", "inputVector"), json::array({0, 0, 0}));
+    const double cpZ = Position(there, "/Levels/Level1/CP1")[2];
+    EXPECT_NEAR(PlayerAt(there)[2], cpZ, 2.5) << "stopped at the checkpoint";
+    EXPECT_LT(PlayerAt(there)[2], cpZ) << "and not walked on past it";
+    EXPECT_TRUE(Active(there, "/Levels/Level1/CP1/Wave"));
+    EXPECT_FALSE(Active(there, "/Levels/Level1/CP1/Marker"));
+    EXPECT_EQ(Field(there, "/CheckpointHUD/CP", "Text", "text"), "CP: 1");
+}
+
 TEST_F(CheckpointSceneTest, AStoredSectionOfTwoStartsAtItsFirstCheckpoint) {
     const std::string mid = (dir / "mid.json").string();
     Play(2, "@frame 60 dump " + mid + "\n", 61);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
+#include "kits/fps/FPSJoystick.h"
 #include "tests/game/GameFixture.h"
 
 namespace uf {
@@ -22,6 +23,7 @@ protected:
     }
     static MoveBetweenPointsHelperScript* Mover() { return Find<MoveBetweenPointsHelperScript>("/Mover"); }
     static bool On(const std::string& name) { return Object("/Route/" + name)->activeSelf(); }
+    static float Forward() { return Find<FPSJoystick>("/Stick")->inputVector.z; }
     static glm::vec3 PlayerAt() { return Object("/Player")->transform()->position(); }
     int ActiveScene() const { return engine.ActiveScene() ? engine.ActiveScene()->buildIndex : -1; }
 };
@@ -67,8 +69,11 @@ TEST_F(MoverTest, StartingAtTheClosingLevelReturnsToTheMenuWithoutMovingAnyone) 
 
 TEST_F(MoverTest, EachArrivalCountsRunsItsExtraEventsAndGivesTheTouchLookBack) {
     Start(0);
+    Find<FPSJoystick>("/Stick")->inputVector.x = 0.25f;
     Mover()->NextCP();
     EXPECT_FALSE(Object("/TouchLook")->activeSelf()) << "no touch look while walking";
+    EXPECT_EQ(Forward(), 0.5f);
+    EXPECT_EQ(Find<FPSJoystick>("/Stick")->inputVector.x, 0.25f) << "only the forward part";
     const std::vector<std::string> expected[] = {{"LevelToRestartFrom: 0", "CurrentCP: 0", "extra 0"},
                                                  {"LevelToRestartFrom: 0", "CurrentCP: 1", "extra 1"},
                                                  {"LevelToRestartFrom: 0", "CurrentCP: 2"}};
@@ -77,6 +82,7 @@ TEST_F(MoverTest, EachArrivalCountsRunsItsExtraEventsAndGivesTheTouchLookBack) {
         Mover()->OnPlayerReachedCP();
         EXPECT_EQ(LogTexts(), expected[i]) << "arrival " << i;
         EXPECT_EQ(Mover()->CurrentCP, i + 1);
+        EXPECT_EQ(Forward(), 0.0f) << "the player stops";
         EXPECT_TRUE(Object("/TouchLook")->activeSelf());
         Frames(2);
         EXPECT_EQ(TextOf("/HUD/TotalKills"), "CP: " + std::to_string(i + 1));
@@ -91,6 +97,16 @@ TEST_F(MoverTest, ArrivingBeforeTheClosingPlaceReturnsToTheMenu) {
     EXPECT_EQ(Mover()->CurrentCP, 5);
     Frames(1);
     EXPECT_EQ(ActiveScene(), 0);
+}
+
+TEST_F(MoverTest, MoveForwardAndStopMovingOnlyPushTheStick) {
+    Start(0);
+    Mover()->MoveForward();
+    EXPECT_EQ(Forward(), 0.5f);
+    EXPECT_TRUE(Object("/TouchLook")->activeSelf());
+    Mover()->StopMoving();
+    EXPECT_EQ(Forward(), 0.0f);
+    EXPECT_EQ(Mover()->CurrentCP, 0);
 }
 
 TEST_F(MoverTest, NothingToWalkToPastTheRoute) {
