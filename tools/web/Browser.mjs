@@ -70,6 +70,9 @@ export class Browser {
       await this.Send("Runtime.enable");
       await this.Send("Page.enable");
       await this.Send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
+      // A phone held sideways, at the size the game's layouts are drawn for.
+      await this.Send("Emulation.setDeviceMetricsOverride", { width: 1280, height: 720, deviceScaleFactor: 1,
+        mobile: true, screenOrientation: { type: "landscapePrimary", angle: 90 } });
     }
     this.console = [];
     await this.Send("Page.navigate", { url });

@@ -31,6 +31,11 @@ const Centre = (b, path) => b.Evaluate(
 const Dump = async (b) => JSON.parse(await b.Evaluate(
   `Module.ccall("uf_page_dump", "number", ["string"], ["/tmp/page-dump.json"]) &&
    new TextDecoder().decode(FS.readFile("/tmp/page-dump.json"))`));
+function PlayerPosition(dump) {
+  const player = dump.objects.find((o) => o.name === "Player");
+  if (!player) throw new Error("no Player in the level's dump");
+  return player.position;
+}
 async function Tap(b, [x, y]) {
   await b.Touch("touchStart", [[x, y]]);
   await new Promise((r) => setTimeout(r, 120));
@@ -75,6 +80,23 @@ try {
       (1000 * (later.realTime - first.realTime) / Math.max(1, later.frame - first.frame)).toFixed(1)} ms of game time a frame, ` +
       `${((later.frame - first.frame) / 3).toFixed(0)} frames a second`);
     writeFileSync(join(shots, "level.png"), await browser.Screenshot());
+
+    // A drag up on the joystick walks the player forward.
+    const base = await Centre(browser, "/Player/Controls/Joystick/Base");
+    if (!base) throw new Error("no joystick in the level");
+    const start = PlayerPosition(await Dump(browser));
+    await browser.Touch("touchStart", [base]);
+    for (let step = 1; step <= 6; ++step) {
+      await browser.Touch("touchMove", [[base[0], base[1] - 12 * step]]);
+      await new Promise((r) => setTimeout(r, 50));
+    }
+    await new Promise((r) => setTimeout(r, 1500));
+    writeFileSync(join(shots, "joystick.png"), await browser.Screenshot());
+    await browser.Touch("touchEnd", []);
+    const end = PlayerPosition(await Dump(browser));
+    const walked = Math.hypot(end[0] - start[0], end[2] - start[2]);
+    figures.push(`joystick drag: the player walked ${walked.toFixed(2)} m`);
+    if (!(walked > 1)) throw new Error(`the player walked ${walked} m from ${start} while the joystick was held`);
   });
 
   await Test("the progress survives a reload of the page", async () => {
