@@ -146,8 +146,7 @@ int DesktopSession::Run() {
         last = now;
     }
     if (launch_.dump && !WriteStateDump(*engine_, *launch_.dump)) code = Refuse("--dump: cannot write \"" + *launch_.dump + "\"");
-    PlayerPrefs::Close(!launch_.noExitFlush);
-    return code;
+    return CloseSaves(!launch_.noExitFlush, code);
 }
 
 }  // namespace
