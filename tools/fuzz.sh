@@ -47,7 +47,7 @@ for name in "${targets[@]}"; do
   log="$build/$name.log"
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   took=$(sed -n 's/^Done [0-9]* runs in \([0-9]*\) second.*/\1/p' "$log" | tail -1)
-  crashes=$(ls "$root/fuzz/crashes/$name-"* 2>/dev/null | wc -l)
+  crashes=$(find "$root/fuzz/crashes" -name "$name-*" | wc -l)
   [[ -n "$runs" ]] || { runs="?"; crashes="$crashes (see $log)"; status=1; }
   [[ "$crashes" == 0 ]] || status=1
   printf '%-14s %14s %8s %8s\n' "$name" "$runs" "${took:-?}" "$crashes"
