@@ -17,6 +17,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/ProjectSettings.h"
+#include "engine/input/GamepadInput.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/ScriptedInputSource.h"
@@ -54,6 +55,8 @@ private:
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<ScriptRunner> actions_;
     SdlInputSource input_;
+    GamepadInput pad_;
+    bool cursorCaptured_ = false;
     std::int64_t frame_ = 0;
     double realTime_ = 0;
 };
@@ -77,6 +80,8 @@ std::string DesktopSession::Prepare() {
     if (!renderer) return error;
     engine_->System<RenderSystem>()->SetRenderer(std::move(renderer));
     ConfigureScenes(*engine_, launch_);
+    ApplyInputSettings(launch_, false);
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) Debug::LogWarning(std::string("No game controllers: ") + SDL_GetError());
     input_.SetSizes(window_->WindowSize(), window_->DrawableSize(), Input::State());
     actions_ = std::make_unique<ScriptRunner>(*engine_, [this](const std::string& file) {
         if (!WriteStateDump(*engine_, file)) Debug::LogError("dump: cannot write \"" + file + "\"");
@@ -90,6 +95,11 @@ std::string DesktopSession::Prepare() {
 
 void DesktopSession::PollEvents() {
     InputState& state = Input::State();
+    // The game asked for the cursor last frame; the window follows before reading the mouse.
+    if (state.cursorLocked() != cursorCaptured_) {
+        cursorCaptured_ = state.cursorLocked();
+        SDL_SetRelativeMouseMode(cursorCaptured_ ? SDL_TRUE : SDL_FALSE);
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) engine_->RequestQuit();
@@ -98,7 +108,9 @@ void DesktopSession::PollEvents() {
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             input_.SetSizes(window_->WindowSize(), window_->DrawableSize(), state);
         input_.Handle(e, state);
+        pad_.Handle(e, state);
     }
+    pad_.WriteAxes(state);
     if (script_) script_->Apply(static_cast<int>(frame_), realTime_, state, *actions_);
 }
 
