@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Debug.h"
+#include "engine/prefs/BrowserSaveMirror.h"
 #include "engine/prefs/PrefsStore.h"
 
 namespace uf {
@@ -30,6 +31,7 @@ void Flush() {
 
 void PlayerPrefs::Open(const std::filesystem::path& file) {
     savesTried = savesFailed = 0;
+    BrowserSaveMirror::Restore(file.parent_path());
     openStore = std::make_unique<PrefsStore>(file, LogErrors());
     fileBacked = true;
 }
