@@ -1,5 +1,7 @@
 #include "engine/anim/Animation.h"
 
+#include <algorithm>
+
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/assets/ModelData.h"
@@ -37,17 +39,19 @@ void Animation::Awake() {
     ResolveLengths();
 }
 
+void Animation::Start() { ResolveLengths(); }
+
 // A model clip's record takes the clip's own length, so GetClip(name)->length tells callers how
 // long the motion lasts. Clips that cannot be found are logged once.
 void Animation::ResolveLengths() {
-    if (lengthsResolved_ || !Rig()) return;
-    lengthsResolved_ = true;
+    if (!Rig()) return;
     for (AnimationClip& c : clips) {
         if (c.clip.empty()) continue;
         std::string error;
         if (const ModelClip* clip = FindModelClip(c.clip, error)) {
             if (clip->duration > 0.0f) c.length = clip->duration;
-        } else {
+        } else if (std::find(reported_.begin(), reported_.end(), c.name) == reported_.end()) {
+            reported_.push_back(c.name);
             Debug::LogError("Animation on '" + Engine::PathOf(gameObject()) + "': clip \"" + c.name + "\": " + error);
         }
     }

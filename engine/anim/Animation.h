@@ -32,6 +32,7 @@ public:
     float time() const { return time_; }  // seconds into the playing clip
 
     void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void Advance(float dt) override;
     // Clips naming model clips the object's model does not have refuse the scene.
@@ -51,7 +52,7 @@ private:
     float time_ = 0.0f;
     std::deque<int> queue_;
     bool begun_ = false;  // no step since the clip began: an event at 0 is still ahead
-    bool lengthsResolved_ = false;
+    std::vector<std::string> reported_;  // clips already logged as missing
 };
 
 }  // namespace uf

@@ -111,9 +111,11 @@ bool GltfMeshBuilder::AddPrimitive(int mesh, std::size_t index, const glm::mat4&
             error = "a skinned mesh without JOINTS_0 and WEIGHTS_0";
             return false;
         }
-        if (accessors_.Count(a) != static_cast<long long>(count) || !accessors_.Integers(a, 4, joints, error) ||
-            !optional("WEIGHTS_0", 4, weights))
+        if (accessors_.Count(a) != static_cast<long long>(count)) {
+            error = "JOINTS_0 has another count than POSITION";
             return false;
+        }
+        if (!accessors_.Integers(a, 4, joints, error) || !optional("WEIGHTS_0", 4, weights)) return false;
     }
     if (p.indices >= 0) {
         if (!accessors_.Integers(p.indices, 1, indices, error)) return false;

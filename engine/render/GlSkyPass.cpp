@@ -33,7 +33,7 @@ void main() {
     vec4 farPoint = uInverseViewProjection * vec4(vScreen, 1.0, 1.0);
     vec3 dir = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
     float up = dir.y;
-    vec3 color = up >= 0.0 ? mix(uHorizon, uTop, pow(up, 0.6)) : mix(uHorizon, uGround, pow(min(-up * 4.0, 1.0), 0.5));
+    vec3 color = up >= 0.0 ? mix(uHorizon, uTop, pow(up, 0.6)) : mix(uHorizon, uGround, smoothstep(0.0, 0.25, -up));
     float toSun = max(dot(dir, -uSunDirection), 0.0);
     color += uSunColor * (pow(toSun, 64.0) * 0.35 + smoothstep(0.9985, 0.9993, toSun));
     fragColor = vec4(color, 1.0);

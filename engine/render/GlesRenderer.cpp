@@ -22,6 +22,8 @@ std::unique_ptr<GlesRenderer> GlesRenderer::Create(std::string& error) {
 
 GLuint GlesRenderer::DrawShadows(const FrameDrawList& frame, const glm::mat4& light) {
     if (!frame.hasCamera || !frame.hasSun || !frame.shadows || frame.opaque.empty() || shadowMapFailed_) return 0;
+    GLint target = 0;  // the frame's own target, to go back to
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
     if (!shadowMap_) {
         shadowMap_ = std::make_unique<GlShadowMap>();
         std::string error;
@@ -29,11 +31,10 @@ GLuint GlesRenderer::DrawShadows(const FrameDrawList& frame, const glm::mat4& li
             Debug::LogError("shadows are off: " + error);
             shadowMap_.reset();
             shadowMapFailed_ = true;
+            glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
             return 0;
         }
     }
-    GLint target = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
     shadowMap_->Begin();
     scene_.DrawShadowCasters(frame, light);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
@@ -44,6 +45,7 @@ void GlesRenderer::Render(const FrameDrawList& frame) {
     scene_.Upload(frame);
     const glm::mat4 light = frame.shadows ? GlShadowMap::LightMatrix(frame) : glm::mat4(1.0f);
     const GLuint shadows = DrawShadows(frame, light);
+
     glViewport(0, 0, frame.viewport.x, frame.viewport.y);
     const glm::vec4 clear = frame.hasCamera ? frame.background : glm::vec4(0, 0, 0, 1);
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
@@ -55,6 +57,7 @@ void GlesRenderer::Render(const FrameDrawList& frame) {
     scene_.DrawTransparent(frame);
     quads_.DrawParticles(frame);
     ui_.Draw(frame.ui, frame.viewport);
+
 }
 
 }  // namespace uf
