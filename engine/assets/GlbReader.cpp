@@ -6,7 +6,7 @@
 #define GLM_ENABLE_EXPERIMENTAL
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
-#include <tiny_gltf.h>
+#include "engine/assets/TinyGltf.h"
 
 #include "engine/assets/GlbContainer.h"
 #include "engine/assets/GltfAccessors.h"

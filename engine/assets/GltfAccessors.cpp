@@ -2,7 +2,7 @@
 
 #include <cmath>
 #include <cstring>
-#include <tiny_gltf.h>
+#include "engine/assets/TinyGltf.h"
 
 namespace uf {
 

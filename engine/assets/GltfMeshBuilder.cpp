@@ -2,7 +2,7 @@
 
 #include <glm/geometric.hpp>
 #include <glm/mat3x3.hpp>
-#include <tiny_gltf.h>
+#include "engine/assets/TinyGltf.h"
 
 #include "engine/assets/GltfAccessors.h"
 #include "engine/assets/ImageDecoder.h"
