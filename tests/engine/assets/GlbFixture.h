@@ -133,3 +133,61 @@ inline std::vector<std::uint8_t> PictureQuadModel(const std::vector<std::uint8_t
 }
 
 }  // namespace uf::testing
+
+namespace uf::testing {
+
+// A character-sized skinned model for benchmarks: `joints` bones in a branching tree, a box of
+// skin around each (12 triangles, corners shared between two joints), and a looping clip "walk"
+// turning every joint back and forth with 31 keys over a second.
+inline std::vector<std::uint8_t> CharacterModel(int joints, int boxesPerJoint) {
+    GlbBuilder b;
+    std::vector<float> positions, weights, ibm, times, turns;
+    std::vector<std::uint16_t> jointIds, indices;
+    nlohmann::json nodes = nlohmann::json::array();
+    for (int j = 0; j < joints; ++j) {
+        const int parent = j == 0 ? -1 : (j - 1) / 2;
+        nlohmann::json node = {{"name", "Bone" + std::to_string(j)}, {"translation", {0, j == 0 ? 1.0f : 0.2f, 0}}};
+        nodes.push_back(node);
+        if (parent >= 0) nodes[static_cast<std::size_t>(parent)]["children"].push_back(j);
+        float depth = 1.0f;
+        for (int p = j; p > 0; p = (p - 1) / 2) depth += 0.2f;
+        const float m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, -depth, 0, 1};
+        ibm.insert(ibm.end(), m, m + 16);
+        for (int k = 0; k < boxesPerJoint; ++k) {
+            const auto base = static_cast<std::uint16_t>(positions.size() / 3);
+            const float x = 0.05f * static_cast<float>(k), y = depth;
+            for (int c = 0; c < 8; ++c) {
+                positions.insert(positions.end(), {x + (c & 1 ? 0.05f : -0.05f), y + (c & 2 ? 0.1f : -0.1f), c & 4 ? 0.05f : -0.05f});
+                const auto other = static_cast<std::uint16_t>(parent < 0 ? j : parent);
+                jointIds.insert(jointIds.end(), {static_cast<std::uint16_t>(j), other, 0, 0});
+                weights.insert(weights.end(), {c & 2 ? 1.0f : 0.6f, c & 2 ? 0.0f : 0.4f, 0, 0});
+            }
+            const int faces[12][3] = {{0, 2, 1}, {1, 2, 3}, {4, 5, 6}, {5, 7, 6}, {0, 1, 4}, {1, 5, 4},
+                                      {2, 6, 3}, {3, 6, 7}, {0, 4, 2}, {2, 4, 6}, {1, 3, 5}, {3, 7, 5}};
+            for (const auto& f : faces)
+                for (const int c : f) indices.push_back(static_cast<std::uint16_t>(base + c));
+        }
+    }
+    for (int k = 0; k <= 30; ++k) {
+        times.push_back(static_cast<float>(k) / 30.0f);
+        const float a = 0.3f * std::sin(6.2831853f * static_cast<float>(k) / 30.0f);
+        turns.insert(turns.end(), {std::sin(a * 0.5f), 0, 0, std::cos(a * 0.5f)});
+    }
+    const int pos = b.Floats(positions, "VEC3", 3), jid = b.Shorts(jointIds, "VEC4", 4), wts = b.Floats(weights, "VEC4", 4);
+    const int idx = b.Shorts(indices, "SCALAR", 1), inv = b.Floats(ibm, "MAT4", 16);
+    const int keyTimes = b.Floats(times, "SCALAR", 1), keyTurns = b.Floats(turns, "VEC4", 4);
+    nodes.push_back({{"name", "Body"}, {"mesh", 0}, {"skin", 0}});
+    b.doc["nodes"] = nodes;
+    nlohmann::json skinJoints = nlohmann::json::array(), samplers = nlohmann::json::array(), channels = nlohmann::json::array();
+    for (int j = 0; j < joints; ++j) skinJoints.push_back(j);
+    samplers.push_back({{"input", keyTimes}, {"output", keyTurns}});
+    for (int j = 0; j < joints; ++j) channels.push_back({{"sampler", 0}, {"target", {{"node", j}, {"path", "rotation"}}}});
+    b.doc["skins"] = {{{"joints", skinJoints}, {"inverseBindMatrices", inv}}};
+    b.doc["meshes"] = {{{"name", "Body"},
+                        {"primitives", {{{"attributes", {{"POSITION", pos}, {"JOINTS_0", jid}, {"WEIGHTS_0", wts}}}, {"indices", idx}}}}}};
+    b.doc["animations"] = {{{"name", "walk"}, {"samplers", samplers}, {"channels", channels}}};
+    b.doc["scenes"] = {{{"nodes", {0, joints}}}};
+    return b.Bytes();
+}
+
+}  // namespace uf::testing
