@@ -11,6 +11,7 @@
 #include "kits/fps/AmmoManager.h"
 #include "kits/fps/FPSPlayerController.h"
 #include "kits/fps/GunShooter.h"
+#include "kits/fps/PlayerLink.h"
 #include "kits/fps/WeaponHandler.h"
 
 namespace uf {
@@ -36,7 +37,7 @@ void TPSPlayer::OnDestroy() {
 }
 
 void TPSPlayer::LateUpdate() {
-    if (const FPSPlayerController* body = GetComponent<FPSPlayerController>()) {
+    if (const FPSPlayerController* body = PlayerLink::Controller()) {
         isAlive = !body->isDead;
         isRunning = body->isRunning();
         const float hp = static_cast<float>(body->health) * 100.0f / static_cast<float>(body->maxHealth > 0 ? body->maxHealth : 100);
