@@ -53,9 +53,17 @@ UF_REGISTER(AISoldierScript, Behaviour) {
 }
 
 void AISoldierScript::Start() {
-    if (auto* gcs = LevelControllerLookup::Get(GCS, *this)) gcs->TotalEnemies += 1;
+    if (auto* gcs = LevelControllerLookup::Get(GCS, *this); gcs && !ChosenBy(*gcs)) gcs->TotalEnemies += 1;
     AISoldierState = SoldierState::patrol;
     StartCoroutine("Patrol");
+}
+
+bool AISoldierScript::ChosenBy(const GameControllerScript& gcs) const {
+    // A soldier of the level's selection is already in its total: counting it again would
+    // leave the level a kill short of completion for every soldier.
+    const GameObject* self = gameObject();
+    return std::any_of(gcs.EnemiesSelected.begin(), gcs.EnemiesSelected.end(),
+                       [self](const Ref<GameObject>& chosen) { return chosen.get() == self; });
 }
 
 Transform* AISoldierScript::PlayerPlacement() {

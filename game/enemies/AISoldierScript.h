@@ -66,6 +66,7 @@ public:
 
 protected:
     Transform* PlayerPlacement();
+    bool ChosenBy(const GameControllerScript& gcs) const;
     void SetWalkTarget(Transform* target);
     void SetSpeed(float speed);
     // What a burst turns to and what each fire call does; an ally aims at its zombie.

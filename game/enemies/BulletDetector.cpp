@@ -5,6 +5,7 @@
 #include "engine/core/Required.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "kits/fps/FPSPlayerController.h"
 #include "kits/tps/EnemyBullet.h"
@@ -18,7 +19,13 @@ namespace {
 }  // namespace
 
 void BulletDetector::OnTriggerEnter(Collider* other) {
-    Debug::Log("BulletDetector: " + (other ? other->name() : std::string("?")) + " entered");
+    // Only flying things hurt: zones (an enemy's sight or bite range) and the bodies of
+    // characters that walk up to the player (kinematic or without a body) sweep over it all
+    // the time and are not shots.
+    if (!other || other->isTrigger) return;
+    const Rigidbody* body = other->attachedRigidbody();
+    if (!body || body->isKinematic) return;
+    Debug::Log("BulletDetector: " + other->name() + " entered");
     if (auto* player = Required(MFPSC, *this, "MFPSC")) player->ApplyDamage(kDamage);
 }
 

@@ -9,9 +9,9 @@ class EnemyBullet;
 class FPSPlayerController;
 struct RaycastHit;
 
-// The player's hit zone for enemy fire (a trigger volume on the player): whatever collider
-// enters it costs the player 5 health, and an enemy bullet whose flight meets it does the same
-// and is spent.
+// The player's hit zone for enemy fire (a trigger volume on the player): a flying body (a
+// collider on a rigid body that physics moves) that enters it costs the player 5 health, and an
+// enemy bullet whose flight meets it does the same and is spent.
 class BulletDetector : public Behaviour {
     UF_OBJECT(BulletDetector)
 public:

@@ -13,20 +13,19 @@
 
 namespace uf {
 
-UF_REGISTER(EnemyWeapon, Behaviour) {
+UF_REGISTER(EnemyWeapon, ExtendedBehaviour) {
     t.Field("BulletPrefab", &EnemyWeapon::BulletPrefab);
     t.Field("BulletPosition", &EnemyWeapon::BulletPosition);
     t.Field("ShootFrequency", &EnemyWeapon::ShootFrequency);
     t.Field("FireSound", &EnemyWeapon::FireSound);
     t.Field("FireParticleSystem", &EnemyWeapon::FireParticleSystem);
     t.Field("CanShoot", &EnemyWeapon::CanShoot);
-    t.Method("ResetCanShoot", &EnemyWeapon::ResetCanShoot);
 }
 
 bool EnemyWeapon::Fire() {
     if (!CanShoot) return false;
     CanShoot = false;
-    Invoke("ResetCanShoot", ShootFrequency);
+    DelayedAction(ShootFrequency, [this] { CanShoot = true; });
     ShotEffects();
     auto* gcs = Required(FindObjectOfType<GameControllerScript>(), *this, "the scene's GameControllerScript");
     if (!gcs) return false;

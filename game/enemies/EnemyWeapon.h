@@ -1,8 +1,8 @@
 #pragma once
 #include <glm/vec3.hpp>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "kits/display/ExtendedBehaviour.h"
 
 namespace uf {
 
@@ -14,7 +14,7 @@ class Transform;
 // An enemy soldier's gun: each accepted fire call copies the bullet template at the muzzle,
 // aimed at the player (or at a given point) and switched on, with the shot's sound and flash.
 // After a parameterless fire it refuses calls for `ShootFrequency` seconds.
-class EnemyWeapon : public Behaviour {
+class EnemyWeapon : public ExtendedBehaviour {
     UF_OBJECT(EnemyWeapon)
 public:
     Ref<GameObject> BulletPrefab;
@@ -27,7 +27,6 @@ public:
     bool Fire();
     // No cooldown of its own: the caller sets CanShoot again.
     bool Fire(const glm::vec3& positionWhereToFire);
-    void ResetCanShoot() { CanShoot = true; }
 
 private:
     void ShotEffects();

@@ -51,6 +51,7 @@ constexpr float kEyeHeight = 1.6f;        // without a head bone
 constexpr float kLureTime = 6.0f;         // how long a sound holds its attention
 constexpr float kReachSlack = 0.4f;       // leaves the bite only this much beyond its reach
 constexpr float kFadeTime = 1.0f;         // the last second before removal
+constexpr float kPlacementGrace = 1.0f;   // seconds an agent may take to join the navmesh
 
 float Flat(const glm::vec3& a, const glm::vec3& b) {
     const glm::vec3 d = a - b;
@@ -84,11 +85,14 @@ bool ZombieAI::Ready() {
         return false;
     }
     if (!agent_->isOnNavMesh()) {
-        if (!warnedOffMesh_)
+        // The navigation system places agents as it moves them: give it a moment first.
+        if (offMeshSince_ < 0.0f) offMeshSince_ = Time::time();
+        if (!warnedOffMesh_ && Time::time() - offMeshSince_ > kPlacementGrace)
             Debug::LogError("ZombieAI on '" + name() + "': not on the navmesh; it stands still");
-        warnedOffMesh_ = true;
+        warnedOffMesh_ = warnedOffMesh_ || Time::time() - offMeshSince_ > kPlacementGrace;
         return false;
     }
+    offMeshSince_ = -1.0f;
     return true;
 }
 
@@ -210,7 +214,8 @@ void ZombieAI::AttractAll(const glm::vec3& point, float radius) {
 }
 
 void ZombieAI::ApplyDamage(int amount) {
-    if (aiState == State::Dead) return;
+    // A zombie not switched on is not in the fight (a candidate the level did not choose).
+    if (aiState == State::Dead || !isActiveAndEnabled()) return;
     health -= amount;
     if (health <= 0) return Die();
     Alert();

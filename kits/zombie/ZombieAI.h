@@ -92,6 +92,7 @@ private:
     float slotAngle_ = 0.0f;      // its own side of the player (radians)
     glm::vec3 lastGoal_{0.0f};
     float stuckSince_ = -1.0f;
+    float offMeshSince_ = -1.0f;
     bool warnedOffMesh_ = false;
     bool warnedNoAgent_ = false;
 };

@@ -3,6 +3,7 @@
 # Needs the desktop build in build/ for the determinism check; ./test runs it after the suite.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+mkdir -p "$root/build-web"
 "$root/tools/web/build.sh" >"$root/build-web/build.log" 2>&1 || {
   tail -40 "$root/build-web/build.log" >&2; echo "tools/web/test.sh: the browser build failed" >&2; exit 1; }
 echo "browser build: $root/build-web/site"
