@@ -156,6 +156,17 @@ try {
     if (difference) throw new Error(`the dumps differ at ${difference}`);
     figures.push(`desktop and browser dumps: ${rounded} numbers differ in their last float bits, nothing else`);
   });
+
+  await Test("a browser without WebGL 2 is told so instead of a black page", async () => {
+    const plain = await Browser.Start(["--disable-webgl"]);
+    try {
+      await plain.Open(url);
+      await plain.WaitFor(`document.title === "Undead Front: no WebGL 2" &&
+        getComputedStyle(document.getElementById("nogl")).display !== "none"`, 20, "the no-WebGL message");
+    } finally {
+      await plain.Close();
+    }
+  });
 } finally {
   await browser.Close().catch((e) => console.log("warning: " + e.message));
   server.kill();
