@@ -61,7 +61,7 @@ void GamepadInput::Handle(const SDL_Event& e, InputState& state) {
             break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
-            if (e.cbutton.which != padId_) break;
+            if (!pad_ || e.cbutton.which != padId_) break;
             const char* name = ButtonName(e.cbutton.button);
             if (!*name) break;
             state.NoteDevice(InputDevice::Gamepad);
@@ -69,7 +69,7 @@ void GamepadInput::Handle(const SDL_Event& e, InputState& state) {
             break;
         }
         case SDL_CONTROLLERAXISMOTION:
-            if (e.caxis.which != padId_) break;
+            if (!pad_ || e.caxis.which != padId_) break;
             if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT || e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT) {
                 Trigger(e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT, static_cast<float>(e.caxis.value) / 32767.0f, state);
             }
