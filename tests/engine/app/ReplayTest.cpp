@@ -71,10 +71,12 @@ TEST_F(ReplayTest, AWindowRunReplaysHeadlessToTheSameLogAndDumpWithoutTouchingAn
 TEST_F(ReplayTest, TheReportButtonSavesARecordingThatReplaysToTheMomentOfTheReport) {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display";
     const std::string script = Write("report.txt",
-                                     "@frame 20 tap /Canvas/Play/PlayLevel\n"
-                                     "@frame 100 call /GameController:GameControllerScript OnClickPause\n"
-                                     "@frame 120 tap /GameController/Screens/PausePanel/ReportProblem\n");
-    const auto r = uf::test::RunGame("--windowed 640 360 --frames 150 --input " + script + " --prefs " +
+                                     "@frame 10 tap /Canvas/Play/PlayLevel\n"
+                                     "@frame 25 call /GameController:GameControllerScript OnClickPause\n"
+                                     "@frame 40 tap /GameController/Screens/PausePanel/ReportProblem\n");
+    // Few frames: a window's frames last as long as the machine takes, and a level played for
+    // long on a loaded machine may end before the pause.
+    const auto r = uf::test::RunGame("--windowed 640 360 --frames 60 --input " + script + " --prefs " +
                                      Path("save/prefs.json") + " --dump " + Path("window.json"));
     ASSERT_EQ(r.code, 0) << r.out;
     const fs::path report = dir / "save/reports/report-1";
@@ -85,7 +87,7 @@ TEST_F(ReplayTest, TheReportButtonSavesARecordingThatReplaysToTheMomentOfTheRepo
     EXPECT_NE(label, std::string::npos) << "the pause screen shows where the report went";
     ASSERT_EQ(Replay((report / "recording.txt").string()).code, 0);
     const auto dump = nlohmann::json::parse(Read(dir / "replay.json"));
-    EXPECT_EQ(dump["frame"], 121);  // every frame up to the one the report was made in
+    EXPECT_EQ(dump["frame"], 41);  // every frame up to the one the report was made in
     EXPECT_EQ(dump["timeScale"], 0.0);  // paused, as the player was
 }
 
