@@ -46,6 +46,12 @@ BodyProxy::BodyProxy(Rigidbody* rigidbody, btDiscreteDynamicsWorld& world)
 }
 
 BodyProxy::~BodyProxy() {
+    // Joints on this body go with it: Bullet would otherwise keep solving them against freed memory.
+    while (body_->getNumConstraintRefs() > 0) {
+        btTypedConstraint* joint = body_->getConstraintRef(0);
+        world_.removeConstraint(joint);
+        if (body_->getNumConstraintRefs() > 0 && body_->getConstraintRef(0) == joint) body_->removeConstraintRef(joint);
+    }
     if (present_) world_.removeRigidBody(body_.get());
 }
 
@@ -160,11 +166,13 @@ void BodyProxy::ApplySettings(float dt, const glm::vec3& gravity) {
     tag_.layer = layer;
     const bool massChanged = s.mass != settings_.mass;
     settings_ = s;
-    if (kindChanged) {  // pairs are filtered when they form, so the body enters the world anew
+    // The mass first: Bullet files a body as static or moving by its mass when it is added, so
+    // a kinematic body made dynamic would otherwise never move.
+    if (kindChanged || massChanged) {
         ApplyKind();
-        Readd();
+        UpdateMass();
     }
-    if (kindChanged || massChanged) UpdateMass();
+    if (kindChanged) Readd();  // pairs are filtered when they form, so the body enters the world anew
     body_->setAngularFactor(s.freezeRotation ? 0.0f : 1.0f);
     if (s.freezeRotation) body_->setAngularVelocity(btVector3(0, 0, 0));
     body_->setGravity(rigidbody_->useGravity && !s.kinematic ? ToBt(gravity) : btVector3(0, 0, 0));

@@ -34,6 +34,8 @@ public:
     glm::vec3 scale() const { return scale_; }
     // The body frame at its object's origin (Bullet keeps the body at its centre of mass).
     btTransform ObjectTransform() const;
+    // Where the centre of mass sits in the object's own space.
+    const btTransform& CenterOfMassFrame() const { return frame_; }
     // Where the centre of mass is by the transform as it stands now.
     glm::vec3 WorldCenterOfMass() const;
 

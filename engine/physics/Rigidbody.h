@@ -64,6 +64,7 @@ protected:
 private:
     friend class PhysicsWorld;
     friend class BodyProxy;
+    friend class CharacterJoint;
     BodyProxy* proxy_ = nullptr;
 };
 

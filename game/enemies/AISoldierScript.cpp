@@ -182,12 +182,20 @@ void AISoldierScript::setRagdollOn() { SetRagdoll(true); }
 void AISoldierScript::setRagdollOff() { SetRagdoll(false); }
 
 void AISoldierScript::SetRagdoll(bool on) {
+    // The pose-less "Ragdoll" state first: a switched-off animator keeps showing its pose, which
+    // would put the bones back every frame.
+    if (anim && on) anim->Play("Ragdoll");
     if (anim) anim->SetEnabled(!on);
+    // A body lying in a heap does not walk: the agent would hold its feet to the mesh and drag
+    // the bones back every frame.
+    if (NMA) NMA->SetEnabled(!on);
+    if (AICC) AICC->SetEnabled(!on);
     Transform* root = Required(RagdollParent, *this, "RagdollParent");
     if (!root) return;
     for (Rigidbody* body : root->GetComponentsInChildren<Rigidbody>(true)) {
         body->isKinematic = !on;
         body->useGravity = on;
+        if (on) body->WakeUp();
     }
 }
 
