@@ -16,6 +16,7 @@
 #include "engine/app/DesktopOptions.h"
 #include "engine/app/DesktopWindow.h"
 #include "engine/app/LaunchOptions.h"
+#include "engine/app/ProblemReports.h"
 #include "engine/app/Replay.h"
 #include "engine/app/RunSupport.h"
 #include "engine/audio/AudioSystem.h"
@@ -63,6 +64,7 @@ public:
 private:
     std::string Prepare();  // the reason it cannot start, or empty
     void StartRecording();
+    void MakeProblemReport();
     void PollEvents();
     bool LastFrame(std::int64_t frame, double realTime) const;
     std::string SaveScreenshot() const;
@@ -73,6 +75,8 @@ private:
     const ScriptRecording* replaying_ = nullptr;
     InputRecorder recorder_;  // every window run is recorded, in memory at least
     ScriptRecording recordingStart_;
+    std::string logTail_;  // the log so far, for a problem report
+    int logSink_ = 0;
     RunLog log_;
     std::unique_ptr<ScriptedInputSource> script_;
     std::unique_ptr<DesktopWindow> window_;
@@ -122,6 +126,12 @@ std::string DesktopSession::Prepare() {
     input_.SetSizes(window_->WindowSize(), window_->DrawableSize(), Input::State());
     if (replaying_) Replay::ApplyInput(*replaying_, Input::State());
     else StartRecording();
+    logSink_ = Debug::AddSink([this](const LogEntry& entry) {
+        // A report keeps the last megabytes of the log.
+        if (logTail_.size() > (8u << 20)) logTail_.erase(0, logTail_.size() / 2);
+        logTail_ += Debug::Format(entry) + "\n";
+    });
+    ProblemReports::SetAvailable(!replaying_);
     actions_ = std::make_unique<ScriptRunner>(*engine_, [this](const std::string& file) {
         if (!WriteStateDump(*engine_, file)) Debug::LogError("dump: cannot write \"" + file + "\"");
     });
@@ -151,6 +161,18 @@ void DesktopSession::StartRecording() {
         };
 }
 
+void DesktopSession::MakeProblemReport() {
+    const std::filesystem::path save =
+        PlayerPrefs::Store().Path().empty() ? PrefsStore::DefaultPrefsPath() : PlayerPrefs::Store().Path();
+    std::string why;
+    const std::filesystem::path report =
+        ProblemReports::Save(save.parent_path() / "reports", recorder_.text(), logTail_, window_->ReadFrame(), why);
+    // Said on the screen and the terminal, not in the game's log: a replay of the run makes none.
+    const std::string outcome = report.empty() ? "No report: " + why : "Report saved in " + report.string();
+    std::cerr << "undeadfront: " << outcome << "\n";
+    ProblemReports::SetOutcome(outcome);
+}
+
 void DesktopSession::PollEvents() {
     InputState& state = Input::State();
     // The game asked for the cursor last frame; the window follows before reading the mouse.
@@ -163,6 +185,8 @@ void DesktopSession::PollEvents() {
         if (e.type == SDL_QUIT) engine_->RequestQuit();
         if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat)
             window_->ToggleFullscreen();
+        if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F8 && !e.key.repeat)
+            ProblemReports::Request();
         // A replay plays the recorded input alone, on the recorded screen.
         if (replaying_) continue;
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
@@ -211,6 +235,7 @@ bool DesktopSession::Step() {
     if (replaying_) dt_ = script_->script().frameLengths()[static_cast<std::size_t>(frame_)];
     else recorder_.BeginFrame(frame_, dt_);
     engine_->Frame(dt_);
+    if (ProblemReports::TakeRequest()) MakeProblemReport();  // the picture is this frame's, not yet shown
     const bool lastFrame = LastFrame(frame_, realTime_ + dt_);
     if (lastFrame && desktop_.screenshot)
         if (const std::string problem = SaveScreenshot(); !problem.empty()) code_ = Refuse(problem);
@@ -233,6 +258,9 @@ bool DesktopSession::Step() {
 
 int DesktopSession::Finish() {
     Input::State().SetObserver(nullptr);
+    ProblemReports::SetAvailable(false);
+    if (logSink_) Debug::RemoveSink(logSink_);
+    logSink_ = 0;
     if (!engine_ || !PlayerPrefs::IsOpen()) return code_;
     recorder_.End();
     if (launch_.dump && !WriteStateDump(*engine_, *launch_.dump)) code_ = Refuse("--dump: cannot write \"" + *launch_.dump + "\"");

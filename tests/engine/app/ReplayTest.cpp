@@ -68,6 +68,27 @@ TEST_F(ReplayTest, AWindowRunReplaysHeadlessToTheSameLogAndDumpWithoutTouchingAn
     EXPECT_EQ(Read(dir / "save/prefs.json"), savedBefore);
 }
 
+TEST_F(ReplayTest, TheReportButtonSavesARecordingThatReplaysToTheMomentOfTheReport) {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display";
+    const std::string script = Write("report.txt",
+                                     "@frame 20 tap /Canvas/Play/PlayLevel\n"
+                                     "@frame 100 call /GameController:GameControllerScript OnClickPause\n"
+                                     "@frame 120 tap /GameController/Screens/PausePanel/ReportProblem\n");
+    const auto r = uf::test::RunGame("--windowed 640 360 --frames 150 --input " + script + " --prefs " +
+                                     Path("save/prefs.json") + " --dump " + Path("window.json"));
+    ASSERT_EQ(r.code, 0) << r.out;
+    const fs::path report = dir / "save/reports/report-1";
+    EXPECT_NE(r.out.find("Report saved in " + report.string()), std::string::npos) << r.out;
+    for (const char* file : {"recording.txt", "log.txt", "screenshot.png", "about.txt"})
+        EXPECT_TRUE(fs::file_size(report / file) > 0) << file;
+    const auto label = Read(dir / "window.json").find("Report saved in " + report.string());
+    EXPECT_NE(label, std::string::npos) << "the pause screen shows where the report went";
+    ASSERT_EQ(Replay((report / "recording.txt").string()).code, 0);
+    const auto dump = nlohmann::json::parse(Read(dir / "replay.json"));
+    EXPECT_EQ(dump["frame"], 121);  // every frame up to the one the report was made in
+    EXPECT_EQ(dump["timeScale"], 0.0);  // paused, as the player was
+}
+
 TEST_F(ReplayTest, ACutRecordingReplaysUpToItsLastWholeFrame) {
     std::string text = "@frame 0 recording 1 seed 3 start 0\n@frame 0 prefs 7b7d\n";
     for (int f = 0; f < 50; ++f) text += "@frame " + std::to_string(f) + " dt 0.02\n";
