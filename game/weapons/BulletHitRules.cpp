@@ -8,6 +8,8 @@
 #include "game/enemies/HealthScript.h"
 #include "game/enemies/ZombieHead.h"
 #include "game/weapons/DestructibleProps.h"
+#include "game/weapons/HitMarker.h"
+#include "game/weapons/PlayerCrosshair.h"
 #include "kits/fps/BulletHits.h"
 #include "kits/fps/FPSPlayerController.h"
 #include "kits/fps/GunShooter.h"
@@ -29,6 +31,8 @@ void BulletHitRules::OnHit(GunShooter&, const RaycastHit& hit) {
     Transform* target = hit.collider ? hit.collider->transform() : hit.transform;
     if (!target) return;
     GameObject* go = target->gameObject();
+    if (PlayerCrosshair::IsEnemy(go))
+        if (HitMarker* marker = HitMarker::Instance.get()) marker->Show();
     if (HealthScript* health = go->GetComponentInParent<HealthScript>()) health->DecreaseHealth(kHealthHit);
     if (AISoldierScript* soldier = go->GetComponent<AISoldierScript>()) {
         soldier->OnGetHit(kSoldierBodyHit);
