@@ -4,7 +4,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Image.h"
 #include "game/enemies/AISoldierScript.h"
-#include "game/weapons/EnemyKinds.h"
+#include "game/enemies/ZombieDogAIController.h"
 #include "kits/fps/ShooterEnemy.h"
 #include "kits/fps/Turret.h"
 #include "kits/tps/TPSPlayer.h"
@@ -29,10 +29,10 @@ bool PlayerCrosshair::IsEnemy(const GameObject* go) {
     for (const Transform* t = go ? go->transform() : nullptr; t; t = t->parent()) {
         const GameObject* at = t->gameObject();
         if (at->GetComponent<ZombieAI>() || at->GetComponent<AISoldierScript>() || at->GetComponent<ShooterEnemy>() ||
-            at->GetComponent<Turret>())
+            at->GetComponent<Turret>() || at->GetComponent<ZombieDogAIController>())
             return true;
     }
-    return go && EnemyKinds::IsDog(*go->transform()->root()->gameObject());
+    return false;
 }
 
 void PlayerCrosshair::Set(bool enemy, bool peaceful) {
