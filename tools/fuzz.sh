@@ -21,6 +21,7 @@ if [[ ! -f "$build/CMakeCache.txt" ]]; then
     -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" "${launcher[@]}" >/dev/null
 fi
+cmake "$build" >/dev/null  # targets added since the first configure
 targets=()
 for src in "$root"/fuzz/*.cpp; do
   name="$(basename "$src" .cpp)"

@@ -66,6 +66,11 @@ PhysicsWorld::~PhysicsWorld() {
 
 PhysicsWorld* PhysicsWorld::Current() { return current; }
 
+int PhysicsWorld::BroadphaseDepth() const {
+    const auto& tree = static_cast<const btDbvtBroadphase&>(*broadphase_);
+    return std::max(btDbvt::maxdepth(tree.m_sets[0].m_root), btDbvt::maxdepth(tree.m_sets[1].m_root));
+}
+
 bool PhysicsWorld::QueriesHitTriggers() const { return ProjectSettings::Current().queriesHitTriggers; }
 glm::vec3 PhysicsWorld::Gravity() const { return ProjectSettings::Current().gravity; }
 

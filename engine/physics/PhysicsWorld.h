@@ -36,6 +36,9 @@ public:
     ~PhysicsWorld() override;
     // The running engine's world, or null.
     static PhysicsWorld* Current();
+    // The deepest path of the broadphase's bounding-volume trees: what placing or finding a
+    // collider costs, kept near the logarithm of their number (see SpreadOut).
+    int BroadphaseDepth() const;
 
     void OnFixedStep(float dt) override;
 
