@@ -45,6 +45,9 @@ set(UF_DATA_DIR /game)
 
 function(uf_web_executable target)
   set(font /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
+  # The data is packed when the program links, so a changed scene or picture links it again.
+  file(GLOB_RECURSE data CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/scenes/*" "${CMAKE_SOURCE_DIR}/assets/*")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${data})
   target_link_options(${target} PRIVATE
     -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sFULL_ES3=1
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sTOTAL_STACK=1048576
