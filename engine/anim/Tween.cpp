@@ -6,7 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/anim/AnimationSystem.h"
-#include "engine/core/MathUtil.h"
+#include "engine/base/MathUtil.h"
 #include "engine/core/Transform.h"
 
 namespace uf {

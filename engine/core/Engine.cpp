@@ -38,6 +38,7 @@ Engine::Engine(Options options) {
         std::abort();
     }
     current = this;
+    ObjectWorld::SetCurrent(this);
     Time::Reset(options.fixedDeltaTime);
     Random::InitState(options.seed);
     Debug::Clear();
@@ -58,6 +59,7 @@ Engine::~Engine() {
         for (GameObject* root : std::vector<GameObject*>(scene->roots_)) DeleteTree(root);
     for (GameObject* root : std::vector<GameObject*>(dontDestroy_->roots_)) DeleteTree(root);
     systems_.clear();
+    ObjectWorld::SetCurrent(nullptr);
     current = nullptr;
 }
 

@@ -52,6 +52,8 @@ public:
     bool IsComponent() const;
     bool IsTransform() const;
     bool IsGameObject() const;
+    // True when this type or one of its bases is registered under `rootName`.
+    bool DerivesFrom(const char* rootName) const;
 
     // Lookups walk from this type up through its bases.
     const FieldInfo* FindField(const std::string& fieldName) const;
