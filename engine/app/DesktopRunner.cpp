@@ -2,9 +2,15 @@
 
 #include <SDL2/SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/app/RunLog.h"
 #include "engine/app/DesktopOptions.h"
@@ -16,7 +22,9 @@
 #include "engine/app/StateDump.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/ProjectSettings.h"
+#include "engine/input/GamepadInput.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/ScriptedInputSource.h"
@@ -28,6 +36,8 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/ProjectFile.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
 
 namespace uf {
@@ -39,6 +49,14 @@ class DesktopSession {
 public:
     DesktopSession(const LaunchOptions& launch, const DesktopOptions& desktop) : launch_(launch), desktop_(desktop) {}
     int Run();
+    // The steps of Run(), for the browser, where the page drives the frames.
+    bool Start();        // false when the game cannot start; then Finish() gives the exit code
+    bool Step();         // one frame; true after the last one
+    int Finish();
+    Engine* engine() const { return engine_.get(); }
+#ifdef __EMSCRIPTEN__
+    glm::vec2 CssPixelsPerPixel() const;  // the page's pixels per drawn pixel
+#endif
 
 private:
     std::string Prepare();  // the reason it cannot start, or empty
@@ -54,8 +72,13 @@ private:
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<ScriptRunner> actions_;
     SdlInputSource input_;
+    GamepadInput pad_;
+    bool cursorCaptured_ = false;
     std::int64_t frame_ = 0;
     double realTime_ = 0;
+    int code_ = 0;
+    double frequency_ = 1, period_ = 1.0 / 60, dt_ = 1.0 / 60;
+    Uint64 last_ = 0;
 };
 
 std::string DesktopSession::Prepare() {
@@ -77,6 +100,8 @@ std::string DesktopSession::Prepare() {
     if (!renderer) return error;
     engine_->System<RenderSystem>()->SetRenderer(std::move(renderer));
     ConfigureScenes(*engine_, launch_);
+    ApplyInputSettings(launch_, false);
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) Debug::LogWarning(std::string("No game controllers: ") + SDL_GetError());
     input_.SetSizes(window_->WindowSize(), window_->DrawableSize(), Input::State());
     actions_ = std::make_unique<ScriptRunner>(*engine_, [this](const std::string& file) {
         if (!WriteStateDump(*engine_, file)) Debug::LogError("dump: cannot write \"" + file + "\"");
@@ -90,6 +115,11 @@ std::string DesktopSession::Prepare() {
 
 void DesktopSession::PollEvents() {
     InputState& state = Input::State();
+    // The game asked for the cursor last frame; the window follows before reading the mouse.
+    if (state.cursorLocked() != cursorCaptured_) {
+        cursorCaptured_ = state.cursorLocked();
+        SDL_SetRelativeMouseMode(cursorCaptured_ ? SDL_TRUE : SDL_FALSE);
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) engine_->RequestQuit();
@@ -98,7 +128,9 @@ void DesktopSession::PollEvents() {
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             input_.SetSizes(window_->WindowSize(), window_->DrawableSize(), state);
         input_.Handle(e, state);
+        pad_.Handle(e, state);
     }
+    pad_.WriteAxes(state);
     if (script_) script_->Apply(static_cast<int>(frame_), realTime_, state, *actions_);
 }
 
@@ -115,45 +147,128 @@ std::string DesktopSession::SaveScreenshot() const {
     return "";
 }
 
-int DesktopSession::Run() {
-    if (const std::string problem = Prepare(); !problem.empty()) return Refuse(problem);
-    const KeepNoLogEntries keepNone;
+bool DesktopSession::Start() {
+    if (const std::string problem = Prepare(); !problem.empty()) {
+        code_ = Refuse(problem);
+        return false;
+    }
     PlayerPrefs::Open(launch_.prefs ? std::filesystem::path(*launch_.prefs) : PrefsStore::DefaultPrefsPath());
     if (const auto errors = engine_->LoadNow(launch_.start); !errors.empty()) {
         PlayerPrefs::Close(false);
-        return Refuse(JoinLines(errors));
+        code_ = Refuse(JoinLines(errors));
+        return false;
     }
-    int code = 0;
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    const double period = 1.0 / window_->RefreshRate();
-    double dt = period;
-    Uint64 last = SDL_GetPerformanceCounter();
-    for (frame_ = 0; launch_.frames.value_or(1) > 0; ++frame_) {
-        engine_->Frame(dt);
-        const bool lastFrame = LastFrame(frame_, realTime_ + dt);
-        if (lastFrame && desktop_.screenshot)
-            if (const std::string problem = SaveScreenshot(); !problem.empty()) code = Refuse(problem);
-        window_->Present();
-        realTime_ += dt;
-        if (lastFrame) break;
-        Uint64 now = SDL_GetPerformanceCounter();
-        if (!window_->vsync() && static_cast<double>(now - last) / frequency < period) {
-            // No vsync from the driver: wait out the rest of a refresh rather than spin.
-            SDL_Delay(static_cast<Uint32>((period - static_cast<double>(now - last) / frequency) * 1000.0));
-            now = SDL_GetPerformanceCounter();
-        }
-        dt = static_cast<double>(now - last) / frequency;
-        last = now;
-    }
-    if (launch_.dump && !WriteStateDump(*engine_, *launch_.dump)) code = Refuse("--dump: cannot write \"" + *launch_.dump + "\"");
-    PlayerPrefs::Close(!launch_.noExitFlush);
-    return code;
+    frequency_ = static_cast<double>(SDL_GetPerformanceFrequency());
+    period_ = 1.0 / window_->RefreshRate();
+    dt_ = period_;
+    last_ = SDL_GetPerformanceCounter();
+    return launch_.frames.value_or(1) > 0;
 }
+
+bool DesktopSession::Step() {
+    engine_->Frame(dt_);
+    const bool lastFrame = LastFrame(frame_, realTime_ + dt_);
+    if (lastFrame && desktop_.screenshot)
+        if (const std::string problem = SaveScreenshot(); !problem.empty()) code_ = Refuse(problem);
+    window_->Present();
+    realTime_ += dt_;
+    ++frame_;
+    if (lastFrame) return true;
+    Uint64 now = SDL_GetPerformanceCounter();
+#ifndef __EMSCRIPTEN__
+    if (!window_->vsync() && static_cast<double>(now - last_) / frequency_ < period_) {
+        // No vsync from the driver: wait out the rest of a refresh rather than spin.
+        SDL_Delay(static_cast<Uint32>((period_ - static_cast<double>(now - last_) / frequency_) * 1000.0));
+        now = SDL_GetPerformanceCounter();
+    }
+#endif
+    dt_ = static_cast<double>(now - last_) / frequency_;
+    last_ = now;
+    return false;
+}
+
+int DesktopSession::Finish() {
+    if (!engine_ || !PlayerPrefs::IsOpen()) return code_;
+    if (launch_.dump && !WriteStateDump(*engine_, *launch_.dump)) code_ = Refuse("--dump: cannot write \"" + *launch_.dump + "\"");
+    PlayerPrefs::Close(!launch_.noExitFlush);
+    return code_;
+}
+
+int DesktopSession::Run() {
+    const KeepNoLogEntries keepNone;
+    if (Start())
+        while (!Step()) {
+        }
+    return Finish();
+}
+
+#ifdef __EMSCRIPTEN__
+DesktopSession* pageSession = nullptr;
+
+// The page calls one frame per animation frame; the session lives as long as the page.
+void StepInPage(void* session) {
+    auto* s = static_cast<DesktopSession*>(session);
+    if (!s->Step()) return;
+    s->Finish();
+    emscripten_cancel_main_loop();
+}
+
+glm::vec2 DesktopSession::CssPixelsPerPixel() const {
+    const glm::vec2 drawable = window_->DrawableSize(), css = window_->WindowSize();
+    return drawable.x > 0 && drawable.y > 0 ? css / drawable : glm::vec2(1.0f);
+}
+#endif
 
 }  // namespace
 
+#ifdef __EMSCRIPTEN__
+// What the page (its developer console and the browser test) may ask the running game.
+extern "C" {
+
+// Writes a state dump of the running game into the page's file system; 1 when written.
+EMSCRIPTEN_KEEPALIVE int uf_page_dump(const char* file) {
+    return pageSession && pageSession->engine() && WriteStateDump(*pageSession->engine(), file) ? 1 : 0;
+}
+
+// Makes the progress durable: the page calls it when it is hidden or closed, since a page has no
+// end of run at which the store would be flushed.
+EMSCRIPTEN_KEEPALIVE void uf_page_flush() {
+    if (PlayerPrefs::IsOpen()) PlayerPrefs::Save();
+}
+
+// The centre of a widget in the page's CSS pixels from the canvas's top left, as "x y"; empty
+// when the widget is missing or has no place on the screen.
+EMSCRIPTEN_KEEPALIVE const char* uf_page_widget_centre(const char* path) {
+    static std::string answer;
+    answer.clear();
+    GameObject* widget = pageSession && pageSession->engine() ? pageSession->engine()->FindByPath(path) : nullptr;
+    const RectTransform* rect = widget ? widget->GetComponent<RectTransform>() : nullptr;
+    const std::optional<UiRect> screen = rect ? rect->ScreenRect() : std::nullopt;
+    if (!screen) return answer.c_str();
+    const glm::vec2 scale = pageSession->CssPixelsPerPixel();
+    const float height = static_cast<float>(Input::screenHeight());
+    answer = std::to_string(screen->center().x * scale.x) + " " +
+             std::to_string((height - screen->center().y) * scale.y);
+    return answer.c_str();
+}
+
+}  // extern "C"
+#endif
+
 int RunDesktop(const LaunchOptions& launch, const DesktopOptions& desktop) {
+#ifdef __EMSCRIPTEN__
+    // Nothing returns to main in a page: the session and its options outlive this call.
+    static const LaunchOptions pageLaunch = launch;
+    static const DesktopOptions pageDesktop = desktop;
+    static const KeepNoLogEntries keepNone;
+    auto* session = new DesktopSession(pageLaunch, pageDesktop);
+    if (!session->Start()) return session->Finish();
+    pageSession = session;
+    emscripten_set_main_loop_arg(StepInPage, session, 0, 1);
+    return 0;
+#else
     return DesktopSession(launch, desktop).Run();
+#endif
 }
 
 }  // namespace uf

@@ -45,6 +45,7 @@ int RunHeadless(const LaunchOptions& o, const DesktopOptions& display) {
     ApplyLaunchSettings(o, true);
     Engine engine(Engine::Options{o.seed, ProjectSettings::Current().fixedDeltaTime});
     ConfigureScenes(engine, o);
+    ApplyInputSettings(o, true);
     PlayerPrefs::Open(o.prefs ? std::filesystem::path(*o.prefs) : PrefsStore::DefaultPrefsPath());
 
     AudioSystem* audio = AudioSystem::Find();

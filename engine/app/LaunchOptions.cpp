@@ -43,7 +43,8 @@ const char* UsageText() {
            "  undeadfront check FILE...         validate scene and prefab files\n"
            "options: --start N  --scene-map N=FILE  --scene FILE  --frames N  --seconds S  --dt S\n"
            "         --seed N  --prefs PATH  --no-exit-flush  --input FILE  --log FILE|-  --dump FILE\n"
-           "         --ad-fill X  --project FILE  --audio-out FILE.wav\n";
+           "         --ad-fill X  --project FILE  --audio-out FILE.wav\n"
+           "         --dev (development keys C, Space, N in a window)  --touch (on-screen controls always)\n";
 }
 
 std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -80,6 +81,8 @@ std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& ar
         if (a == "--headless") o.mode = LaunchOptions::Mode::Headless;
         else if (a == "--help" || a == "-h") o.mode = LaunchOptions::Mode::Help;
         else if (a == "--no-exit-flush") o.noExitFlush = true;
+        else if (a == "--dev") o.dev = true;
+        else if (a == "--touch") o.touch = true;
         else if (a == "--start") {
             if (!value(v)) return std::nullopt;
             if (!ParseInt(v, n) || n < 0 || n > 1000) return bad(v, "a build index");

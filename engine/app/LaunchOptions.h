@@ -28,6 +28,8 @@ struct LaunchOptions {
     std::optional<double> adFill;
     std::optional<std::string> project;
     std::optional<std::string> audioOut;
+    bool dev = false;    // development keys in a window (a headless run always reads them)
+    bool touch = false;  // the on-screen touch controls stay on whatever the last device
 
     // The frames to run: --frames, else --seconds of --dt frames, else 600.
     std::int64_t FrameCount() const;

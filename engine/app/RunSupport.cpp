@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/LaunchSettings.h"
 #include "engine/core/ProjectSettings.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/scene/ProjectFile.h"
@@ -36,6 +37,14 @@ void ApplyLaunchSettings(const LaunchOptions& options, bool headless) {
     UrlOpener::SetHeadless(headless);  // a headless run logs addresses instead of opening them
     LaunchSettings::Clear();
     if (options.adFill) LaunchSettings::SetNumber("ad-fill", *options.adFill);
+}
+
+void ApplyInputSettings(const LaunchOptions& options, bool headless) {
+    InputState& state = Input::State();
+    state.SetDevKeys(headless || options.dev);
+    state.SetTouchForced(options.touch);
+    // A window starts with the keyboard and mouse; a headless run plays as the phone does.
+    state.NoteDevice(headless || options.touch ? InputDevice::Touch : InputDevice::KeyboardMouse);
 }
 
 void ConfigureScenes(Engine& engine, const LaunchOptions& options) {

@@ -17,6 +17,8 @@ std::vector<std::string> LoadProjectSettings(const LaunchOptions& options);
 // The options that reach code above the engine (see LaunchSettings), and whether this run has a
 // display (a headless run opens no browser).
 void ApplyLaunchSettings(const LaunchOptions& options, bool headless);
+// --dev and --touch, and the device a run starts with; after the engine is made (it resets input).
+void ApplyInputSettings(const LaunchOptions& options, bool headless);
 // Installs the scene loader and the build table with the options' overrides.
 void ConfigureScenes(Engine& engine, const LaunchOptions& options);
 // Writes the state dump of section 5 (prefs without the file's header). False when it cannot.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/input/InputBindings.h"
+
 namespace uf {
 
 namespace {
@@ -15,6 +17,8 @@ const ButtonLatch kReleased{};
 bool InputState::TrackedTouch::live() const { return !IsLifted(touch.phase) && !liftOwed; }
 
 void InputState::BeginFrame() {
+    mouseDelta_ = glm::vec2(0.0f);
+    scroll_ = 0.0f;
     for (auto& key : keys_) key.BeginFrame();
     for (auto& [name, button] : buttons_) button.BeginFrame();
 
@@ -30,7 +34,10 @@ void InputState::BeginFrame() {
 
 void InputState::SetKey(KeyCode code, bool down) {
     const auto index = static_cast<std::size_t>(code);
-    if (index < keys_.size()) keys_[index].Set(down);
+    if (code == KeyCode::None || index >= keys_.size()) return;
+    if (down) lastDevice_ = InputDevice::KeyboardMouse;
+    keys_[index].Set(down);
+    for (std::string_view button : InputBindings::ButtonsOfKey(code)) SetButton(button, down);
 }
 
 bool InputState::TouchBegin(int fingerId, glm::vec2 position) {
@@ -100,9 +107,25 @@ bool InputState::SetScreenSize(int width, int height) {
     return true;
 }
 
+float InputState::KeyAxis(KeyCode plus, KeyCode plusArrow, KeyCode minus, KeyCode minusArrow) const {
+    const bool up = GetKey(plus) || GetKey(plusArrow);
+    const bool down = GetKey(minus) || GetKey(minusArrow);
+    return (up ? 1.0f : 0.0f) - (down ? 1.0f : 0.0f);
+}
+
 float InputState::GetAxis(std::string_view name) const {
     const auto it = axes_.find(name);
-    return it == axes_.end() ? 0.0f : it->second;
+    const float set = it == axes_.end() ? 0.0f : it->second;
+    if (name == "Horizontal")
+        return std::clamp(set + KeyAxis(KeyCode::D, KeyCode::RightArrow, KeyCode::A, KeyCode::LeftArrow), -1.0f, 1.0f);
+    if (name == "Vertical")
+        return std::clamp(set + KeyAxis(KeyCode::W, KeyCode::UpArrow, KeyCode::S, KeyCode::DownArrow), -1.0f, 1.0f);
+    if (name == "Mouse X") return set + mouseDelta_.x;
+    if (name == "Mouse Y") return set + mouseDelta_.y;
+    if (name == "Mouse ScrollWheel") return set + scroll_;
+    if (name == "NextWeapon") return set + (scroll_ > 0.0f ? 1.0f : 0.0f);
+    if (name == "PreviousWeapon") return set + (scroll_ < 0.0f ? 1.0f : 0.0f);
+    return set;
 }
 
 Touch InputState::GetTouch(int index) const {

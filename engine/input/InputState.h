@@ -16,6 +16,9 @@
 
 namespace uf {
 
+// Where the player's last input came from: the on-screen controls show for Touch only.
+enum class InputDevice { Touch, KeyboardMouse, Gamepad };
+
 // What the game reads each frame: keys, mouse, named buttons and axes, touches, screen size.
 //
 // Frame protocol: the frame loop calls BeginFrame(), then the input sources call the raw setters,
@@ -39,7 +42,8 @@ public:
 
     void BeginFrame();
 
-    // Raw setters, for input sources. The touch setters return false, changing nothing, when the
+    // Raw setters, for input sources. A key also works the named buttons bound to it
+    // (InputBindings), and pressing one makes the keyboard and mouse the last device. The touch setters return false, changing nothing, when the
     // finger is already down (TouchBegin) or not down (the others).
     void SetKey(KeyCode code, bool down);
     bool TouchBegin(int fingerId, glm::vec2 position);
@@ -51,11 +55,27 @@ public:
     void SetMousePosition(glm::vec2 position);
     bool SetMouseButton(int button, bool down);  // false for a button outside 0..2
     bool SetScreenSize(int width, int height);   // false, changing nothing, unless both > 0
+    // Relative mouse motion and wheel steps of this frame (pixels, +y up; steps, + away from the
+    // player); both add up within a frame and start again at zero with the next.
+    void AddMouseDelta(glm::vec2 delta) { mouseDelta_ += delta; }
+    void AddScroll(float steps) { scroll_ += steps; }
+    void NoteDevice(InputDevice device) { lastDevice_ = device; }
+
+    // Run settings, kept across frames. The cursor lock is what the game asks for (the window
+    // captures the mouse while it is set); touch forcing keeps the touch controls on whatever
+    // the last device; dev keys are the level's development shortcuts.
+    void SetCursorLocked(bool locked) { cursorLocked_ = locked; }
+    void SetTouchForced(bool forced) { touchForced_ = forced; }
+    void SetDevKeys(bool on) { devKeys_ = on; }
 
     // Reads, for the game. Unknown names read as released / 0.
     bool GetKey(KeyCode code) const { return Key(code).held(); }
     bool GetKeyDown(KeyCode code) const { return Key(code).wentDown(); }
     bool GetKeyUp(KeyCode code) const { return Key(code).wentUp(); }
+    // Axes set by a source, plus what the keyboard and mouse give the conventional ones:
+    // "Horizontal" (D/A, arrows), "Vertical" (W/S, arrows), "Mouse X"/"Mouse Y" (this frame's
+    // motion), "Mouse ScrollWheel" (wheel steps), "NextWeapon"/"PreviousWeapon" (1 in a frame the wheel
+    // turned away from / towards the player); the movement axes are kept inside -1..1.
     float GetAxis(std::string_view name) const;
     bool GetButton(std::string_view name) const { return Button(name).held(); }
     bool GetButtonDown(std::string_view name) const { return Button(name).wentDown(); }
@@ -68,6 +88,13 @@ public:
     Touch GetTouch(int index) const;  // a default Touch (fingerId -1, Canceled) when out of range
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }
+    glm::vec2 mouseDelta() const { return mouseDelta_; }
+    float scroll() const { return scroll_; }
+    InputDevice lastDevice() const { return lastDevice_; }
+    // The touch controls are in use: the last input was a touch, or touch is forced.
+    bool touchMode() const { return touchForced_ || lastDevice_ == InputDevice::Touch; }
+    bool cursorLocked() const { return cursorLocked_; }
+    bool devKeys() const { return devKeys_; }
 
 private:
     struct TrackedTouch {
@@ -78,6 +105,7 @@ private:
     };
 
     const ButtonLatch& Key(KeyCode code) const;
+    float KeyAxis(KeyCode plus, KeyCode plusArrow, KeyCode minus, KeyCode minusArrow) const;
     const ButtonLatch& Button(std::string_view name) const;
     const ButtonLatch& MouseButton(int button) const;
     TrackedTouch* LiveTouch(int fingerId);
@@ -90,6 +118,13 @@ private:
     glm::vec2 mousePosition_{0.0f};
     int screenWidth_ = kDefaultScreenWidth;
     int screenHeight_ = kDefaultScreenHeight;
+    glm::vec2 mouseDelta_{0.0f};
+    float scroll_ = 0.0f;
+    // A run without a window plays as the phone does, with the development keys on.
+    InputDevice lastDevice_ = InputDevice::Touch;
+    bool cursorLocked_ = false;
+    bool touchForced_ = false;
+    bool devKeys_ = true;
 };
 
 }  // namespace uf

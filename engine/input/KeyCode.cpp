@@ -17,6 +17,7 @@ constexpr std::array<std::string_view, kKeyCodeCount> kNames = {
     "LeftShift", "RightShift", "LeftControl", "RightControl", "LeftAlt", "RightAlt",
     "UpArrow", "DownArrow", "LeftArrow", "RightArrow",
     "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12",
+    "KeypadPlus", "KeypadMinus", "None",
     "Mouse0", "Mouse1", "Mouse2",
 };
 

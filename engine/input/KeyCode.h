@@ -16,6 +16,8 @@ enum class KeyCode {
     LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
     UpArrow, DownArrow, LeftArrow, RightArrow,
     F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    KeypadPlus, KeypadMinus,
+    None,  // no key: never held, never pressed
     Mouse0, Mouse1, Mouse2,
 };
 

@@ -39,6 +39,10 @@ struct ScriptMouseMove {
     glm::vec2 position;
 };
 
+struct ScriptMouseWheel {
+    float steps;  // + away from the player
+};
+
 struct ScriptMouseButton {
     int button;
     bool down;
@@ -70,7 +74,7 @@ struct ScriptDump {
 struct ScriptQuit {};
 
 using ScriptAction = std::variant<ScriptKey, ScriptTouch, ScriptAxis, ScriptButton, ScriptMouseMove,
-                                  ScriptMouseButton, ScriptPointer, ScriptCall, ScriptMove, ScriptDump,
+                                  ScriptMouseButton, ScriptMouseWheel, ScriptPointer, ScriptCall, ScriptMove, ScriptDump,
                                   ScriptQuit>;
 
 struct ScriptEvent {

@@ -74,8 +74,9 @@ ScriptAction ParseButton(Reader& reader) {
 }
 
 ScriptAction ParseMouse(Reader& reader) {
-    const std::size_t word = reader.Choice({"move", "down", "up"});
+    const std::size_t word = reader.Choice({"move", "down", "up", "wheel"});
     if (word == 0) return ScriptMouseMove{ScreenPoint(reader)};
+    if (word == 3) return ScriptMouseWheel{reader.FiniteFloat("wheel steps")};
     const ScriptToken& button = reader.Next("mouse button");
     if (button.text != "0" && button.text != "1" && button.text != "2") {
         reader.Fail("mouse button must be 0, 1 or 2, got " + QuoteWord(button.text));

@@ -19,11 +19,26 @@ public:
     EventApplier(InputState& state, ScriptActions& actions, const std::string& where)
         : state_(state), actions_(actions), where_(where) {}
 
-    void operator()(const ScriptKey& e) { state_.SetKey(e.key, e.down); }
+    void operator()(const ScriptKey& e) {
+        state_.NoteDevice(InputDevice::KeyboardMouse);
+        state_.SetKey(e.key, e.down);
+    }
     void operator()(const ScriptAxis& e) { state_.SetAxis(e.name, e.value); }
     void operator()(const ScriptButton& e) { state_.SetButton(e.name, e.down); }
-    void operator()(const ScriptMouseMove& e) { state_.SetMousePosition(e.position); }
-    void operator()(const ScriptMouseButton& e) { state_.SetMouseButton(e.button, e.down); }
+    // A scripted mouse moves as a captured one would too: the step is this frame's motion.
+    void operator()(const ScriptMouseMove& e) {
+        state_.NoteDevice(InputDevice::KeyboardMouse);
+        state_.AddMouseDelta(e.position - state_.mousePosition());
+        state_.SetMousePosition(e.position);
+    }
+    void operator()(const ScriptMouseButton& e) {
+        state_.NoteDevice(InputDevice::KeyboardMouse);
+        state_.SetMouseButton(e.button, e.down);
+    }
+    void operator()(const ScriptMouseWheel& e) {
+        state_.NoteDevice(InputDevice::KeyboardMouse);
+        state_.AddScroll(e.steps);
+    }
     void operator()(const ScriptCall& e) { actions_.Call(e.path, e.typeName, e.operation, e.arg); }
     void operator()(const ScriptMove& e) { actions_.Move(e.path, e.position); }
     void operator()(const ScriptDump& e) { actions_.Dump(e.file); }
@@ -41,6 +56,7 @@ public:
         const std::string finger = "finger " + std::to_string(e.fingerId);
         switch (e.kind) {
             case ScriptTouch::Kind::Begin:
+                state_.NoteDevice(InputDevice::Touch);
                 if (!state_.TouchBegin(e.fingerId, e.position)) Fail("touch begin: " + finger + " is already down");
                 break;
             case ScriptTouch::Kind::Move:

@@ -89,6 +89,7 @@ void SdlInputSource::Handle(const SDL_Event& e, InputState& state) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: MouseButton(e.button, state); break;
         case SDL_MOUSEMOTION: MouseMotion(e.motion, state); break;
+        case SDL_MOUSEWHEEL: Wheel(e.wheel, state); break;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION: Finger(e.tfinger, state); break;
@@ -104,6 +105,7 @@ void SdlInputSource::Key(const SDL_KeyboardEvent& e, InputState& state) {
     const std::optional<KeyCode> code = KeyFromScancode(e.keysym.scancode);
     if (!code) return;
     const bool down = e.type == SDL_KEYDOWN;
+    state.NoteDevice(InputDevice::KeyboardMouse);
     state.SetKey(*code, down);
     std::erase(heldKeys_, *code);
     if (down) heldKeys_.push_back(*code);
@@ -115,9 +117,10 @@ void SdlInputSource::MouseButton(const SDL_MouseButtonEvent& e, InputState& stat
     if (!button) return;
     const bool down = e.type == SDL_MOUSEBUTTONDOWN;
     const glm::vec2 at = FromWindow(e.x, e.y);
-    state.SetMousePosition(at);
+    state.NoteDevice(InputDevice::KeyboardMouse);
+    if (!state.cursorLocked()) state.SetMousePosition(at);
     state.SetMouseButton(*button, down);
-    if (*button != 0) return;
+    if (*button != 0 || (down && state.cursorLocked())) return;
     if (down && !mouseTouch_) mouseTouch_ = state.TouchBegin(kMouseTouchId, at);
     else if (!down && mouseTouch_) {
         state.TouchMove(kMouseTouchId, at);
@@ -128,9 +131,23 @@ void SdlInputSource::MouseButton(const SDL_MouseButtonEvent& e, InputState& stat
 
 void SdlInputSource::MouseMotion(const SDL_MouseMotionEvent& e, InputState& state) {
     if (e.which == SDL_TOUCH_MOUSEID) return;
+    if (state.cursorLocked()) {
+        const glm::vec2 scale = drawableSize_ / windowSize_;
+        state.AddMouseDelta({static_cast<float>(e.xrel) * scale.x, -static_cast<float>(e.yrel) * scale.y});
+        if (e.xrel != 0 || e.yrel != 0) state.NoteDevice(InputDevice::KeyboardMouse);
+        return;
+    }
     const glm::vec2 at = FromWindow(e.x, e.y);
     state.SetMousePosition(at);
     if (mouseTouch_) state.TouchMove(kMouseTouchId, at);
+}
+
+void SdlInputSource::Wheel(const SDL_MouseWheelEvent& e, InputState& state) {
+    if (e.which == SDL_TOUCH_MOUSEID) return;
+    const int steps = e.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.y : e.y;
+    if (steps == 0) return;
+    state.NoteDevice(InputDevice::KeyboardMouse);
+    state.AddScroll(static_cast<float>(steps));
 }
 
 void SdlInputSource::Finger(const SDL_TouchFingerEvent& e, InputState& state) {
@@ -139,6 +156,7 @@ void SdlInputSource::Finger(const SDL_TouchFingerEvent& e, InputState& state) {
     const auto known = fingers_.find(e.fingerId);
     if (e.type == SDL_FINGERDOWN) {
         if (known != fingers_.end()) return;  // already down: a repeated report
+        state.NoteDevice(InputDevice::Touch);
         const int id = FreeFingerId();
         if (state.TouchBegin(id, at)) fingers_[e.fingerId] = id;
         return;

@@ -16,6 +16,10 @@ namespace uf {
 // and real fingers as touches 1, 2, ... (the smallest free id; positions in pixels, origin
 // bottom-left). Mouse events SDL makes up from fingers, and touches it makes up from the mouse,
 // are ignored: each press counts once. When the window loses focus everything held is let go.
+//
+// While the game holds the cursor locked (relative mouse), the mouse is a mouse, not a finger:
+// its motion adds to the frame's mouse delta and its left button fires. A game controller
+// drives the named buttons and axes the keyboard does (GamepadInput).
 class SdlInputSource {
 public:
     static constexpr int kMouseTouchId = 0;
@@ -36,6 +40,7 @@ private:
     void MouseButton(const SDL_MouseButtonEvent& e, InputState& state);
     void MouseMotion(const SDL_MouseMotionEvent& e, InputState& state);
     void Finger(const SDL_TouchFingerEvent& e, InputState& state);
+    void Wheel(const SDL_MouseWheelEvent& e, InputState& state);
     glm::vec2 FromWindow(int x, int y) const;
     glm::vec2 FromFinger(float x, float y) const;
     int FreeFingerId() const;

@@ -13,6 +13,10 @@
 
 #include "engine/core/Debug.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 extern char** environ;
 
 namespace uf {
@@ -46,6 +50,15 @@ void ReapFinished() {
     std::erase_if(running, [](pid_t pid) { return ::waitpid(pid, nullptr, WNOHANG) != 0; });
 }
 
+#ifdef __EMSCRIPTEN__
+// In the browser the page opens the address in a new tab; the address was checked above.
+EM_JS(void, uf_open_in_tab, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
+
+bool Launch(const std::string& url) {
+    uf_open_in_tab(url.c_str());
+    return true;
+}
+#else
 bool Launch(const std::string& url) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -63,6 +76,7 @@ bool Launch(const std::string& url) {
     running.push_back(pid);
     return true;
 }
+#endif
 
 }  // namespace
 

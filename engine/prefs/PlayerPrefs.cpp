@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Debug.h"
+#include "engine/prefs/BrowserSaveMirror.h"
 #include "engine/prefs/PrefsStore.h"
 
 namespace uf {
@@ -17,6 +18,7 @@ PrefsStore::ErrorSink LogErrors() {
 }  // namespace
 
 void PlayerPrefs::Open(const std::filesystem::path& file) {
+    BrowserSaveMirror::Restore(file.parent_path());
     openStore = std::make_unique<PrefsStore>(file, LogErrors());
     fileBacked = true;
 }

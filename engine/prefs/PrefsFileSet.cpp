@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/prefs/BrowserSaveMirror.h"
+
 namespace uf {
 namespace fs = std::filesystem;
 
@@ -61,7 +63,7 @@ bool SyncFolder(const fs::path& folder, std::string& why) {
         why = ErrnoText("cannot sync folder " + folder.string());
         return false;
     }
-    return true;
+    return BrowserSaveMirror::Store(folder, why);
 }
 
 // Creates the folder and its missing ancestors, syncing each parent so the new entries survive.

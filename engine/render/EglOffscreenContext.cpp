@@ -1,5 +1,19 @@
 #include "engine/render/EglOffscreenContext.h"
 
+#ifdef __EMSCRIPTEN__
+namespace uf {
+
+// A page draws only into its canvas; the browser build makes its screenshots from there.
+std::unique_ptr<EglOffscreenContext> EglOffscreenContext::Create(std::string& error) {
+    error = "no offscreen drawing in the browser: a page draws only into its canvas";
+    return nullptr;
+}
+EglOffscreenContext::~EglOffscreenContext() = default;
+bool EglOffscreenContext::MakeCurrent() { return display_ && context_ && surface_; }  // never made
+
+}  // namespace uf
+#else
+
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <GLES3/gl3.h>
@@ -105,3 +119,4 @@ bool EglOffscreenContext::MakeCurrent() {
 }
 
 }  // namespace uf
+#endif

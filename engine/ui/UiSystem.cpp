@@ -66,7 +66,8 @@ void UiSystem::RouteMouse(bool fingerZeroDown) {
     const InputState& input = Input::State();
     const PointerKey key{PointerKey::Source::Mouse, 0};
     const glm::vec2 position = input.mousePosition();
-    const bool held = input.GetMouseButton(0);
+    // A captured mouse aims and fires; it presses no widget.
+    const bool held = input.GetMouseButton(0) && !input.cursorLocked();
     mouseSeen_ = mouseSeen_ || held || position != lastMousePosition_;
     lastMousePosition_ = position;
     if (held && !fingerZeroDown) {

@@ -328,6 +328,8 @@ void GameControllerScript::ResetLevelCounter() { MoveBetweenPointsHelperScript::
 void GameControllerScript::OnClickDetector() { Debug::Log("OnClickDetector"); }
 
 void GameControllerScript::Update() {
+    // The development keys: always in headless runs, in a window only with --dev (Space jumps).
+    if (!Input::State().devKeys()) return;
     if (Input::GetKeyDown(KeyCode::C)) LevelComplete();
     if (Input::GetKeyDown(KeyCode::Space)) OnClickNext();
 }

@@ -89,7 +89,9 @@ TEST_F(LevelScenesTest, CheckpointModeMovesOnToTheNextSectionInTheSameScene) {
 
 TEST_F(LevelScenesTest, TheBonusArenaCountsDownCompletesAndReturnsToTheCheckpoint) {
     const std::string mid = (dir / "mid.json").string();
+    // The player stands still all along: enough health to watch the countdown to its end.
     const std::string script = Write("play.txt",
+                                     "@frame 1 call /Player:FPSPlayerController health 100000\n"
                                      "@frame 630 dump " + mid + "\n"
                                      "@frame 1300 tap " + std::string(kEnd) + "/Box/Next\n");
     int code = 0;

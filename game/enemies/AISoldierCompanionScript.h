@@ -1,0 +1,30 @@
+#pragma once
+#include "game/enemies/AISoldierScript.h"
+
+namespace uf {
+
+class SoldierZombieDetectorScript;
+
+// A soldier on the player's side: it walks toward the first zombie its detector has seen that
+// is still in play (toward the player while there is none), and stands and fires at that
+// zombie while it stays near the player. Its bullets are aimed at the zombie, not the player.
+// Everything else (health, headshots, death, the kill it counts) is the enemy soldier's.
+class AISoldierCompanionScript : public AISoldierScript {
+    UF_OBJECT(AISoldierCompanionScript)
+public:
+    Ref<SoldierZombieDetectorScript> SZDS;
+
+    void Start() override;
+    void DetectZombie() { DetectPlayer(); }
+    bool InShootDistance(float range) override;
+
+protected:
+    void ChaseStep() override;
+    glm::vec3 AimPoint() override;
+    void FireOnce() override;
+
+private:
+    Transform* LiveTarget() const;
+};
+
+}  // namespace uf

@@ -1,0 +1,44 @@
+#include "kits/fps/AmmoManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "kits/fps/GunShooter.h"
+#include "kits/fps/IWeapon.h"
+
+namespace uf {
+
+Ref<AmmoManager> AmmoManager::Instance;
+
+UF_REGISTER(AmmoManager, Behaviour) {
+    t.Field("ammoText", &AmmoManager::ammoText);
+    t.Field("reloadText", &AmmoManager::reloadText);
+    t.Field("weaponNameText", &AmmoManager::weaponNameText);
+    t.Field("weaponHud", &AmmoManager::weaponHud);
+    t.Field("currentWeapon", &AmmoManager::currentWeapon);
+    t.ReadOnly("isReloading", &AmmoManager::isReloading);
+    t.ReadOnly("isEquipping", &AmmoManager::isEquipping);
+    t.ReadOnly("isThrowing", &AmmoManager::isThrowing);
+}
+
+void AmmoManager::Awake() { Instance = this; }
+
+void AmmoManager::OnDestroy() {
+    if (Instance.get() == this) Instance = nullptr;
+}
+
+// Written after the weapons' own updates, so the counter shows this frame's shots.
+void AmmoManager::LateUpdate() {
+    GameObject* weapon = currentWeapon.get();
+    const GunShooter* gun = weapon ? weapon->GetComponent<GunShooter>() : nullptr;
+    if (Text* label = ammoText.get())
+        label->text = gun ? std::to_string(gun->currentAmmo) + " / " + std::to_string(gun->totalAmmo) : "";
+    if (Text* label = reloadText.get()) label->text = isReloading ? "RELOADING" : "";
+    if (Text* label = weaponNameText.get()) {
+        const IWeapon* w = weapon ? weapon->GetComponent<IWeapon>() : nullptr;
+        label->text = w ? w->DisplayName() : "";
+    }
+}
+
+}  // namespace uf

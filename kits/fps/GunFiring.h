@@ -1,0 +1,18 @@
+#pragma once
+
+namespace uf {
+
+class GunShooter;
+class ReadContext;
+
+// The parts of a gun's firing that do not depend on the trigger: the checks of its stats and
+// the pooled bullet.
+class GunFiring {
+public:
+    // A rate above the physics step rate fires several shots in one step, up to this many.
+    static constexpr int kMaxShotsPerStep = 4;
+    static void CheckStats(const GunShooter& gun, ReadContext& ctx);
+    static void FireProjectile(GunShooter& gun);
+};
+
+}  // namespace uf

@@ -1,0 +1,46 @@
+#include "kits/fps/RecoilSpring.h"
+
+#include <cmath>
+
+#include "engine/core/MathUtil.h"
+#include "engine/core/Transform.h"
+#include "engine/reflect/TypeBuilder.h"
+
+namespace uf {
+
+UF_REGISTER_RECORD(RecoilSpring) {
+    t.Field("returnSpeed", &RecoilSpring::returnSpeed);
+    t.Field("kickBack", &RecoilSpring::kickBack);
+    t.Field("bobAmount", &RecoilSpring::bobAmount);
+    t.Field("bobFrequency", &RecoilSpring::bobFrequency);
+}
+
+void RecoilSpring::Init(Transform* target) {
+    target_ = target;
+    if (!target) return;
+    restPosition_ = target->localPosition;
+    restRotation_ = target->localRotation;
+}
+
+void RecoilSpring::Kick(float degrees) {
+    kickAngle_ += degrees;
+    kickOffset_ += kickBack;
+}
+
+void RecoilSpring::Update(float dt, float distanceMoved) {
+    Transform* target = target_.get();
+    if (!target || dt <= 0.0f) return;
+    const float settle = std::exp(-returnSpeed * dt);
+    kickAngle_ *= settle;
+    kickOffset_ *= settle;
+    // The bob follows walking: it fades in while the carrier moves and out when it stops.
+    const float speed = distanceMoved / dt;
+    const float weight = std::min(speed / 4.0f, 1.0f);
+    bobWeight_ += (weight - bobWeight_) * std::min(dt * 8.0f, 1.0f);
+    bobPhase_ += distanceMoved * bobFrequency;
+    const glm::vec3 bob(std::sin(bobPhase_) * bobAmount, -std::abs(std::cos(bobPhase_)) * bobAmount * 0.6f, 0.0f);
+    target->localPosition = restPosition_ + bob * bobWeight_ + glm::vec3(0.0f, 0.0f, -kickOffset_);
+    target->localRotation = restRotation_ * QuatFromEuler(glm::vec3(-kickAngle_, 0.0f, 0.0f));
+}
+
+}  // namespace uf

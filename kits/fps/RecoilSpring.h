@@ -1,0 +1,37 @@
+#pragma once
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/core/Ref.h"
+#include "engine/reflect/TypeMacros.h"
+
+namespace uf {
+
+class Transform;
+
+// The springy part of a weapon's motion: a kick (back and muzzle up) that eases back to the
+// rest pose, and a walking bob, both laid over the rest pose of the weapon's model.
+struct RecoilSpring {
+    UF_RECORD(RecoilSpring)
+    float returnSpeed = 12.0f;  // 1/s: how fast a kick settles
+    float kickBack = 0.04f;     // metres back per kick
+    float bobAmount = 0.012f;   // metres at walking speed
+    float bobFrequency = 9.0f;  // radians per metre walked
+
+    void Init(Transform* target);
+    void Kick(float degrees);
+    // One frame: settle the kick, bob by how far the carrier moved, and pose the target.
+    void Update(float dt, float distanceMoved);
+    bool initialised() const { return static_cast<bool>(target_); }
+
+private:
+    Ref<Transform> target_;
+    glm::vec3 restPosition_{0.0f};
+    glm::quat restRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    float kickAngle_ = 0.0f;
+    float kickOffset_ = 0.0f;
+    float bobPhase_ = 0.0f;
+    float bobWeight_ = 0.0f;
+};
+
+}  // namespace uf

@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace uf {
+
+class Transform;
+
+// An enemy's eyes: a target is seen when it is within `viewDistance`, inside the cone of
+// `viewAngle` degrees around the eyes' forward, and nothing on the `obstacleMask` layers stands
+// between (the target's own colliders do not hide it).
+class EnemySight : public Behaviour {
+    UF_OBJECT(EnemySight)
+public:
+    Ref<Transform> eyes;  // the object itself without one
+    float viewDistance = 30.0f;
+    float viewAngle = 120.0f;
+    std::vector<std::string> obstacleMask{"Default", "Obstacle"};
+
+    bool CanSee(const Transform* target) const;
+};
+
+}  // namespace uf

@@ -1,0 +1,69 @@
+// Gunfire that breaks a barrel, and a grenade among a group of zombies, against the real
+// receivers.
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/level/GameControllerScript.h"
+#include "game/weapons/DestructibleProps.h"
+#include "game/weapons/ThrowableItem.h"
+#include "kits/fps/FPSPlayerController.h"
+#include "kits/fps/GunShooter.h"
+#include "kits/zombie/ZombieAI.h"
+#include "tests/game/GameFixture.h"
+
+namespace uf {
+namespace {
+
+class BlastAndBreakTest : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        PlayerPrefs::SetInt("Env0LevelCleared", 2);  // two of the three zombies are chosen
+        LoadScene("weapons/blast.json", 2);
+        Frames(2);
+    }
+    static GameControllerScript* Gc() { return Find<GameControllerScript>("/GameController"); }
+    static GameObject* Chosen(int i) { return Gc()->EnemiesSelected.at(i).get(); }
+    static void Place(GameObject* go, const glm::vec3& at) { go->transform()->SetPosition(at); }
+};
+
+TEST_F(BlastAndBreakTest, GunfireBreaksTheBarrelOnTheTenthHitAndHurtsOnlyTheNearChosenZombie) {
+    ASSERT_EQ(Gc()->EnemiesSelected.size(), 2u);
+    Place(Chosen(0), {6, 0, 0});   // 6 units from the barrel: within reach
+    Place(Chosen(1), {0, 0, 7});   // 7 units: just out of reach
+    auto* rifle = Find<GunShooter>("/Player/Camera/Rifle");
+    auto* barrel = Find<DestructibleProps>("/Barrel");
+    Find<Transform>("/Player/Camera")->LookAt(glm::vec3(0, 0.6f, 0));
+    for (int shot = 1; shot <= 9; ++shot) rifle->Shoot();
+    EXPECT_EQ(barrel->Health, 10);
+    EXPECT_FALSE(barrel->hasExploded);
+    rifle->Shoot();
+    EXPECT_TRUE(barrel->hasExploded);
+    EXPECT_EQ(Chosen(0)->GetComponent<ZombieAI>()->health, 100 - 500);
+    EXPECT_EQ(Chosen(1)->GetComponent<ZombieAI>()->health, 100);
+    EXPECT_EQ(CountLog("Enemy: " + Chosen(0)->name), 1);
+    EXPECT_EQ(CountLog("kljashdjkalshdljkashdljkashkd"), 1);
+    Seconds(2);  // the pieces fade out after a second and the barrel is gone
+    EXPECT_EQ(Object("/Barrel"), nullptr);
+}
+
+TEST_F(BlastAndBreakTest, GrenadeHurtsTheGroupInTheOpenAndSparesTheOneBehindTheWall) {
+    GameObject* grenade = Object("/Grenade");
+    auto* zombies = Object("/Zombies")->transform();
+    Place(zombies->GetChild(0)->gameObject(), {-14, 0, 20});  // 6 m away, in the open
+    Place(zombies->GetChild(1)->gameObject(), {-20, 0, 30});  // 10 m away, behind the wall
+    Place(zombies->GetChild(2)->gameObject(), {-26, 0, 24});  // in the open
+    grenade->SetActive(true);
+    Frames(1);
+    grenade->GetComponent<ThrowableItem>()->OnDetonate();
+    EXPECT_EQ(zombies->GetChild(0)->GetComponent<ZombieAI>()->health, 0);
+    EXPECT_EQ(zombies->GetChild(1)->GetComponent<ZombieAI>()->health, 100);
+    EXPECT_EQ(zombies->GetChild(2)->GetComponent<ZombieAI>()->health, 0);
+    EXPECT_FALSE(Find<FPSPlayerController>("/Player")->isDead);  // 20 m off
+    EXPECT_EQ(CountLog("allNearbyColliders.length: 5"), 1);  // the floor, the grenade itself, three zombies
+}
+
+}  // namespace
+}  // namespace uf

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/scene/ProjectFile.h"
+#include "engine/core/ProjectSettings.h"
+#include "kits/fps/AmmoManager.h"
+#include "kits/fps/GunShooter.h"
+#include "kits/fps/PlayerLink.h"
+#include "kits/fps/WeaponHandler.h"
+
+namespace uf {
+
+class GunShooterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        settings_ = ProjectSettings::Current();
+        LoadProjectFile(std::string(UF_SOURCE_DIR) + "/scenes/project.json", ProjectSettings::Current());
+        Time::SetTimeScale(1.0f);
+        PlayerLink::Override() = {};
+        SceneLoader::Install(engine);
+        engine.SetBuildPath(0, std::string(UF_SOURCE_DIR) + "/tests/scenes/weapons/range.json");
+        const auto problems = engine.LoadNow(0);
+        ASSERT_TRUE(problems.empty()) << problems.front();
+        savedRule_ = GunShooter::hitRule();
+        GunShooter::hitRule() = [this](GunShooter&, const RaycastHit& hit) { hits.push_back(hit.collider->name()); };
+    }
+    void TearDown() override {
+        GunShooter::hitRule() = savedRule_;
+        PlayerLink::Override() = {};
+        ProjectSettings::Current() = settings_;
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine.Frame(1.0 / 60);
+    }
+    GunShooter* Gun(const std::string& name) {
+        return engine.FindByPath("/Player/Camera/" + name)->GetComponent<GunShooter>();
+    }
+    Engine engine;
+    std::vector<std::string> hits;
+    ProjectSettings settings_;
+    GunShooter::HitRule savedRule_;
+};
+
+TEST_F(GunShooterTest, HeldTriggerEmptiesTheMagazineAtTheRateThenReloads) {
+    Frames(40);  // first weapon after 0.2 s, ready 0.4 s later
+    GunShooter* rifle = Gun("Rifle");
+    ASSERT_TRUE(rifle->gameObject()->activeSelf());
+    EXPECT_FALSE(Gun("Pistol")->gameObject()->activeSelf());
+    PlayerLink::Override().shootInput = true;
+    const float began = Time::time();
+    while (rifle->currentAmmo > 0 && Time::time() - began < 10.0f) Frames(1);
+    // 30 shots at 8 a second: the first at once, the last 29 intervals of 0.125 s later.
+    EXPECT_NEAR(Time::time() - began, 29 * 0.125f, 0.03f);
+    EXPECT_TRUE(rifle->isReloading);
+    EXPECT_TRUE(AmmoManager::Instance->isReloading);
+    EXPECT_EQ(hits.size(), 30u);
+    EXPECT_EQ(hits.front(), "Target");
+    PlayerLink::Override().shootInput = false;
+    Frames(88);
+    EXPECT_TRUE(rifle->isReloading);
+    Frames(4);
+    EXPECT_FALSE(rifle->isReloading);
+    EXPECT_EQ(rifle->currentAmmo, 30);
+    EXPECT_EQ(rifle->totalAmmo, 60);
+}
+
+TEST_F(GunShooterTest, SemiAutomaticFiresOncePerPressAndClicksWhenDry) {
+    Frames(40);
+    WeaponHandler::Instance->NextWeapon();  // the locked gun is skipped both ways
+    Frames(30);
+    GunShooter* pistol = Gun("Pistol");
+    ASSERT_TRUE(pistol->gameObject()->activeSelf());
+    EXPECT_FALSE(Gun("Rifle")->gameObject()->activeSelf());
+    for (int press = 0; press < 3; ++press) {
+        PlayerLink::Override().shootInput = true;
+        Frames(30);
+        PlayerLink::Override().shootInput = false;
+        Frames(5);
+    }
+    EXPECT_EQ(pistol->currentAmmo, 0);
+    EXPECT_EQ(hits.size(), 2u);
+    EXPECT_FALSE(pistol->isReloading);  // nothing in reserve
+    WeaponHandler::Instance->NextWeapon();
+    Frames(1);
+    EXPECT_TRUE(Gun("Rifle")->gameObject()->activeSelf());
+}
+
+TEST_F(GunShooterTest, NoShotUntilTheFirstWeaponIsRaised) {
+    PlayerLink::Override().shootInput = true;
+    while (Gun("Rifle")->currentAmmo == 30 && Time::time() < 2.0f) Frames(1);
+    // Chosen 0.2 s after the start, raised for 0.4 s.
+    EXPECT_NEAR(Time::time(), 0.6f + 2.0f / 60, 1.5f / 60);
+}
+
+}  // namespace uf

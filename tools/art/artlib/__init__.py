@@ -1,0 +1,1 @@
+"""Helpers shared by the art scripts: low-poly mesh building, rigs, clips, export and pictures."""

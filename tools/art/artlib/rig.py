@@ -1,0 +1,98 @@
+"""Armatures, rigid skinning and keyed clips.
+
+Poses are written in the armature's rest axes (x = the character's left, -y = forward, z = up):
+a rotation is the bone's turn relative to its parent, about those axes, in degrees, so the same
+numbers mean the same motion for every bone however it points.
+"""
+import math
+
+import bpy
+from mathutils import Euler, Matrix, Vector
+
+from . import scene
+
+
+def armature(name, bones):
+    """bones: list of (name, head, tail, parent or None). Returns the armature object."""
+    data = bpy.data.armatures.new(name)
+    obj = scene.link(bpy.data.objects.new(name, data))
+    bpy.context.view_layer.objects.active = obj
+    bpy.ops.object.mode_set(mode='EDIT')
+    for bname, head, tail, parent in bones:
+        eb = data.edit_bones.new(bname)
+        eb.head, eb.tail = head, tail
+        eb.roll = 0.0
+        if parent:
+            eb.parent = data.edit_bones[parent]
+    bpy.ops.object.mode_set(mode='OBJECT')
+    for pb in obj.pose.bones:
+        pb.rotation_mode = 'QUATERNION'
+    return obj
+
+
+def skin(mesh_obj, arm_obj):
+    """Binds a mesh whose vertex groups are named after bones."""
+    scene.link(mesh_obj)
+    mesh_obj.parent = arm_obj
+    mod = mesh_obj.modifiers.new("Armature", 'ARMATURE')
+    mod.object = arm_obj
+    return mesh_obj
+
+
+def _rest(arm_obj, bone):
+    return arm_obj.data.bones[bone].matrix_local.to_3x3()
+
+
+def key_pose(arm_obj, frame, pose, previous=None):
+    """Keys every bone at a frame: listed bones get (rot, loc) in rest axes, others rest."""
+    for pb in arm_obj.pose.bones:
+        rot, loc = pose.get(pb.name, ((0, 0, 0), (0, 0, 0)))
+        rest = _rest(arm_obj, pb.name)
+        world = Euler(tuple(math.radians(a) for a in rot), 'XYZ').to_matrix()
+        q = (rest.inverted() @ world @ rest).to_quaternion()
+        if previous is not None and pb.name in previous:
+            q.make_compatible(previous[pb.name])
+        if previous is not None:
+            previous[pb.name] = q.copy()
+        pb.rotation_quaternion = q
+        pb.location = rest.inverted() @ Vector(loc)
+        pb.keyframe_insert("rotation_quaternion", frame=frame)
+        pb.keyframe_insert("location", frame=frame)
+
+
+def clip(arm_obj, name, keys):
+    """A named clip from [(frame, pose)], kept on its own NLA track so it exports as itself."""
+    ad = arm_obj.animation_data or arm_obj.animation_data_create()
+    act = bpy.data.actions.new(name)
+    ad.action = act
+    previous = {}
+    for frame, pose in keys:
+        key_pose(arm_obj, frame, pose, previous)
+    track = ad.nla_tracks.new()
+    track.name = name
+    strip = track.strips.new(name, int(act.frame_range[0]), act)
+    strip.name = name
+    ad.action = None
+    return act
+
+
+def rest_pose(arm_obj):
+    for pb in arm_obj.pose.bones:
+        pb.rotation_quaternion = (1, 0, 0, 0)
+        pb.location = (0, 0, 0)
+
+
+def cycle(frames, pose_at):
+    """Keys a looping clip: pose_at(phase in [0,1)) sampled at `frames` + 1 evenly spaced keys."""
+    return [(1 + round(i * frames / 8), pose_at((i % 8) / 8.0)) for i in range(9)]
+
+
+def lerp_poses(a, b, t):
+    """Blends two poses (dicts of bone -> (rot, loc))."""
+    out = {}
+    for bone in set(a) | set(b):
+        ra, la = a.get(bone, ((0, 0, 0), (0, 0, 0)))
+        rb, lb = b.get(bone, ((0, 0, 0), (0, 0, 0)))
+        out[bone] = (tuple(x + (y - x) * t for x, y in zip(ra, rb)),
+                     tuple(x + (y - x) * t for x, y in zip(la, lb)))
+    return out
