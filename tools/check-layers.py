@@ -8,6 +8,10 @@ Fails (exit 1, one line per problem as `file:line: reason`) when
 Only quoted includes of the project's own folders count; tests and benchmarks may include
 anything.
 
+Known loops still to be broken are listed, one folder edge a line (`game/level -> game/menu`),
+in ROOT/tools/layer-exceptions.txt; those edges are left out of the loop search, so a new edge
+that closes another loop still fails. An edge listed but no longer present is reported as a note.
+
 Usage: tools/check-layers.py [ROOT]   (ROOT defaults to the checkout holding this script)
 """
 import os
@@ -73,8 +77,24 @@ def find_cycles(edges):
     return sorted(groups)
 
 
+def read_exceptions(root):
+    """The folder edges a loop may still use, from tools/layer-exceptions.txt when it exists."""
+    edges = set()
+    path = os.path.join(root, "tools", "layer-exceptions.txt")
+    if not os.path.exists(path):
+        return edges
+    with open(path, encoding="utf-8") as listing:
+        for text in listing:
+            text = text.split("#", 1)[0].strip()
+            if text:
+                source, _, dest = (part.strip() for part in text.partition("->"))
+                edges.add((source, dest))
+    return edges
+
+
 def check(root):
     problems = []
+    exceptions = read_exceptions(root)
     edges = {}  # folder -> folders of the same layer it includes
     witness = {}  # (folder, folder) -> first "file:line" making that edge
     for rel, number, target in read_includes(root):
@@ -87,8 +107,11 @@ def check(root):
         if dest == SHELL and source != SHELL:
             problems.append(f'{place}: include "{target}" reaches into the program shell ({SHELL})')
         if own_layer == target_layer and source != dest:
-            edges.setdefault(source, set()).add(dest)
             witness.setdefault((source, dest), place)
+            if (source, dest) not in exceptions:
+                edges.setdefault(source, set()).add(dest)
+    for source, dest in sorted(exceptions - set(witness)):
+        print(f"note: {source} -> {dest} is listed in tools/layer-exceptions.txt but no longer included")
     for group in find_cycles(edges):
         members = set(group)
         links = [f"{a} -> {b} ({witness[(a, b)]})"
