@@ -190,7 +190,7 @@ bool DesktopSession::Step() {
 int DesktopSession::Finish() {
     if (!engine_ || !PlayerPrefs::IsOpen()) return code_;
     if (launch_.dump && !WriteStateDump(*engine_, *launch_.dump)) code_ = Refuse("--dump: cannot write \"" + *launch_.dump + "\"");
-    PlayerPrefs::Close(!launch_.noExitFlush);
+    code_ = CloseSaves(!launch_.noExitFlush, code_);
     return code_;
 }
 

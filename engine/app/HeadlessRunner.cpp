@@ -84,8 +84,7 @@ int RunHeadless(const LaunchOptions& o, const DesktopOptions& display) {
             code = Refuse("--screenshot: " + shotError);
     }
     if (o.dump && !WriteStateDump(engine, *o.dump)) code = Refuse("--dump: cannot write \"" + *o.dump + "\"");
-    PlayerPrefs::Close(!o.noExitFlush);
-    return code;
+    return CloseSaves(!o.noExitFlush, code);
 }
 
 int RunCheck(const LaunchOptions& o) {

@@ -95,7 +95,8 @@ std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& ar
             o.sceneMap[static_cast<int>(n)] = v.substr(eq + 1);
         } else if (a == "--frames") {
             if (!value(v)) return std::nullopt;
-            if (!ParseInt(v, n) || n < 0) return bad(v, "a frame count");
+            if (!ParseInt(v, n) || n < 0 || n > LaunchOptions::kMaxFrames)
+                return bad(v, "a frame count up to " + std::to_string(LaunchOptions::kMaxFrames));
             o.frames = n;
         } else if (a == "--seconds") {
             if (!value(v)) return std::nullopt;
@@ -128,6 +129,12 @@ std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& ar
             error = "unknown argument \"" + a + "\"";
             return std::nullopt;
         }
+    }
+    // Checked once every option is known: --dt may come after --seconds.
+    if (o.seconds && *o.seconds / o.dt > static_cast<double>(LaunchOptions::kMaxFrames)) {
+        error = "--seconds: that many seconds of --dt frames is more than " +
+                std::to_string(LaunchOptions::kMaxFrames) + " frames";
+        return std::nullopt;
     }
     return o;
 }

@@ -9,6 +9,10 @@ namespace uf {
 
 // What the command line asked for.
 struct LaunchOptions {
+    // The longest run asked for by --frames or --seconds: about 19 days of 60 Hz frames, and a
+    // frame number every part of the engine can count in 32 bits.
+    static constexpr std::int64_t kMaxFrames = 100'000'000;
+
     enum class Mode { Desktop, Headless, Check, Help };
     Mode mode = Mode::Desktop;
     std::vector<std::string> checkFiles;

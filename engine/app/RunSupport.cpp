@@ -63,6 +63,13 @@ bool WriteStateDump(const Engine& engine, const std::string& file) {
     return static_cast<bool>(out);
 }
 
+int CloseSaves(bool flush, int code) {
+    PlayerPrefs::Close(flush);
+    if (code == 0 && PlayerPrefs::AllSavesFailed())
+        return Refuse("the player's progress could not be saved (see above)");
+    return code;
+}
+
 KeepNoLogEntries::KeepNoLogEntries() { Debug::SetKeepEntries(false); }
 KeepNoLogEntries::~KeepNoLogEntries() { Debug::SetKeepEntries(true); }
 

@@ -24,6 +24,10 @@ void ConfigureScenes(Engine& engine, const LaunchOptions& options);
 // Writes the state dump of section 5 (prefs without the file's header). False when it cannot.
 bool WriteStateDump(const Engine& engine, const std::string& file);
 
+// Ends the session with the save file (saving first when `flush`). A run whose saves all failed
+// ends with exit code 2 even when all else went well; otherwise `code` stands.
+int CloseSaves(bool flush, int code);
+
 // A long run keeps no log entries in memory; they come back on every way out.
 class KeepNoLogEntries {
 public:

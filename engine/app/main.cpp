@@ -1,3 +1,5 @@
+#include <SDL2/SDL.h>
+
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -17,10 +19,8 @@ bool HasDisplay() {
         if (const char* value = std::getenv(name); value && *value) return true;
     return false;
 }
-}  // namespace
 
-int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+int Run(std::vector<std::string> args) {
     std::string error;
     const auto display = uf::TakeDesktopOptions(args, error);
     if (!display) {
@@ -50,4 +50,13 @@ int main(int argc, char** argv) {
             return uf::RunHeadless(*options, *display);
     }
     return 2;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int code = Run(std::vector<std::string>(argv + 1, argv + argc));
+    // The window and the sound device shut their own parts down; this releases what SDL keeps
+    // for the whole process (its D-Bus connection among them).
+    SDL_Quit();
+    return code;
 }

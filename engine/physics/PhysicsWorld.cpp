@@ -160,10 +160,27 @@ void PhysicsWorld::SyncColliders(bool everything) {
     while (!toPlace_.empty()) {
         std::vector<ColliderProxy*> batch;
         batch.swap(toPlace_);
+        SpreadOut(batch);
         for (ColliderProxy* p : batch) {
             p->needsPlacing = false;
             Place(*p);
         }
+    }
+}
+
+void PhysicsWorld::SpreadOut(std::vector<ColliderProxy*>& batch) {
+    // Bullet's broadphase builds its bounding-volume tree by insertion, next to the nearest
+    // leaf, and never rebalances it: a scene's colliders arriving row by row (a grid of walls,
+    // crates or tiles) make it a chain, and placing n of them costs n^2. In a shuffled order the
+    // tree stays balanced. Small batches keep their order; the shuffle has a fixed seed, so a
+    // scene still starts the same way every time.
+    if (batch.size() < kSpreadOutBatch) return;
+    std::uint64_t state = 0x9E3779B97F4A7C15ull;
+    for (std::size_t i = batch.size() - 1; i > 0; --i) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        std::swap(batch[i], batch[state % (i + 1)]);
     }
 }
 

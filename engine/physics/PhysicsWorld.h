@@ -88,6 +88,9 @@ private:
     void Unwatch(ColliderProxy& proxy);
     void SyncBodies();
     void SyncColliders(bool everything);
+    // Colliders placed together in larger numbers than this go in in a shuffled order.
+    static constexpr std::size_t kSpreadOutBatch = 512;
+    static void SpreadOut(std::vector<ColliderProxy*>& batch);
     void Sync(bool everything);
     void AfterStep();
     void DeliverStepEvents();

@@ -1,5 +1,6 @@
 #include "engine/prefs/PlayerPrefs.h"
 
+#include <iostream>
 #include <memory>
 
 #include "engine/core/Debug.h"
@@ -11,23 +12,37 @@ namespace uf {
 namespace {
 std::unique_ptr<PrefsStore> openStore;
 bool fileBacked = false;
+int savesTried = 0, savesFailed = 0;
 
+// A problem with the player's progress is told on stderr as well as in the log: a run without a
+// log (headless, or a desktop start) must not lose it silently.
 PrefsStore::ErrorSink LogErrors() {
-    return [](const std::string& message) { Debug::LogError(message); };
+    return [](const std::string& message) {
+        Debug::LogError(message);
+        std::cerr << "undeadfront: " << message << "\n";
+    };
+}
+
+void Flush() {
+    ++savesTried;
+    if (!openStore->Save()) ++savesFailed;
 }
 }  // namespace
 
 void PlayerPrefs::Open(const std::filesystem::path& file) {
+    savesTried = savesFailed = 0;
     BrowserSaveMirror::Restore(file.parent_path());
     openStore = std::make_unique<PrefsStore>(file, LogErrors());
     fileBacked = true;
 }
 
 void PlayerPrefs::Close(bool flush) {
-    if (openStore && fileBacked && flush) openStore->Save();
+    if (openStore && fileBacked && flush) Flush();
     openStore.reset();
     fileBacked = false;
 }
+
+bool PlayerPrefs::AllSavesFailed() { return savesTried > 0 && savesFailed == savesTried; }
 
 bool PlayerPrefs::IsOpen() { return fileBacked; }
 
@@ -49,7 +64,7 @@ void PlayerPrefs::DeleteKey(const std::string& key) { Store().DeleteKey(key); }
 void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
 
 void PlayerPrefs::Save() {
-    if (fileBacked) Store().Save();
+    if (fileBacked) Flush();
 }
 
 }  // namespace uf

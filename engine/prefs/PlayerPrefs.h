@@ -14,6 +14,9 @@ public:
     // Ends the session with the file, flushing first unless told not to.
     static void Close(bool flush);
     static bool IsOpen();
+    // True when the session with the file (since Open) tried to save and every save failed;
+    // a run ending so exits non-zero.
+    static bool AllSavesFailed();
     static PrefsStore& Store();
 
     static int GetInt(const std::string& key, int defaultValue = 0);

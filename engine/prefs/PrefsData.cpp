@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/JsonText.h"
+
 namespace uf {
 namespace {
 
@@ -35,7 +37,11 @@ std::optional<std::string> ToString(const json& value) {
     return value.get<std::string>();
 }
 
+// A short quote of a bad value: a scalar as written, a container by kind (printing a container
+// whole would recurse through all of its levels).
 std::string Excerpt(const json& value) {
+    if (value.is_array()) return "an array";
+    if (value.is_object()) return "an object";
     std::string text = value.dump();
     return text.size() > 40 ? text.substr(0, 40) + "..." : text;
 }
@@ -108,12 +114,13 @@ nlohmann::json PrefsData::ToJson() const {
 }
 
 std::optional<PrefsData> PrefsData::FromText(const std::string& text, std::string& why) {
-    json file = json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (file.is_discarded()) {
-        why = "not valid JSON";
+    std::string error;
+    std::optional<json> file = JsonText::Parse(text, error, kMaxDepth);
+    if (!file) {
+        why = "not valid JSON: " + error;
         return std::nullopt;
     }
-    return FromJson(file, why);
+    return FromJson(*file, why);
 }
 
 std::optional<PrefsData> PrefsData::FromJson(const nlohmann::json& file, std::string& why) {

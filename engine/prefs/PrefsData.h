@@ -13,6 +13,8 @@ namespace uf {
 // {"format": 1, "int": {...}, "float": {...}, "string": {...}}. A key lives in at most one table.
 struct PrefsData {
     static constexpr int kFormat = 1;
+    // A save file is two levels deep; anything much deeper is damage, refused before it is walked.
+    static constexpr int kMaxDepth = 16;
 
     std::map<std::string, std::int32_t> ints;
     std::map<std::string, float> floats;

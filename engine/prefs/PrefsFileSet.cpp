@@ -115,19 +115,20 @@ PrefsFileSet::ReadResult PrefsFileSet::Read(const fs::path& file) {
     Descriptor in{::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
     if (in.fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR) return {ReadStatus::Missing, {}, {}};
-        return {ReadStatus::Failed, {}, ErrnoText("cannot open")};
+        return {ReadStatus::Unreadable, {}, ErrnoText("cannot open")};
     }
     struct stat info;
-    if (::fstat(in.fd, &info) != 0) return {ReadStatus::Failed, {}, ErrnoText("cannot stat")};
-    if (!S_ISREG(info.st_mode)) return {ReadStatus::Failed, {}, "not a regular file"};
+    if (::fstat(in.fd, &info) != 0) return {ReadStatus::Unreadable, {}, ErrnoText("cannot stat")};
+    if (S_ISDIR(info.st_mode)) return {ReadStatus::Unreadable, {}, "a folder, not a file"};
+    if (!S_ISREG(info.st_mode)) return {ReadStatus::Unreadable, {}, "not a regular file"};
     if (static_cast<std::size_t>(info.st_size) > kMaxBytes)
-        return {ReadStatus::Failed, {}, "larger than " + std::to_string(kMaxBytes) + " bytes"};
+        return {ReadStatus::TooLarge, {}, "larger than " + std::to_string(kMaxBytes) + " bytes"};
     std::string text(static_cast<std::size_t>(info.st_size), '\0');
     std::size_t got = 0;
     while (got < text.size()) {
         ssize_t n = ::read(in.fd, text.data() + got, text.size() - got);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return {ReadStatus::Failed, {}, ErrnoText("cannot read")};
+        if (n < 0) return {ReadStatus::Unreadable, {}, ErrnoText("cannot read")};
         if (n == 0) break;
         got += static_cast<std::size_t>(n);
     }

@@ -14,11 +14,14 @@ public:
     // A save file is a few kilobytes; anything far larger is refused unread.
     static constexpr std::size_t kMaxBytes = 16u << 20;
 
-    enum class ReadStatus { Missing, Read, Failed };
+    // Unreadable: the file is there but could not be read (no permission, a folder or a pipe in
+    // its place, an I/O error); what it holds is unknown, so it is not damage. TooLarge: read as
+    // far as its size, which no save file has; that is damage.
+    enum class ReadStatus { Missing, Read, Unreadable, TooLarge };
     struct ReadResult {
         ReadStatus status;
         std::string text;  // when Read
-        std::string why;   // when Failed
+        std::string why;   // when Unreadable or TooLarge
     };
 
     explicit PrefsFileSet(std::filesystem::path main);

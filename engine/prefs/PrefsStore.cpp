@@ -76,6 +76,11 @@ void PrefsStore::DeleteAll() { data_ = PrefsData{}; }
 
 bool PrefsStore::Save() {
     if (Path().empty()) return true;
+    if (!unreadable_.empty()) {
+        Report("Preferences could not be saved to " + Quoted(Path()) + ": " + Quoted(unreadable_) +
+               " could not be read at start and is left as it is");
+        return false;
+    }
     if (!SetAsidePending()) return false;
     std::string why;
     if (files_.Replace(ToJson().dump(2) + "\n", why)) return true;
@@ -99,6 +104,9 @@ void PrefsStore::Load() {
     files_.RemoveTemp();
     bool mainDamaged = false, backupDamaged = false;  // the backup's damage is reported by itself
     std::optional<PrefsData> loaded = LoadFile(files_.Main(), mainDamaged);
+    // An unreadable save may hold newer progress than the backup: nothing is loaded or saved
+    // over it, and the player is told.
+    if (!unreadable_.empty()) return;
     if (!loaded) loaded = LoadFile(files_.Backup(), backupDamaged);
     if (loaded) data_ = std::move(*loaded);
     if (!mainDamaged) return;
@@ -111,6 +119,12 @@ void PrefsStore::Load() {
 std::optional<PrefsData> PrefsStore::LoadFile(const fs::path& file, bool& damaged) {
     PrefsFileSet::ReadResult read = PrefsFileSet::Read(file);
     if (read.status == PrefsFileSet::ReadStatus::Missing) return std::nullopt;
+    if (read.status == PrefsFileSet::ReadStatus::Unreadable) {
+        unreadable_ = file;
+        Report("Preferences file " + Quoted(file) + " cannot be read (" + read.why +
+               "); it is left as it is, and progress is not saved until it can be read");
+        return std::nullopt;
+    }
     std::string why = read.why;
     if (read.status == PrefsFileSet::ReadStatus::Read)
         if (auto data = PrefsData::FromText(read.text, why)) return data;

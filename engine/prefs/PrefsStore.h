@@ -27,7 +27,9 @@ class PrefsStore {
 public:
     using ErrorSink = std::function<void(const std::string&)>;
 
-    // Loads `file` (or its backup); an empty store when neither holds a valid save. An empty path
+    // Loads `file` (or its backup); an empty store when neither holds a valid save. A file that
+    // exists but cannot be read (permission, a folder or pipe in its place) is not damage: it is
+    // reported and left untouched, the store starts empty and refuses to save. An empty path
     // is a store kept in memory only: nothing is read, Save() writes nothing and succeeds.
     explicit PrefsStore(std::filesystem::path file, ErrorSink onError = {});
 
@@ -68,6 +70,9 @@ private:
     PrefsData data_;
     // Damaged files that could not be renamed aside; a save would overwrite them, so it waits.
     std::vector<std::filesystem::path> pendingAside_;
+    // A save file (or, with none, its backup) that exists but could not be read: it is never
+    // renamed or saved over, so every save of this store is refused.
+    std::filesystem::path unreadable_;
 };
 
 }  // namespace uf

@@ -106,22 +106,29 @@ protected:
     }
 };
 
+// N finite numbers in float range; each problem names its element.
+template <int N, class V>
+bool ReadVector(const nlohmann::json& json, V& out, ReadContext& ctx) {
+    if (!json.is_array() || json.size() != N) {
+        ctx.Error("expected an array of " + std::to_string(N) + " numbers");
+        return false;
+    }
+    V v{};
+    for (int i = 0; i < N; ++i) {
+        PointerScope scope(ctx, static_cast<std::size_t>(i));
+        if (!ReadFloat(json[i], v[i], ctx)) return false;
+    }
+    out = v;
+    return true;
+}
+
 template <int N, class V>
 class VectorCodec final : public ScalarCodec<V> {
 public:
     std::string Describe() const override { return "vector of " + std::to_string(N); }
 
 protected:
-    void Parse(const nlohmann::json& json, V& out, ReadContext& ctx) const override {
-        if (!json.is_array() || json.size() != N)
-            return ctx.Error("expected an array of " + std::to_string(N) + " numbers");
-        V v{};
-        for (int i = 0; i < N; ++i) {
-            PointerScope scope(ctx, static_cast<std::size_t>(i));
-            if (!ReadFloat(json[i], v[i], ctx)) return;
-        }
-        out = v;
-    }
+    void Parse(const nlohmann::json& json, V& out, ReadContext& ctx) const override { ReadVector<N>(json, out, ctx); }
     nlohmann::json Emit(const V& v) const override {
         nlohmann::json out = nlohmann::json::array();
         for (int i = 0; i < N; ++i) out.push_back(static_cast<double>(v[i]));
@@ -136,15 +143,7 @@ public:
 protected:
     void Parse(const nlohmann::json& json, glm::quat& out, ReadContext& ctx) const override {
         glm::vec3 euler(0.0f);
-        bool ok = true;
-        struct Sink : ReadContext {
-            ReadContext& outer; bool& ok;
-            Sink(ReadContext& o, bool& k) : outer(o), ok(k) {}
-            void Error(const std::string& reason) override { ok = false; outer.Error(reason); }
-            bool ResolveRef(const std::string&, const TypeInfo&, Object*&) override { return false; }
-        } sink(ctx, ok);
-        CodecFor<glm::vec3>().Read(json, &euler, sink);
-        if (ok) out = QuatFromEuler(euler);
+        if (ReadVector<3>(json, euler, ctx)) out = QuatFromEuler(euler);
     }
     nlohmann::json Emit(const glm::quat& q) const override {
         const glm::vec3 e = EulerFromQuat(q);

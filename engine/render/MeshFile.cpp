@@ -33,6 +33,9 @@ float Number(std::string_view word) {
     const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
         throw ParseError{"\"" + std::string(word) + "\" is not a number"};
+    // Far beyond any model, and small enough that normals and bounds computed from it stay finite.
+    if (std::fabs(value) > MeshFile::kMaxCoordinate)
+        throw ParseError{"\"" + std::string(word) + "\" is beyond the largest coordinate, 1e9"};
     return value;
 }
 

@@ -12,7 +12,7 @@ namespace uf {
 //   f a b c ...        a polygon (3 or more corners), each "p", "p/t", "p//n" or "p/t/n";
 //                      1-based indices, negative ones count back from the last so far
 //   # ...              a comment; vt, o, g, s, usemtl, mtllib and l lines are ignored
-// Corners without a normal get the face's own (flat shading). Polygons are split as fans.
+// Numbers are finite and at most 1e9 in size. Corners without a normal get the face's own (flat shading). Polygons are split as fans.
 // Counter-clockwise corners, seen from the front, make the front face.
 class MeshFile {
 public:
@@ -26,6 +26,7 @@ public:
 
     static constexpr std::size_t kMaxFileBytes = 64u << 20;
     static constexpr std::size_t kMaxVertices = 4u << 20;
+    static constexpr float kMaxCoordinate = 1e9f;
 };
 
 }  // namespace uf

@@ -2,41 +2,46 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
+
+#include "engine/core/JsonText.h"
 
 namespace uf {
 
 namespace {
-std::string Position(const std::string& text, std::size_t byte) {
-    std::size_t line = 1, column = 1;
-    for (std::size_t i = 0; i < byte && i < text.size(); ++i) {
-        if (text[i] == '\n') { ++line; column = 1; }
-        else ++column;
+// Reads at most kMaxJsonFileBytes + 1 bytes, so an endless source (a device, a pipe) ends too.
+bool ReadBounded(std::ifstream& in, std::string& text) {
+    char chunk[1 << 16];
+    while (in && text.size() <= kMaxJsonFileBytes) {
+        in.read(chunk, sizeof chunk);
+        text.append(chunk, static_cast<std::size_t>(in.gcount()));
     }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+    return text.size() <= kMaxJsonFileBytes;
 }
 }  // namespace
 
 std::optional<nlohmann::json> ReadJsonFile(const std::string& path, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "cannot read file: is a directory";
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = std::string("cannot read file: ") + std::strerror(errno);
         return std::nullopt;
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    const std::string text = buffer.str();
-    try {
-        return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        std::string what = e.what();
-        // nlohmann says "[json.exception...] parse error at line L, column C: reason"; keep the reason.
-        if (auto p = what.find("parse error"); p != std::string::npos)
-            if (auto colon = what.find(": ", p); colon != std::string::npos) what = what.substr(colon + 2);
-        error = "invalid JSON at " + Position(text, e.byte > 0 ? e.byte - 1 : 0) + ": " + what;
+    std::string text;
+    if (!ReadBounded(in, text)) {
+        error = "file larger than " + std::to_string(kMaxJsonFileBytes >> 20) + " MiB";
         return std::nullopt;
     }
+    if (in.bad()) {
+        error = std::string("cannot read file: ") + std::strerror(errno);
+        return std::nullopt;
+    }
+    return JsonText::Parse(text, error);
 }
 
 }  // namespace uf

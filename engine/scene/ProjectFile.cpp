@@ -3,11 +3,37 @@
 #include <filesystem>
 
 #include "engine/core/ProjectSettings.h"
+#include "engine/reflect/Codecs.h"
 #include "engine/scene/JsonFile.h"
 
 namespace uf {
 
 namespace fs = std::filesystem;
+
+namespace {
+// Reads the project file's numbers with the scene fields' codecs, so they meet the same rules.
+class ProjectReadContext final : public ReadContext {
+public:
+    ProjectReadContext(std::string base, std::vector<std::string>& errors) : base_(std::move(base)), errors_(errors) {}
+    void Error(const std::string& reason) override { errors_.push_back(base_ + Pointer() + ": " + reason); }
+    bool ResolveRef(const std::string&, const TypeInfo&, Object*&) override { return false; }
+
+private:
+    std::string base_;
+    std::vector<std::string>& errors_;
+};
+
+template <class T>
+bool ReadSetting(const nlohmann::json& value, T& out, const std::string& where, std::vector<std::string>& errors) {
+    const std::size_t before = errors.size();
+    ProjectReadContext ctx(where, errors);
+    T read{};
+    CodecFor<T>().Read(value, &read, ctx);
+    if (errors.size() != before) return false;
+    out = read;
+    return true;
+}
+}  // namespace
 
 std::vector<std::string> LoadProjectFile(const std::string& path, ProjectSettings& settings) {
     std::vector<std::string> errors;
@@ -50,11 +76,16 @@ std::vector<std::string> LoadProjectFile(const std::string& path, ProjectSetting
         } else if (key == "physics") {
             if (!value.is_object()) { fail("/physics", "expected an object"); continue; }
             for (const auto& [pk, pv] : value.items()) {
-                if (pk == "fixedDeltaTime" && pv.is_number() && pv.get<double>() > 0) out.fixedDeltaTime = pv.get<float>();
-                else if (pk == "queriesHitTriggers" && pv.is_boolean()) out.queriesHitTriggers = pv.get<bool>();
-                else if (pk == "gravity" && pv.is_array() && pv.size() == 3 && pv[0].is_number() && pv[1].is_number() && pv[2].is_number())
-                    out.gravity = {pv[0].get<float>(), pv[1].get<float>(), pv[2].get<float>()};
-                else fail("/physics/" + pk, "unknown or malformed physics setting");
+                const std::string where = path + ":/physics/" + pk;
+                if (pk == "fixedDeltaTime") {
+                    float step = 0;
+                    if (ReadSetting(pv, step, where, errors)) {
+                        if (step > 0) out.fixedDeltaTime = step;
+                        else fail("/physics/" + pk, "expected a positive step in seconds");
+                    }
+                } else if (pk == "queriesHitTriggers") ReadSetting(pv, out.queriesHitTriggers, where, errors);
+                else if (pk == "gravity") ReadSetting(pv, out.gravity, where, errors);
+                else fail("/physics/" + pk, "unknown physics setting");
             }
         } else {
             fail("/" + key, "unknown project setting");

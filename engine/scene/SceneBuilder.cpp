@@ -6,7 +6,6 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/base/MathUtil.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/Codecs.h"
@@ -93,12 +92,23 @@ private:
     std::vector<std::string>& errors_;
 };
 
-bool ReadVec3(const json& value, glm::vec3& out) {
-    if (!value.is_array() || value.size() != 3) return false;
-    for (int i = 0; i < 3; ++i) {
-        if (!value[i].is_number()) return false;
-        out[i] = value[i].get<float>();
-    }
+// A short quote of a scalar for an error message.
+std::string Excerpt(const json& value) {
+    std::string text = value.dump();
+    return text.size() > 40 ? text.substr(0, 40) + "..." : text;
+}
+
+// Reads one of an object's own vector keys with the field codec of its type, so it is held to
+// the same rules (three finite numbers in float range) as the Transform fields it sets.
+template <class T>
+bool ReadObjectValue(const json& value, T& out, const SceneBuilder::FileScope& scope, const std::string& pointer,
+                     std::vector<std::string>& errors) {
+    const std::size_t before = errors.size();
+    SceneReadContext ctx(scope, pointer, errors);
+    T read{};
+    CodecFor<T>().Read(value, &read, ctx);
+    if (errors.size() != before) return false;
+    out = read;
     return true;
 }
 
@@ -113,8 +123,10 @@ void SceneBuilder::Error(const std::string& file, const std::string& pointer, co
 
 std::vector<std::string> SceneBuilder::Build(const std::string& path) {
     std::string readError;
-    auto doc = ReadJsonFile(path, readError);
-    if (!doc) return {path + ":: " + readError};
+    auto read = ReadJsonFile(path, readError);
+    if (!read) return {path + ":: " + readError};
+    document_ = std::make_unique<json>(std::move(*read));
+    const json* doc = document_.get();
     if (!doc->is_object()) return {path + ":: expected a JSON object with \"format\" and \"objects\""};
     for (const auto& [key, value] : doc->items())
         if (key != "format" && key != "objects") Error(path, "/" + Escape(key), "unknown key \"" + key + "\"");
@@ -123,9 +135,16 @@ std::vector<std::string> SceneBuilder::Build(const std::string& path) {
         Error(path, "/objects", "expected \"objects\": an array of objects");
         return errors_;
     }
+    const json& objects = (*doc)["objects"];
+    prefabStack_ = {path};
+    if (CountObjects(objects, path, 0) > kMaxObjects) {
+        Error(path, "/objects", "the scene expands to more than " + std::to_string(kMaxObjects) +
+                                    " objects (prefab instances included)");
+        return errors_;
+    }
+    prefabStack_.clear();
     auto scope = std::make_shared<FileScope>();
     scope->file = path;
-    const json& objects = (*doc)["objects"];
     for (std::size_t i = 0; i < objects.size(); ++i)
         BuildObject(objects[i], "/objects/" + std::to_string(i), scope, nullptr, 0);
     ReadPendingFields();
@@ -189,29 +208,61 @@ GameObject* SceneBuilder::BuildPrefabInstance(const json& j, const std::string& 
     return root;
 }
 
-const json* SceneBuilder::LoadPrefab(const std::string& path, const std::string& where) {
-    auto it = prefabs_.find(path);
-    if (it != prefabs_.end()) {
-        if (!it->second) errors_.push_back(where + ": unreadable prefab \"" + path + "\"");
-        return it->second.get();
+std::size_t SceneBuilder::CountObjects(const json& j, const std::string& file, int depth) {
+    const auto add = [](std::size_t a, std::size_t b) { return std::min(a + b, kMaxObjects + 1); };
+    if (j.is_array()) {
+        std::size_t total = 0;
+        for (const json& item : j) total = add(total, CountObjects(item, file, depth));
+        return total;
     }
-    std::string readError;
-    auto doc = ReadJsonFile(path, readError);
+    if (!j.is_object() || depth > kMaxDepth) return 0;
+    std::size_t total = 1;
+    if (auto prefab = j.find("prefab"); prefab != j.end() && prefab->is_string())
+        total = CountPrefab((fs::path(file).parent_path() / prefab->get<std::string>()).lexically_normal().string(),
+                            depth + 1);
+    if (auto children = j.find("children"); children != j.end() && children->is_array())
+        for (const json& child : *children) total = add(total, CountObjects(child, file, depth + 1));
+    return total;
+}
+
+std::size_t SceneBuilder::CountPrefab(const std::string& path, int depth) {
+    if (auto known = prefabCounts_.find(path); known != prefabCounts_.end()) return known->second;
+    if (std::find(prefabStack_.begin(), prefabStack_.end(), path) != prefabStack_.end()) return 0;
     std::string problem;
-    if (!doc) problem = readError;
+    const json* prefab = ReadPrefab(path, problem);
+    if (!prefab) return 0;
+    prefabStack_.push_back(path);
+    const std::size_t count = CountObjects((*prefab)["objects"], path, depth);
+    prefabStack_.pop_back();
+    return prefabCounts_[path] = count;
+}
+
+const json* SceneBuilder::ReadPrefab(const std::string& path, std::string& problem) {
+    auto it = prefabs_.find(path);
+    if (it == prefabs_.end()) {
+        std::string readError;
+        auto doc = ReadJsonFile(path, readError);
+        it = prefabs_.emplace(path, doc ? std::make_unique<json>(std::move(*doc)) : nullptr).first;
+        if (!doc) prefabErrors_[path] = readError;
+    }
+    const json* doc = it->second.get();
+    if (!doc) problem = prefabErrors_[path];
     else if (!doc->is_object() || !doc->contains("objects") || !(*doc)["objects"].is_array() ||
              (*doc)["objects"].size() != 1)
         problem = "a prefab file holds exactly one object in \"objects\"";
     else if (!doc->contains("format") || (*doc)["format"] != 1)
         problem = "expected \"format\": 1";
-    if (!problem.empty()) {
-        errors_.push_back(where + ": unreadable prefab \"" + path + "\": " + problem);
-        prefabs_[path] = nullptr;
-        return nullptr;
-    }
-    auto& slot = prefabs_[path];
-    slot = std::make_unique<json>(std::move(*doc));
-    return slot.get();
+    return problem.empty() ? doc : nullptr;
+}
+
+const json* SceneBuilder::LoadPrefab(const std::string& path, const std::string& where) {
+    std::string problem;
+    const json* prefab = ReadPrefab(path, problem);
+    if (prefab) return prefab;
+    // The reason is told once; every further use just names the file.
+    const bool first = prefabReported_.insert(path).second;
+    errors_.push_back(where + ": unreadable prefab \"" + path + "\"" + (first ? ": " + problem : ""));
+    return nullptr;
 }
 
 void SceneBuilder::ApplyObjectKeys(GameObject* go, const json& j, const std::string& pointer,
@@ -239,17 +290,20 @@ void SceneBuilder::ApplyObjectKeys(GameObject* go, const json& j, const std::str
                 go->layer = value.get<int>();
             else if (value.is_string() && project.LayerIndex(value.get<std::string>()) >= 0)
                 go->layer = project.LayerIndex(value.get<std::string>());
-            else bad(key, "unknown layer " + value.dump());
+            else if (value.is_structured()) bad(key, "expected a layer name or number, got " + JsonKindName(value));
+            else bad(key, "unknown layer " + Excerpt(value));
         } else if (key == "active" || key == "static") {
             if (!value.is_boolean()) bad(key, "expected a bool");
             else if (key == "active") go->SetActive(value.get<bool>());
             else go->isStatic = value.get<bool>();
-        } else if (key == "position" || key == "rotation" || key == "scale") {
+        } else if (key == "position" || key == "scale") {
             glm::vec3 v;
-            if (!ReadVec3(value, v)) { bad(key, "expected [x, y, z] numbers"); continue; }
+            if (!ReadObjectValue(value, v, *scope, pointer + "/" + key, errors_)) continue;
             if (key == "position") go->transform()->localPosition = v;
-            else if (key == "rotation") go->transform()->localRotation = QuatFromEuler(v);
             else go->transform()->localScale = v;
+        } else if (key == "rotation") {
+            glm::quat q;
+            if (ReadObjectValue(value, q, *scope, pointer + "/" + key, errors_)) go->transform()->localRotation = q;
         }
     }
 }
@@ -290,7 +344,7 @@ void SceneBuilder::BuildComponents(GameObject* go, const json& list, const std::
             else if (!behaviour) Error(scope->file, at + "/enabled", typeName + " cannot be switched off");
             else behaviour->SetEnabled(entry["enabled"].get<bool>());
         }
-        pending_.push_back({scope, at, component, type, entry, ""});
+        pending_.push_back({scope, at, component, type, &entry, ""});
     }
 }
 
@@ -330,7 +384,7 @@ void SceneBuilder::RecordOverrides(GameObject* root, const json& set, const std:
         }
         const FieldInfo* field = type->FindField(fieldName);
         if (!field || !field->fromScene) { Error(scope->file, at, "unknown field \"" + fieldName + "\" of " + typeName); continue; }
-        pending_.push_back({scope, at, component, type, value, fieldName});
+        pending_.push_back({scope, at, component, type, &value, fieldName});
     }
 }
 
@@ -338,10 +392,10 @@ void SceneBuilder::ReadPendingFields() {
     for (const PendingFields& p : pending_) {
         SceneReadContext ctx(*p.scope, p.pointer, errors_);
         if (p.overrideField.empty()) {
-            ReadFields(*p.type, p.json, p.owner, ctx, {"type", "enabled"});
+            ReadFields(*p.type, *p.json, p.owner, ctx, {"type", "enabled"});
         } else {
             const FieldInfo* field = p.type->FindField(p.overrideField);
-            field->codec->Read(p.json, field->address(p.owner), ctx);
+            field->codec->Read(*p.json, field->address(p.owner), ctx);
         }
     }
     for (const PendingFields& p : pending_)

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <set>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -17,6 +18,11 @@ class TypeInfo;
 // component is made, then every field is read, so references may point anywhere in the file.
 class SceneBuilder {
 public:
+    // The most objects one scene may expand to, prefab instances included: far above any level,
+    // and it stops a small file whose prefabs each hold two copies of the next one from asking
+    // for billions.
+    static constexpr std::size_t kMaxObjects = 500000;
+
     explicit SceneBuilder(Engine& engine) : engine_(engine) {}
     // Returns the problems; the objects are in the engine's staging scene.
     std::vector<std::string> Build(const std::string& path);
@@ -33,7 +39,8 @@ private:
         std::string pointer;
         Object* owner;  // a component, or null with `override` set
         const TypeInfo* type;
-        nlohmann::json json;  // an object of fields, or one value for an override
+        const nlohmann::json* json;  // an object of fields, or one value for an override (in the
+                                     // scene's document or a cached prefab, alive while building)
         std::string overrideField;
     };
 
@@ -50,14 +57,24 @@ private:
     void RecordOverrides(GameObject* root, const nlohmann::json& set, const std::string& pointer,
                          const std::shared_ptr<FileScope>& scope);
     void ReadPendingFields();
+    // The prefab file's document when it is a sound prefab, else null with `problem` (read once).
+    const nlohmann::json* ReadPrefab(const std::string& path, std::string& problem);
     const nlohmann::json* LoadPrefab(const std::string& path, const std::string& where);
+    // How many objects `json` (one object, or an array of them) expands to, counting no further
+    // than kMaxObjects + 1. Faulty prefabs count as nothing here: building reports them.
+    std::size_t CountObjects(const nlohmann::json& json, const std::string& file, int depth);
+    std::size_t CountPrefab(const std::string& path, int depth);
     void Error(const std::string& file, const std::string& pointer, const std::string& reason);
 
     Engine& engine_;
     std::vector<std::string> errors_;
     std::vector<PendingFields> pending_;
     std::map<std::string, std::unique_ptr<nlohmann::json>> prefabs_;  // null entry = unreadable
+    std::map<std::string, std::string> prefabErrors_;
+    std::set<std::string> prefabReported_;
     std::vector<std::string> prefabStack_;
+    std::map<std::string, std::size_t> prefabCounts_;
+    std::unique_ptr<nlohmann::json> document_;
 };
 
 }  // namespace uf

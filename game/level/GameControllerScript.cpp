@@ -288,7 +288,10 @@ void GameControllerScript::OnClickRestart() {
 void GameControllerScript::OnClickNext() {
     if (!BonusLevel) ++MainMenuControllerScript::SelectedLevel;
     if (StandingFPS && !BonusLevel) {
-        if ((MoveBetweenPointsHelperScript::LevelToRestartFrom + 1) % 5 == 0) {
+        // The restart index already counts the section just completed: every fifth one leads
+        // to the bonus level.
+        const int completed = MoveBetweenPointsHelperScript::LevelToRestartFrom;
+        if (completed > 0 && completed % 5 == 0) {
             if (!ShowLoadingPanel()) return;
             SceneManager::LoadScene(kBonusScene);
         } else {

@@ -1,13 +1,141 @@
 #include "game/player/MoveBetweenPointsHelperScript.h"
 
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Required.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/ui/Text.h"
+#include "game/level/GameControllerScript.h"
+#include "game/menu/Constants.h"
+#include "game/player/CheckpointRouteCheck.h"
+#include "kits/fps/FPSJoystick.h"
 
 namespace uf {
 
 int MoveBetweenPointsHelperScript::LevelToRestartFrom = 0;
 
 UF_REGISTER(MoveBetweenPointsHelperScript, Behaviour) {
+    t.Field("Test", &MoveBetweenPointsHelperScript::Test);
+    t.Field("TestLevel", &MoveBetweenPointsHelperScript::TestLevel);
+    t.Field("GCS", &MoveBetweenPointsHelperScript::GCS);
+    t.Field("JsI", &MoveBetweenPointsHelperScript::JsI);
+    t.Field("MoveLocations", &MoveBetweenPointsHelperScript::MoveLocations);
+    t.Field("CurrentCP", &MoveBetweenPointsHelperScript::CurrentCP);
+    t.Field("FPSCamera", &MoveBetweenPointsHelperScript::FPSCamera);
+    t.Field("LevelGObjs", &MoveBetweenPointsHelperScript::LevelGObjs);
+    t.Field("ExtraEventsPerLevel", &MoveBetweenPointsHelperScript::ExtraEventsPerLevel);
+    t.Field("CP", &MoveBetweenPointsHelperScript::CP);
+    t.Field("TouchCamera", &MoveBetweenPointsHelperScript::TouchCamera);
     t.Static("LevelToRestartFrom", &MoveBetweenPointsHelperScript::LevelToRestartFrom);
+    t.Method("NextCP", &MoveBetweenPointsHelperScript::NextCP);
+    t.Method("OnPlayerReachedCP", &MoveBetweenPointsHelperScript::OnPlayerReachedCP);
+    t.Method("MoveForward", &MoveBetweenPointsHelperScript::MoveForward);
+    t.Method("StopMoving", &MoveBetweenPointsHelperScript::StopMoving);
+    t.Method("setDirection", &MoveBetweenPointsHelperScript::setDirection);
+    t.Method("setIsMovignFalse", &MoveBetweenPointsHelperScript::setIsMovignFalse);
 }
+
+namespace {
+
+constexpr int kMenuScene = 0;
+constexpr float kWalkForward = 0.5f;
+constexpr float kCameraHold = 0.75f;  // seconds the camera stays pinned after an arrival
+
+}  // namespace
+
+// ---------------------------------------------------------------- set-up
+
+void MoveBetweenPointsHelperScript::Start() {
+    int start = Test ? TestLevel : PlayerPrefs::GetInt(Constants::LevelToRestartFrom, 0);
+    if (start < 0) {
+        // A save edited by hand: there is no level before the first, so play starts there.
+        Debug::LogWarning("MoveBetweenPointsHelperScript: level " + std::to_string(start) + " does not exist; starting at 0");
+        start = 0;
+    }
+    LevelToRestartFrom = start;
+    if (start >= LevelCount() - 1) {
+        SceneManager::LoadScene(kMenuScene);  // every level of the scene has been played
+        return;
+    }
+    for (int i = 0; i < LevelCount() && i < start; ++i)
+        for (const auto& object : LevelGObjs[static_cast<std::size_t>(i)].GO) {
+            if (object) object->gameObject()->SetActive(false);
+            ++CurrentCP;
+        }
+    const auto& first = LevelGObjs[static_cast<std::size_t>(start)].GO;
+    Transform* startObject = first.empty() ? nullptr : first.front().get();
+    if (!Required(startObject, *this, "LevelGObjs[" + std::to_string(start) + "].GO[0]")) return;
+    startObject->gameObject()->SetActive(true);
+    GameControllerScript* gcs = Required(GCS, *this, "GCS");
+    Transform* player = gcs ? Required(gcs->Player, *gcs, "Player") : nullptr;
+    if (player) player->SetPosition(startObject->position());
+}
+
+// ---------------------------------------------------------------- walking
+
+void MoveBetweenPointsHelperScript::NextCP() {
+    if (CurrentCP >= LocationCount()) return;
+    SetTouchCamera(false);
+    setDirection(CurrentCP);
+    SetForward(kWalkForward);
+}
+
+void MoveBetweenPointsHelperScript::OnPlayerReachedCP() {
+    Debug::Log("LevelToRestartFrom: " + std::to_string(LevelToRestartFrom));
+    if (LevelToRestartFrom >= LevelCount() - 1) SceneManager::LoadScene(kMenuScene);
+    SetForward(0.0f);
+    Debug::Log("CurrentCP: " + std::to_string(CurrentCP));
+    setDirection(CurrentCP + 1);
+    Invoke("setIsMovignFalse", kCameraHold);
+    if (CurrentCP >= 0 && CurrentCP < static_cast<int>(ExtraEventsPerLevel.size()))
+        ExtraEventsPerLevel[static_cast<std::size_t>(CurrentCP)].StartExtraEvent.Invoke();
+    ++CurrentCP;
+    SetTouchCamera(true);
+}
+
+void MoveBetweenPointsHelperScript::MoveForward() { SetForward(kWalkForward); }
+void MoveBetweenPointsHelperScript::StopMoving() { SetForward(0.0f); }
+
+void MoveBetweenPointsHelperScript::setDirection(int x) {
+    if (x >= LocationCount() - 1) {
+        SceneManager::LoadScene(kMenuScene);  // the last checkpoint is never walked to
+        return;
+    }
+    // The camera turn arrives with the player's camera controller.
+}
+
+void MoveBetweenPointsHelperScript::setIsMovignFalse() {}
+
+// Only the forward part: a sideways push from the scene stays as it is.
+void MoveBetweenPointsHelperScript::SetForward(float z) {
+    if (FPSJoystick* stick = Required(JsI, *this, "JsI")) stick->inputVector.z = z;
+}
+
+void MoveBetweenPointsHelperScript::SetTouchCamera(bool on) {
+    // Optional: a scene without touch look (desktop only) has nothing to give back.
+    if (GameObject* touch = TouchCamera.get()) touch->SetActive(on);
+}
+
+// ---------------------------------------------------------------- every frame
+
+void MoveBetweenPointsHelperScript::Update() {
+    if (Input::GetKeyDown(KeyCode::N)) NextCP();
+}
+
+void MoveBetweenPointsHelperScript::FixedUpdate() {
+    Text* label = CP.get();
+    if (!label) {
+        if (!missingLabelLogged_) Required(label, *this, "CP");  // once, not fifty times a second
+        missingLabelLogged_ = true;
+        return;
+    }
+    label->text = "CP: " + std::to_string(CurrentCP);
+}
+
+void MoveBetweenPointsHelperScript::CheckFields(ReadContext& ctx) const { CheckpointRouteCheck::Check(*this, ctx); }
 
 }  // namespace uf

@@ -1,14 +1,60 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "game/player/ExtraEventsHelper.h"
+#include "game/player/LevelObjects.h"
 
 namespace uf {
 
-// Walks the player between the checkpoints of the checkpoint scene. Its class-wide index of
-// the checkpoint level to start from lives for the whole process.
+class FPSJoystick;
+class GameControllerScript;
+class GameObject;
+class Text;
+class Transform;
+
+// Walks the player of the checkpoint scene from checkpoint to checkpoint: it starts play at
+// the stored level, aims the camera at the next checkpoint and pushes the on-screen joystick
+// forward, and when a checkpoint's trigger reports the arrival it stops, turns towards the
+// checkpoint after it and runs that checkpoint's extra events. Its class-wide index of the
+// level to start from lives for the whole process.
 class MoveBetweenPointsHelperScript : public Behaviour {
     UF_OBJECT(MoveBetweenPointsHelperScript)
 public:
+    bool Test = false;
+    int TestLevel = 0;
+    Ref<GameControllerScript> GCS;
+    Ref<FPSJoystick> JsI;  // the on-screen joystick that the player's inputs read
+    std::vector<Ref<Transform>> MoveLocations;
+    int CurrentCP = 0;
+    Ref<Transform> FPSCamera;
+    std::vector<LevelObjects> LevelGObjs;
+    std::vector<ExtraEventsHelper> ExtraEventsPerLevel;
+    Ref<Text> CP;
+    Ref<GameObject> TouchCamera;
     static int LevelToRestartFrom;
+
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
+
+    void NextCP();
+    void OnPlayerReachedCP();
+    void MoveForward();
+    void StopMoving();
+    void setDirection(int x);
+    void setIsMovignFalse();
+
+    void CheckFields(ReadContext& ctx) const override;
+
+private:
+    void SetForward(float z);
+    void SetTouchCamera(bool on);
+    int LevelCount() const { return static_cast<int>(LevelGObjs.size()); }
+    int LocationCount() const { return static_cast<int>(MoveLocations.size()); }
+
+    bool missingLabelLogged_ = false;
 };
 
 }  // namespace uf

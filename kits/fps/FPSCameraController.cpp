@@ -26,6 +26,7 @@ UF_REGISTER(FPSCameraController, Behaviour) {
     t.Field("lockCursor", &FPSCameraController::lockCursor);
     t.Field("headBob", &FPSCameraController::headBob);
     t.Field("body", &FPSCameraController::body);
+    t.Field("lookLocked", &FPSCameraController::lookLocked);
     t.ReadOnly("yaw", &FPSCameraController::yaw_);
     t.ReadOnly("pitch", &FPSCameraController::pitch_);
     t.Method("ReleaseCursor", &FPSCameraController::ReleaseCursor);
@@ -99,7 +100,7 @@ void FPSCameraController::Update() {
     const FPSPlayerController* player = FPSPlayerController::Instance;
     if (!(player && player->inputs.inventoryInput)) ApplyCursorSetting();
     if (dt <= 0.0f) return;  // paused: no look piles up for the resume
-    ReadLook(dt);
+    if (!lookLocked) ReadLook(dt);
     targetPitch = std::clamp(targetPitch, minPitch, maxPitch);
     Smooth(dt);
     if (Transform* b = Body()) b->SetLocalEulerAngles({0.0f, yaw_, 0.0f});

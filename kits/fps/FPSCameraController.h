@@ -31,6 +31,8 @@ public:
     bool lockCursor = true;
     UniversalBob headBob;
     Ref<Transform> body;
+    // Set while something else steers the view (the checkpoint walk): look input is ignored.
+    bool lookLocked = false;
 
     // The smoothed angles the view shows (dumps show them).
     float yaw_ = 0.0f;

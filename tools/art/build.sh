@@ -9,11 +9,14 @@ steps=("$@")
 [[ ${#steps[@]} -gt 0 ]] || steps=(zombies soldiers dog arms guns props levels pictures ui)
 run() {
   local script="$1"; shift
+  local log; log="$(mktemp)"
   echo "== $script"
   # --factory-startup keeps user preferences and add-ons out of the result.
-  blender -b --factory-startup --python-exit-code 1 --python "$here/$script" -- "$@" 2>&1 |
-    grep -E "^wrote|Error|Traceback|^  File" || true
-  [[ ${PIPESTATUS[0]} -eq 0 ]] || { echo "$script failed" >&2; exit 1; }
+  if ! blender -b --factory-startup --python-exit-code 1 --python "$here/$script" -- "$@" >"$log" 2>&1; then
+    cat "$log" >&2; rm -f "$log"; echo "$script failed" >&2; exit 1
+  fi
+  grep -E "^wrote" "$log" || true
+  rm -f "$log"
 }
 for step in "${steps[@]}"; do
   case "$step" in

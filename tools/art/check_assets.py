@@ -2,7 +2,9 @@
 """Checks the generated art without Blender: every .glb parses, fits the budgets and carries the
 clips and bones the game looks up; every picture is a PNG of the expected size.
 
-Usage: tools/art/check_assets.py [--list]   (--list prints a table of every asset)
+Usage: tools/art/check_assets.py [--list | --sizes]
+  --list prints every asset's triangles, joints, meshes and clips; --sizes prints the level
+  pieces' and props' bounding boxes as a Markdown table.
 """
 import json
 import os
@@ -30,7 +32,8 @@ EXPECTED = {
     "characters/zombie_dog.glb": (["walk", "run", "attack1", "hit0", "hit1", "death"], ["Head"], True),
     "characters/soldier_enemy.glb": (SOLDIER, ["Neck", "Head", "Muzzle"], True),
     "characters/soldier_companion.glb": (SOLDIER, ["Neck", "Head", "Muzzle"], True),
-    "characters/player_arms.glb": (["idle", "fire", "reload", "melee", "throw"], ["Hand.R", "Hand.L"], True),
+    "characters/player_arms.glb": (["idle", "fire", "reload", "melee", "stab", "throw", "pin"],
+                                      ["Hand.R", "Hand.L", "GunMount"], True),
 }
 for g in GUNS:
     EXPECTED["weapons/%s.glb" % g] = (GUN, [], False)
@@ -40,7 +43,10 @@ for f in ("props/explosive_barrel.glb", "props/crate.glb", "props/CopCar.glb", "
 PICTURES = ["ui/%s.png" % g for g in GUNS] + [
     "ui/icon_%s.png" % n for n in ("fire", "aim", "reload", "grenade", "jump", "pause", "weapons")] + [
     "ui/coin.png", "ui/crosshair.png", "ui/crosshair_dot.png", "ui/crosshair_sniper.png",
-    "ui/aim_vignette.png"]
+    "ui/aim_vignette.png"] + ["ui/%s.png" % n for n in (
+        "button_grey", "button_green", "frame_highlight", "panel", "padlock", "checkbox", "checkmark",
+        "arrow_down", "bar_back", "bar_fill", "fx_muzzle_flash", "fx_blood", "fx_spark", "fx_smoke",
+        "fx_explosion", "fx_bullet_hole")]
 
 
 class GlbError(Exception):
@@ -88,6 +94,25 @@ def describe(rel):
     }
 
 
+def mesh_sizes(rel):
+    """Each mesh's bounding-box size (x, y, z) in metres, from its POSITION accessors."""
+    doc, _ = read_glb(os.path.join(ASSETS, rel))
+    out = []
+    for mesh in doc.get("meshes", []):
+        lo, hi = [1e9] * 3, [-1e9] * 3
+        for prim in mesh["primitives"]:
+            acc = doc["accessors"][prim["attributes"]["POSITION"]]
+            lo = [min(a, b) for a, b in zip(lo, acc["min"])]
+            hi = [max(a, b) for a, b in zip(hi, acc["max"])]
+        out.append((mesh.get("name", ""), [h - l for l, h in zip(lo, hi)]))
+    return out
+
+
+def markdown(rel):
+    for name, size in mesh_sizes(rel):
+        print("| `%s#%s` | %.2f × %.2f × %.2f |" % (os.path.basename(rel), name, *size))
+
+
 def png_size(path):
     data = open(path, "rb").read()
     if data[:8] != b"\x89PNG\r\n\x1a\n" or data[12:16] != b"IHDR":
@@ -97,6 +122,11 @@ def png_size(path):
 
 
 def main():
+    if "--sizes" in sys.argv:
+        for rel in sorted(EXPECTED):
+            if rel.startswith(("levels/", "props/")):
+                markdown(rel)
+        return 0
     errors = []
     listing = "--list" in sys.argv
     total = 0

@@ -41,7 +41,8 @@ TEST_F(RunnerTest, BadArgumentsAndRefusedFilesExitTwoWithOneMessage) {
     for (const std::string args : {"--headless --frames x", "--headless --bogus", "--headless --dt 0",
                                    "--headless --scene-map 1", "--headless --scene /nonexistent.json",
                                    "--headless --input /nonexistent.txt", "--headless --start 9",
-                                   "--headless --audio-out /nonexistent/x.wav"}) {
+                                   "--headless --audio-out /nonexistent/x.wav", "--headless --seconds 1e300",
+                                   "--headless --seconds 100 --dt 1e-9", "--headless --frames 100000001"}) {
         const Result r = Run(args + Prefs());
         EXPECT_EQ(r.code, 2) << args << "\n" << r.out;
         EXPECT_NE(r.out.find("undeadfront: "), std::string::npos) << args;
@@ -51,6 +52,36 @@ TEST_F(RunnerTest, BadArgumentsAndRefusedFilesExitTwoWithOneMessage) {
     EXPECT_EQ(r.code, 2);
     EXPECT_NE(r.out.find(script + ":2:"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find(script + ":3:"), std::string::npos) << r.out;
+}
+
+TEST_F(RunnerTest, FilesThatAreNoScenesAreRefusedForWhatTheyAre) {
+    const Result folder = Run("--headless --scene " + dir.string() + Prefs());
+    EXPECT_EQ(folder.code, 2);
+    EXPECT_NE(folder.out.find(dir.string() + ":: cannot read file: is a directory"), std::string::npos) << folder.out;
+    const std::string huge = Write("huge.json", R"({"format": 1, "objects": [{"position": [1e400, 0, 0]}]})");
+    const std::string where = huge + ":: number out of range at line 1, column 41: 1e400";
+    const Result run = Run("--headless --scene " + huge + Prefs());
+    EXPECT_EQ(run.code, 2);
+    EXPECT_NE(run.out.find(where), std::string::npos) << run.out;
+    const Result check = Run("check " + huge);
+    EXPECT_EQ(check.code, 1);
+    EXPECT_NE(check.out.find(where), std::string::npos) << check.out;
+}
+
+TEST_F(RunnerTest, ProgressThatCannotBeSavedIsToldOnStderrAndTheRunFails) {
+    Write("file", "not a folder");
+    const std::string boot = "--headless --scene tests/scenes/engine/boot.json --frames 2 --prefs ";
+    const Result unwritable = Run(boot + (dir / "file" / "prefs.json").string());
+    EXPECT_EQ(unwritable.code, 2);
+    EXPECT_NE(unwritable.out.find("undeadfront: Preferences could not be saved to"), std::string::npos) << unwritable.out;
+    // A save that cannot be read is neither moved aside nor saved over.
+    fs::create_directories(dir / "prefs.json");
+    const Result unreadable = Run(boot + (dir / "prefs.json").string());
+    EXPECT_EQ(unreadable.code, 2);
+    EXPECT_NE(unreadable.out.find("cannot be read (a folder, not a file); it is left as it is"), std::string::npos)
+        << unreadable.out;
+    EXPECT_TRUE(fs::is_directory(dir / "prefs.json"));
+    EXPECT_FALSE(fs::exists(dir / "prefs.json.damaged-1"));
 }
 
 TEST_F(RunnerTest, CheckReportsEveryProblemAndExitsOne) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <random>
 #include <thread>
 #include <vector>
@@ -18,7 +19,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kKills = 200;
+// 200 rounds in the suite; UF_PREFS_KILL_ROUNDS=1000 (or more) for a long run by hand.
+int KillRounds() {
+    const char* rounds = std::getenv("UF_PREFS_KILL_ROUNDS");
+    return rounds && std::atoi(rounds) > 0 ? std::atoi(rounds) : 200;
+}
 constexpr int kMaxKillDelayMicros = 4000;
 
 // Every save holds one consistent snapshot: these values all follow from "Counter".
@@ -76,7 +81,8 @@ TEST(PrefsCrashTest, KilledSavesNeverLoseAnAcknowledgedSave) {
     std::uniform_int_distribution<int> delays(0, kMaxKillDelayMicros);
     std::uniform_int_distribution<int> savesFirst(0, 2);
     int acknowledged = 0, savesSeen = 0, savesWaitedFor = 0;
-    for (int kill = 0; kill < kKills; ++kill) {
+    const int kills = KillRounds();
+    for (int kill = 0; kill < kills; ++kill) {
         int status = 0;
         const int waitFor = savesFirst(random);
         savesWaitedFor += waitFor;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -97,6 +98,11 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"FloatOutOfRange", R"({"format": 1, "float": {"Speed": 1e39}})", "Speed"},
         DamagedCase{"NullInFloat", R"({"format": 1, "float": {"Speed": null}})", "Speed"},
         DamagedCase{"NumberInString", R"({"format": 1, "string": {"Name": 3}})", "Name"},
+        DamagedCase{"NumberBeyondDouble", R"({"format": 1, "float": {"Speed": 1e400}})", "number out of range"},
+        DamagedCase{"ArrayInInt", R"({"format": 1, "int": {"Coins": [[1], 2]}})", "Coins is not a 32-bit integer: an array"},
+        // 100,000 levels: printing or walking it would run the stack out.
+        DamagedCase{"DeeplyNested", R"({"format": 1, "int": {"Coins": )" + std::string(100000, '[') +
+                                        std::string(100000, ']') + "}}", "nested deeper than"},
         DamagedCase{"KeyInTwoTables", R"({"format": 1, "int": {"A": 1}, "float": {"A": 1.0}})",
                     "more than one table"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -121,17 +127,62 @@ TEST_F(PrefsDamageTest, AsideCopiesTakeTheFirstFreeNumber) {
     EXPECT_EQ(ReadText(Damaged(file, 2)), "new damage");
 }
 
-TEST_F(PrefsDamageTest, OversizedOrNonRegularFilesAreDamaged) {
+TEST_F(PrefsDamageTest, OversizedFileIsDamaged) {
     WriteText(file, "{}");
     fs::resize_file(file, 17u << 20);
-    ASSERT_EQ(::mkfifo(Backup().c_str(), 0644), 0);  // opening it for reading must not block
+    WriteText(Backup(), kGoodBackup);
     PrefsStore store = Open();
+    EXPECT_EQ(store.GetInt("Coins"), 7);
     EXPECT_TRUE(fs::exists(Damaged(file, 1)));
-    EXPECT_TRUE(fs::is_fifo(Damaged(Backup(), 1)));
     EXPECT_THAT(AllErrors(), HasSubstr("larger than"));
-    EXPECT_THAT(AllErrors(), HasSubstr("not a regular file"));
     EXPECT_TRUE(store.Save());
 }
+
+// What cannot be read is not known to be damaged: it may be the newest progress.
+struct UnreadableCase {
+    const char* name;
+    void (*make)(const fs::path& file);
+    const char* reason;
+};
+
+void PrintTo(const UnreadableCase& c, std::ostream* out) { *out << c.name; }
+
+class UnreadableFileTest : public PrefsDamageTest, public ::testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(UnreadableFileTest, IsLeftAsItIsAndNeverSavedOver) {
+    GetParam().make(file);
+    if (::access(file.c_str(), R_OK) == 0 && fs::is_regular_file(file)) GTEST_SKIP() << "root reads every file";
+    WriteText(Backup(), kGoodBackup);
+    const auto before = fs::status(file).type();
+    {
+        PrefsStore store = Open();
+        EXPECT_FALSE(store.HasKey("Coins"));  // nothing is known to be the latest progress
+        ASSERT_FALSE(errors.empty());
+        EXPECT_THAT(errors[0], HasSubstr(file.string()));
+        EXPECT_THAT(errors[0], HasSubstr(GetParam().reason));
+        EXPECT_THAT(errors[0], HasSubstr("left as it is"));
+        store.SetInt("Coins", 9);
+        EXPECT_FALSE(store.Save());
+        EXPECT_THAT(AllErrors(), HasSubstr("could not be saved"));
+    }
+    EXPECT_EQ(fs::status(file).type(), before);
+    EXPECT_FALSE(fs::exists(Damaged(file, 1)));
+    EXPECT_EQ(ReadText(Backup()), kGoodBackup);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnreadableFileTest,
+    ::testing::Values(
+        UnreadableCase{"Folder", [](const fs::path& f) { fs::create_directory(f); }, "a folder, not a file"},
+        // Opening it for reading must not block either.
+        UnreadableCase{"Pipe", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }, "not a regular file"},
+        UnreadableCase{"NoPermission",
+                       [](const fs::path& f) {
+                           WriteText(f, kGoodBackup);
+                           fs::permissions(f, fs::perms::none);
+                       },
+                       "Permission denied"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PrefsDamageTest, MissingFileFallsBackToTheBackupQuietly) {
     WriteText(Backup(), kGoodBackup);

@@ -59,6 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadMesh{"v 0 0 0\nv 1 0\n", "bad.obj:2: \"v\" needs exactly 3 numbers"},
         BadMesh{"v 0 0 zero\n", "bad.obj:1: \"zero\" is not a number"},
         BadMesh{"v 0 0 nan\n", "bad.obj:1: \"nan\" is not a number"},
+        // Finite floats whose normals and bounds would overflow.
+        BadMesh{"v 0 0 0\nv 3e38 0 0\nv 0 3e38 0\nf 1 2 3\n", "bad.obj:2: \"3e38\" is beyond the largest coordinate, 1e9"},
+        BadMesh{"vn 0 -2e38 2e38\n", "bad.obj:1: \"-2e38\" is beyond the largest coordinate, 1e9"},
         BadMesh{"v 0 0 0\nv 1 0 0\nf 1 2\n", "bad.obj:3: a face needs at least 3 corners"},
         BadMesh{"v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 4\n", "bad.obj:4: position 4 does not exist (there are 3)"},
         BadMesh{"v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 -4\n", "bad.obj:4: position -4 does not exist (there are 3)"},

@@ -182,6 +182,7 @@ class MalformedSceneTest : public SceneFixture, public ::testing::WithParamInter
 
 TEST_P(MalformedSceneTest, IsRefusedWithPlaceAndReasonAndLeavesTheRunningSceneAlone) {
     ASSERT_EQ(Load("running.json", R"({"format": 1, "objects": [{"name": "Running"}]})"), std::vector<std::string>{});
+    Write("p.json", R"({"format": 1, "objects": [{"name": "P"}]})");  // for the rows with a prefab
     const std::string file = Write("bad.json", GetParam().text);
     const std::vector<std::string> problems = SceneLoader::Load(engine, file, 1);
     ASSERT_FALSE(problems.empty()) << GetParam().what;
@@ -215,7 +216,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"wrong arg type", R"({"format": 1, "objects": [{"id": "a", "components": [{"type": "Everything", "onDone": [{"target": "@a:Everything", "call": "Count", "arg": "x"}]}]}]})", "/objects/0/components/0/onDone/0/arg: argument must be int, got a string"},
         BadScene{"missing arg", R"({"format": 1, "objects": [{"id": "a", "components": [{"type": "Everything", "onDone": [{"target": "@a:Everything", "call": "Count"}]}]}]})", "/objects/0/components/0/onDone/0/call: operation takes an argument (int) but none is given"},
         BadScene{"unreadable prefab", R"({"format": 1, "objects": [{"prefab": "missing.json"}]})", "/objects/0/prefab: unreadable prefab \""},
-        BadScene{"bad vector", R"({"format": 1, "objects": [{"position": [1, 2]}]})", "/objects/0/position: expected [x, y, z] numbers"},
+        BadScene{"bad vector", R"({"format": 1, "objects": [{"position": [1, 2]}]})", "/objects/0/position: expected an array of 3 numbers"},
+        BadScene{"position beyond float", R"({"format": 1, "objects": [{"position": [1e39, 0, 0]}]})", "/objects/0/position/0: number out of range for a float"},
+        BadScene{"rotation beyond float", R"({"format": 1, "objects": [{"rotation": [0, -1e39, 0]}]})", "/objects/0/rotation/1: number out of range for a float"},
+        BadScene{"scale beyond float", R"({"format": 1, "objects": [{"scale": [1, 1, 3.5e38]}]})", "/objects/0/scale/2: number out of range for a float"},
+        BadScene{"text in position", R"({"format": 1, "objects": [{"position": [0, "up", 0]}]})", "/objects/0/position/1: expected a number, got a string"},
+        BadScene{"prefab position beyond float", R"({"format": 1, "objects": [{"prefab": "p.json", "position": [0, 0, 1e300]}]})", "/objects/0/position/2: number out of range for a float"},
+        BadScene{"number beyond double", R"({"format": 1, "objects": [{"position": [1e400, 0, 0]}]})", ": number out of range at line 1, column 41: 1e400"},
+        BadScene{"layer as array", R"({"format": 1, "objects": [{"layer": [[1]]}]})", "/objects/0/layer: expected a layer name or number, got an array"},
         BadScene{"unknown object key", R"({"format": 1, "objects": [{"colour": 1}]})", "/objects/0/colour: unknown object key \"colour\""},
         BadScene{"enabled on non-behaviour", R"({"format": 1, "objects": [{"components": [{"type": "Transform", "enabled": false}]}]})", "/objects/0/components/0/enabled: Transform cannot be switched off"}),
     [](const ::testing::TestParamInfo<BadScene>& info) {

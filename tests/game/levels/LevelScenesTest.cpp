@@ -73,17 +73,17 @@ TEST_F(LevelScenesTest, CheckpointModeMovesOnToTheNextSectionInTheSameScene) {
     const json first = json::parse(Read(mid));
     EXPECT_EQ(first["activeScene"], 1);
     EXPECT_EQ(Label(first, "LevelNumber"), "Level: 1");
-    EXPECT_EQ(Label(first, "ZombieCount"), "Enemies: 0 / 3");
-    EXPECT_EQ(Count(log, "Zombie Got Activated\n"), 0) << "the checkpoint's enemies come with their section";
+    EXPECT_EQ(Label(first, "ZombieCount"), "Enemies: 0 / 7");
+    EXPECT_EQ(Count(log, "Zombie Got Activated\n"), 0) << "the checkpoint's enemies come with their checkpoints";
 
     const json next = Dump();
     EXPECT_EQ(next["activeScene"], 1);
     EXPECT_FALSE(Active(next, kEnd));
-    EXPECT_FALSE(Active(next, "/Section1"));
-    EXPECT_TRUE(Active(next, "/Section2"));
-    EXPECT_FALSE(Active(next, "/Section3"));
+    EXPECT_FALSE(Active(next, "/Levels/Level1"));
+    EXPECT_TRUE(Active(next, "/Levels/Level2"));
+    EXPECT_FALSE(Active(next, "/Levels/Level3"));
     EXPECT_EQ(Label(next, "LevelNumber"), "Level: 2");
-    EXPECT_EQ(Field(next, "/GameController", "GameControllerScript", "TotalEnemies"), 4);
+    EXPECT_EQ(Field(next, "/GameController", "GameControllerScript", "TotalEnemies"), 11);
     EXPECT_EQ(next["prefs"]["int"]["LevelToRestartFrom"], 1);
 }
 

@@ -7,7 +7,7 @@ numbers mean the same motion for every bone however it points.
 import math
 
 import bpy
-from mathutils import Euler, Matrix, Vector
+from mathutils import Euler, Matrix, Quaternion, Vector
 
 from . import scene
 
@@ -48,7 +48,10 @@ def key_pose(arm_obj, frame, pose, previous=None):
     for pb in arm_obj.pose.bones:
         rot, loc = pose.get(pb.name, ((0, 0, 0), (0, 0, 0)))
         rest = _rest(arm_obj, pb.name)
-        world = Euler(tuple(math.radians(a) for a in rot), 'XYZ').to_matrix()
+        if isinstance(rot, Quaternion):
+            world = rot.to_matrix()
+        else:
+            world = Euler(tuple(math.radians(a) for a in rot), 'XYZ').to_matrix()
         q = (rest.inverted() @ world @ rest).to_quaternion()
         if previous is not None and pb.name in previous:
             q.make_compatible(previous[pb.name])
@@ -96,3 +99,27 @@ def lerp_poses(a, b, t):
         out[bone] = (tuple(x + (y - x) * t for x, y in zip(ra, rb)),
                      tuple(x + (y - x) * t for x, y in zip(la, lb)))
     return out
+
+
+def two_bone_ik(shoulder, elbow0, wrist0, target, pole, hand_turn=None):
+    """Turns of an upper bone, a lower bone and an end bone (relative to their parents, rest
+    axes) that put the wrist on target with the elbow bending toward pole; the end bone takes
+    the world turn hand_turn (a Quaternion) or keeps its rest orientation."""
+    s, e0, w0, t, pole = (Vector(v) for v in (shoulder, elbow0, wrist0, target, pole))
+    a, b = (e0 - s).length, (w0 - e0).length
+    d = t - s
+    dist = min(max(d.length, 1e-4), (a + b) * 0.999)
+    d = d.normalized()
+    # Elbow on the circle of the two spheres, toward the pole.
+    x = (a * a - b * b + dist * dist) / (2 * dist)
+    h = math.sqrt(max(a * a - x * x, 0.0))
+    side = (pole - s) - d * (pole - s).dot(d)
+    side = side.normalized() if side.length > 1e-6 else Vector((0, 0, -1))
+    elbow = s + d * x + side * h
+    wrist = s + d * dist
+    upper = (e0 - s).rotation_difference(elbow - s)
+    lower_world = (upper @ (w0 - e0)).rotation_difference(wrist - elbow) @ upper
+    lower = upper.inverted() @ lower_world
+    hand_world = hand_turn if hand_turn is not None else Quaternion()
+    hand = lower_world.inverted() @ hand_world
+    return upper, lower, hand

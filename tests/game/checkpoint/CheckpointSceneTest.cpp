@@ -1,0 +1,116 @@
+// The shipped checkpoint campaign (scenes/checkpoint.json) played through the game binary:
+// where play begins from the stored section, the level's opening, and the bonus level after
+// every fifth section and back.
+#include <gtest/gtest.h>
+
+#include "tests/game/HeadlessRun.h"
+
+namespace uf {
+namespace {
+
+using nlohmann::json;
+
+class CheckpointSceneTest : public HeadlessRun {
+protected:
+    std::string Play(int stored, const std::string& script, int frames) {
+        if (stored >= 0) Write("prefs.json", R"({"format": 1, "int": {"LevelToRestartFrom": )" + std::to_string(stored) + "}}");
+        int code = 0;
+        const std::string input = Write("play.txt", script);
+        const std::string log =
+            Run("--scene scenes/checkpoint.json --start 1 --frames " + std::to_string(frames) + " --input " + input, code);
+        EXPECT_EQ(code, 0) << log;
+        EXPECT_EQ(log.find("error:"), std::string::npos) << log;
+        return log;
+    }
+    static bool Active(const json& dump, const std::string& path) {
+        const json* o = FindObject(dump["objects"], path);
+        return o && (*o)["activeInHierarchy"] == true;
+    }
+    static json Mover(const json& dump, const std::string& field) {
+        return Field(dump, "/CheckpointMover", "MoveBetweenPointsHelperScript", field);
+    }
+    static std::string Hud(const json& dump, const std::string& name) {
+        return Field(dump, "/GameController/HUD/" + name, "Text", "text").get<std::string>();
+    }
+    static json PlayerAt(const json& dump) { return (*FindObject(dump["objects"], "/Player"))["position"]; }
+    static json Position(const json& dump, const std::string& path) { return (*FindObject(dump["objects"], path))["position"]; }
+};
+
+TEST_F(CheckpointSceneTest, AFreshStoreStartsAtTheFirstLevelWithItsCutscenes) {
+    const std::string mid = (dir / "mid.json").string();
+    const std::string log = Play(-1, "@frame 60 dump " + mid + "\n", 61);
+    const json start = json::parse(Read(mid));
+    EXPECT_EQ(start["activeScene"], 1);
+    EXPECT_EQ(start["statics"]["MoveBetweenPointsHelperScript.LevelToRestartFrom"], 0);
+    EXPECT_EQ(Mover(start, "CurrentCP"), 0);
+    EXPECT_EQ(Field(start, "/CheckpointHUD/CP", "Text", "text"), "CP: 0");
+    EXPECT_TRUE(Active(start, "/Levels/Level1"));
+    EXPECT_FALSE(Active(start, "/Levels/Level2"));
+    EXPECT_FALSE(Active(start, "/Levels/Level1/CP1/Wave")) << "the enemies wait for the player";
+    EXPECT_EQ(PlayerAt(start), Position(start, "/Levels/Level1"));
+    EXPECT_EQ(Hud(start, "LevelNumber"), "Level: 1");
+    EXPECT_EQ(Hud(start, "ZombieCount"), "Enemies: 0 / 7") << "every wave of the level counts";
+    EXPECT_EQ(Hud(start, "CutSceneText"), "HQ to Bravo: the yard is overrun. Hold it and push to the gate.");
+}
+
+TEST_F(CheckpointSceneTest, AfterTheCutscenesThePlayerWalksToTheFirstCheckpointAndTheWaveComes) {
+    const std::string walking = (dir / "walking.json").string();
+    const std::string log = Play(-1, "@frame 420 dump " + walking + "\n", 700);
+    const json walk = json::parse(Read(walking));
+    EXPECT_EQ(Hud(walk, "CutSceneText"), "") << "the caption goes with the last cutscene";
+    EXPECT_EQ(Field(walk, "/Player/Controls/Joystick", "FPSJoystick", "inputVector"), json::array({0, 0, 0.5}));
+    const double startZ = Position(walk, "/Levels/Level1")[2];
+    const double walkZ = PlayerAt(walk)[2];
+    EXPECT_GT(walkZ, startZ + 0.5) << "on its way";
+    EXPECT_FALSE(Active(walk, "/Levels/Level1/CP1/Wave"));
+    EXPECT_EQ(Field(walk, "/CheckpointHUD/CP", "Text", "text"), "CP: 0");
+
+    const json there = Dump();
+    EXPECT_EQ(Count(log, "CurrentCP: 0\n"), 1) << log;
+    EXPECT_EQ(Field(there, "/Player/Controls/Joystick", "FPSJoystick", "inputVector"), json::array({0, 0, 0}));
+    const double cpZ = Position(there, "/Levels/Level1/CP1")[2];
+    EXPECT_NEAR(PlayerAt(there)[2], cpZ, 2.5) << "stopped at the checkpoint";
+    EXPECT_LT(PlayerAt(there)[2], cpZ) << "and not walked on past it";
+    EXPECT_TRUE(Active(there, "/Levels/Level1/CP1/Wave"));
+    EXPECT_FALSE(Active(there, "/Levels/Level1/CP1/Marker"));
+    EXPECT_EQ(Field(there, "/CheckpointHUD/CP", "Text", "text"), "CP: 1");
+}
+
+TEST_F(CheckpointSceneTest, AStoredSectionOfTwoStartsAtItsFirstCheckpoint) {
+    const std::string mid = (dir / "mid.json").string();
+    Play(2, "@frame 60 dump " + mid + "\n", 61);
+    const json start = json::parse(Read(mid));
+    EXPECT_EQ(Mover(start, "CurrentCP"), 7) << "levels 1 and 2 have 3 and 4 checkpoints";
+    EXPECT_EQ(Field(start, "/CheckpointHUD/CP", "Text", "text"), "CP: 7");
+    EXPECT_FALSE(Active(start, "/Levels/Level1"));
+    EXPECT_FALSE(Active(start, "/Levels/Level2/CP2")) << "the earlier levels' objects are hidden";
+    EXPECT_TRUE(Active(start, "/Levels/Level3"));
+    EXPECT_EQ(PlayerAt(start), Position(start, "/Levels/Level3"));
+    EXPECT_EQ(Hud(start, "LevelNumber"), "Level: 3");
+}
+
+TEST_F(CheckpointSceneTest, TheFifthSectionLeadsToTheBonusLevelAndBackToTheNextSection) {
+    const std::string bonus = (dir / "bonus.json").string();
+    const std::string log = Play(4,
+                                 "@frame 60 key down C\n@frame 61 key up C\n"
+                                 "@frame 200 tap /GameController/Screens/LevelComplete/Box/Next\n"
+                                 "@frame 260 dump " + bonus + "\n"
+                                 "@frame 270 key down Space\n@frame 271 key up Space\n",
+                                 340);
+    EXPECT_EQ(json::parse(Read(bonus))["activeScene"], 3);
+    const json back = Dump();
+    EXPECT_EQ(back["activeScene"], 1);
+    EXPECT_EQ(back["prefs"]["int"]["LevelToRestartFrom"], 5);
+    EXPECT_EQ(Mover(back, "CurrentCP"), 19);
+    EXPECT_TRUE(Active(back, "/Levels/Level6"));
+    EXPECT_FALSE(Active(back, "/Levels/Level5"));
+    EXPECT_EQ(PlayerAt(back), Position(back, "/Levels/Level6"));
+}
+
+TEST_F(CheckpointSceneTest, EveryLevelPlayedReturnsToTheMenu) {
+    Play(10, "", 5);
+    EXPECT_EQ(Dump()["activeScene"], 0);
+}
+
+}  // namespace
+}  // namespace uf

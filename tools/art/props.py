@@ -1,0 +1,25 @@
+"""Props: the red explosive barrel, the wooden crate and the police car ("CopCar")."""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from artlib import export, kit, scene  # noqa: E402
+
+PROPS = {
+    "explosive_barrel": ("ExplosiveBarrel", lambda: kit.barrel()),
+    "crate": ("Crate", lambda: kit.crate(1.0)),
+    "CopCar": ("CopCar", lambda: kit.car(paint="#1a1a1e", burnt=False, police=True, seed=3)),
+}
+
+
+def build(name):
+    scene.reset()
+    mesh_name, make = PROPS[name]
+    scene.link(make().build(mesh_name))
+    export.glb(os.path.join(scene.assets_dir("props"), name + ".glb"), animations=False)
+
+
+if __name__ == "__main__":
+    for prop in scene.script_args() or list(PROPS):
+        build(prop)
