@@ -179,6 +179,8 @@ glm::vec3 NavMeshAgent::destination() const { return destinationSet_ ? destinati
 
 bool NavMeshAgent::hasPath() const { return crowdIndex_ >= 0 && Crowd()->HasPath(crowdIndex_); }
 
+bool NavMeshAgent::isPathPartial() const { return hasPath() && Crowd()->IsPartial(crowdIndex_); }
+
 float NavMeshAgent::remainingDistance() const {
     return crowdIndex_ >= 0 ? Crowd()->RemainingDistance(crowdIndex_) : 0.0f;
 }

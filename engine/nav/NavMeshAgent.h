@@ -38,6 +38,8 @@ public:
     bool isStopped() const { return stopped_; }
     void SetIsStopped(bool value) { stopped_ = value; }
     bool hasPath() const;
+    // The path ends as near to the destination as the mesh allows, short of it.
+    bool isPathPartial() const;
     bool pathPending() const { return false; }  // paths are planned at once
     // Along the path (0 without one).
     float remainingDistance() const;

@@ -1,5 +1,7 @@
 #include "game/player/MoveBetweenPointsHelperScript.h"
 
+#include <cmath>
+
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Required.h"
@@ -12,6 +14,8 @@
 #include "game/level/GameControllerScript.h"
 #include "game/menu/Constants.h"
 #include "game/player/CheckpointRouteCheck.h"
+#include "game/player/CameraControllerHelperScript.h"
+#include "kits/fps/FPSCameraController.h"
 #include "kits/fps/FPSJoystick.h"
 
 namespace uf {
@@ -44,6 +48,13 @@ namespace {
 constexpr int kMenuScene = 0;
 constexpr float kWalkForward = 0.5f;
 constexpr float kCameraHold = 0.75f;  // seconds the camera stays pinned after an arrival
+
+// The same heading as `yaw`, written as the one nearest to where the camera looks now, so the
+// camera turns the short way round however far touch look has wound it.
+float NearestTurn(float current, float yaw) {
+    const float delta = std::remainder(yaw - current, 360.0f);
+    return current + delta;
+}
 
 }  // namespace
 
@@ -105,10 +116,34 @@ void MoveBetweenPointsHelperScript::setDirection(int x) {
         SceneManager::LoadScene(kMenuScene);  // the last checkpoint is never walked to
         return;
     }
-    // The camera turn arrives with the player's camera controller.
+    if (x < 0) {
+        Debug::LogError("MoveBetweenPointsHelperScript: there is no checkpoint " + std::to_string(x));
+        return;
+    }
+    Transform* camera = Required(FPSCamera, *this, "FPSCamera");
+    auto* controller = camera ? Required(camera->GetComponent<FPSCameraController>(), *this,
+                                         "the FPSCameraController on FPSCamera") : nullptr;
+    auto* helper = controller ? Required(camera->GetComponent<CameraControllerHelperScript>(), *this,
+                                         "the CameraControllerHelperScript on FPSCamera") : nullptr;
+    const Transform* target = helper ? Required(MoveLocations[static_cast<std::size_t>(x)], *this,
+                                                "MoveLocations[" + std::to_string(x) + "]") : nullptr;
+    if (!target) return;
+    controller->SetEnabled(false);
+    helper->SetEnabled(false);
+    camera->LookAt(target);
+    helper->isMoving = true;
+    helper->yRot = NearestTurn(controller->yaw(), camera->eulerAngles().y);
+    helper->SetEnabled(true);
+    controller->SetEnabled(true);
 }
 
-void MoveBetweenPointsHelperScript::setIsMovignFalse() {}
+// The camera is the touch look's again; isMoving stays set until the next turn.
+void MoveBetweenPointsHelperScript::setIsMovignFalse() {
+    Transform* camera = Required(FPSCamera, *this, "FPSCamera");
+    auto* helper = camera ? Required(camera->GetComponent<CameraControllerHelperScript>(), *this,
+                                     "the CameraControllerHelperScript on FPSCamera") : nullptr;
+    if (helper) helper->SetEnabled(false);
+}
 
 // Only the forward part: a sideways push from the scene stays as it is.
 void MoveBetweenPointsHelperScript::SetForward(float z) {

@@ -4,6 +4,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "kits/fps/FPSInputs.h"
 #include "kits/fps/FPSPlayerController.h"
+#include "kits/fps/FPSTouchControls.h"
 
 namespace uf {
 
@@ -39,6 +40,7 @@ bool* FPSButton::FlagOf(FPSInputs& in, FPSButtonAction action) {
 
 bool* FPSButton::Flag() const {
     FPSPlayerController* player = FPSPlayerController::Instance;
+    if (FPSTouchControls::InPreview(*gameObject())) return nullptr;  // the layout editor's copy
     return player ? FlagOf(player->inputs, action) : nullptr;
 }
 

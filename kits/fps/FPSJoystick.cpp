@@ -6,6 +6,7 @@
 #include "engine/reflect/FieldCodec.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "kits/fps/FPSTouchControls.h"
 
 namespace uf {
 
@@ -24,7 +25,8 @@ void FPSJoystick::CheckFields(ReadContext& ctx) const {
 }
 
 void FPSJoystick::Awake() {
-    Instance = this;
+    preview_ = FPSTouchControls::InPreview(*gameObject());
+    if (!preview_) Instance = this;
     if (background) restPosition_ = background->anchoredPosition;
 }
 
@@ -42,7 +44,7 @@ void FPSJoystick::SetRestPosition(glm::vec2 anchored) {
 void FPSJoystick::OnInitializePotentialDrag(PointerEventData& eventData) { eventData.useDragThreshold = false; }
 
 void FPSJoystick::OnPointerDown(const PointerEventData& eventData) {
-    if (isHeld()) return;  // a second finger on the area does not steal the stick
+    if (isHeld() || preview_) return;  // a second finger on the area does not steal the stick
     pointerId_ = eventData.pointerId;
     Input::State().NoteDevice(InputDevice::Touch);  // dragging the stick is playing by touch
     if (floating && background) background->SetPivotScreenPosition(eventData.position);

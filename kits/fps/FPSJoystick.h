@@ -50,6 +50,7 @@ private:
 
     glm::vec2 restPosition_{0.0f};
     int pointerId_ = -1;
+    bool preview_ = false;  // a copy in the layout editor steers nothing
 };
 
 }  // namespace uf

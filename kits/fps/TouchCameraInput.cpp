@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "kits/fps/FPSPlayerController.h"
+#include "kits/fps/FPSTouchControls.h"
 
 namespace uf {
 
@@ -12,9 +13,12 @@ TouchCameraInput* TouchCameraInput::Instance = nullptr;
 UF_REGISTER(TouchCameraInput, Behaviour) {
     t.Field("InputVector", &TouchCameraInput::InputVector);
     t.Field("UseMovement", &TouchCameraInput::UseMovement);
+    t.Field("JoystickOnRight", &TouchCameraInput::JoystickOnRight);
 }
 
-void TouchCameraInput::Awake() { Instance = this; }
+void TouchCameraInput::Awake() {
+    if (!FPSTouchControls::InPreview(*gameObject())) Instance = this;
+}
 
 void TouchCameraInput::OnDestroy() {
     if (Instance == this) Instance = nullptr;
@@ -25,10 +29,15 @@ void TouchCameraInput::Start() {
         player->inputs.usingMobileInputs = Input::State().touchMode();
 }
 
-int TouchCameraInput::ChooseTouch(bool useMovement, int width) {
-    const int left = useMovement ? width / 3 : 0;
-    if (Input::touchCount() > 0 && Input::GetTouch(0).position.x > static_cast<float>(left)) return 0;
-    if (Input::touchCount() > 1 && Input::GetTouch(1).position.x > static_cast<float>(left)) return 1;
+int TouchCameraInput::ChooseTouch(bool useMovement, int width, bool joystickOnRight) {
+    const int third = useMovement ? width / 3 : 0;
+    auto looks = [&](int index) {
+        if (index >= Input::touchCount()) return false;
+        const float x = Input::GetTouch(index).position.x;
+        return joystickOnRight ? x < static_cast<float>(width - third) : x > static_cast<float>(third);
+    };
+    if (looks(0)) return 0;
+    if (looks(1)) return 1;
     return -1;
 }
 
@@ -39,7 +48,7 @@ void TouchCameraInput::Refresh() {
     refreshedFrame_ = Time::frameCount();
     InputVector = glm::vec3(0.0f);
     if (Input::touchCount() == 0) return;
-    const int chosen = ChooseTouch(UseMovement, Input::screenWidth());
+    const int chosen = ChooseTouch(UseMovement, Input::screenWidth(), JoystickOnRight);
     if (chosen < 0) return;
     const glm::vec2 d = Input::GetTouch(chosen).deltaPosition;
     InputVector = {d.y, d.x, 0.0f};

@@ -17,6 +17,8 @@ public:
 
     glm::vec3 InputVector{0.0f};
     bool UseMovement = true;
+    // The left-handed layout puts the joystick in the right third: fingers left of it look.
+    bool JoystickOnRight = false;
 
     void Awake() override;
     void Start() override;
@@ -27,7 +29,7 @@ public:
     void OnDestroy() override;
 
     // The touch index that looks this frame, or -1 (the rule above, on a screen `width` wide).
-    static int ChooseTouch(bool useMovement, int width);
+    static int ChooseTouch(bool useMovement, int width, bool joystickOnRight = false);
 
 private:
     std::uint64_t refreshedFrame_ = ~std::uint64_t{0};

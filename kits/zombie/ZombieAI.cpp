@@ -52,6 +52,9 @@ constexpr float kLureTime = 6.0f;         // how long a sound holds its attentio
 constexpr float kReachSlack = 0.4f;       // leaves the bite only this much beyond its reach
 constexpr float kFadeTime = 1.0f;         // the last second before removal
 constexpr float kPlacementGrace = 1.0f;   // seconds an agent may take to join the navmesh
+constexpr float kAtPathEnd = 0.3f;        // this near the end of a path that stops short: blocked
+constexpr float kMovedOn = 1.0f;          // the player moved this far: a blocked zombie tries again
+constexpr float kRetryAfter = 2.0f;       // and it tries again after this long anyway
 
 float Flat(const glm::vec3& a, const glm::vec3& b) {
     const glm::vec3 d = a - b;
@@ -134,7 +137,8 @@ void ZombieAI::Look() {
 
 void ZombieAI::Wander() {
     agent_->speed = walkSpeed;
-    const bool walking = agent_->hasPath() && agent_->remainingDistance() > 0.2f;
+    const glm::vec3 v = agent_->velocity();
+    const bool walking = v.x * v.x + v.z * v.z > 0.01f;
     SetMoving(walking, false);
     if (Time::time() < nextWander_) return;
     nextWander_ = Time::time() + Random::Range(3.0f, 6.0f);
@@ -150,21 +154,29 @@ void ZombieAI::Chase(FPSPlayerController& player) {
         return Attack(player);
     }
     agent_->speed = runSpeed;
-    // A zombie that got as near as the mesh lets it stands and waits for the player to move,
-    // instead of pushing against the end of its path.
-    if (stuckSince_ >= 0.0f && glm::distance(playerPosition, lastGoal_) < 1.0f) {
+    // A zombie that got as near as the mesh lets it stands and waits for the player to move
+    // (or a while), instead of pushing against the end of its path.
+    if (blocked_ && glm::distance(playerPosition, blockedAt_) < kMovedOn && Time::time() < retryAt_) {
         agent_->SetIsStopped(true);
         SetMoving(false, false);
         FaceTowards(playerPosition);
         return;
     }
-    stuckSince_ = -1.0f;
-    const glm::vec3 goal = Approach(playerPosition);
-    if (!agent_->SetDestination(goal)) agent_->SetDestination(playerPosition);
+    blocked_ = false;
     SetMoving(false, true);
-    if (agent_->hasPath() && agent_->remainingDistance() < 0.3f && Flat(goal, playerPosition) < 0.5f) {
-        stuckSince_ = Time::time();
-        lastGoal_ = playerPosition;
+    // Its own spot round the player, unless that lies where the mesh does not reach (in a prop):
+    // then straight at the player, trying the spot again now and then.
+    if (Time::time() >= spotCheckAt_) spotUnreachable_ = false;
+    if (!spotUnreachable_) {
+        if (agent_->SetDestination(Approach(playerPosition)) && !agent_->isPathPartial()) return;
+        spotUnreachable_ = true;
+        spotCheckAt_ = Time::time() + kRetryAfter;
+    }
+    agent_->SetDestination(playerPosition);
+    if (agent_->isPathPartial() && agent_->remainingDistance() < kAtPathEnd) {
+        blocked_ = true;
+        blockedAt_ = playerPosition;
+        retryAt_ = Time::time() + kRetryAfter;
     }
 }
 

@@ -90,8 +90,11 @@ private:
     float stunnedUntil_ = 0.0f;
     float nextPlayerSearch_ = 0.0f;
     float slotAngle_ = 0.0f;      // its own side of the player (radians)
-    glm::vec3 lastGoal_{0.0f};
-    float stuckSince_ = -1.0f;
+    glm::vec3 blockedAt_{0.0f};  // where the player was when its way ran out
+    bool blocked_ = false;
+    float retryAt_ = 0.0f;
+    bool spotUnreachable_ = false;  // its spot round the player is off the mesh's reach
+    float spotCheckAt_ = 0.0f;
     float offMeshSince_ = -1.0f;
     bool warnedOffMesh_ = false;
     bool warnedNoAgent_ = false;

@@ -50,7 +50,8 @@ def main():
     scene.reset()
     bpy.ops.import_scene.gltf(filepath=glb)
     objs = list(bpy.context.scene.objects)
-    render.setup(256, 256, samples=12)
+    size = int(os.environ.get("SIZE", "256"))
+    render.setup(size, size, samples=12)
     tiles = []
     for shot in shots:
         kind, value = shot.split(":")

@@ -3,6 +3,8 @@
 // every fifth section and back.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/game/HeadlessRun.h"
 
 namespace uf {
@@ -74,6 +76,12 @@ TEST_F(CheckpointSceneTest, AfterTheCutscenesThePlayerWalksToTheFirstCheckpointA
     EXPECT_TRUE(Active(there, "/Levels/Level1/CP1/Wave"));
     EXPECT_FALSE(Active(there, "/Levels/Level1/CP1/Marker"));
     EXPECT_EQ(Field(there, "/CheckpointHUD/CP", "Text", "text"), "CP: 1");
+    const json next = Position(there, "/Levels/Level1/CP2");
+    const json at = PlayerAt(there);
+    const double toNext = std::atan2(next[0].get<double>() - at[0].get<double>(), next[2].get<double>() - at[2].get<double>());
+    const double yaw = Field(there, "/Player/Main Camera", "CameraControllerHelperScript", "yRot").get<double>();
+    EXPECT_NEAR(std::remainder(yaw - toNext * 180 / M_PI, 360.0), 0.0, 2.0) << "the camera turned to the next checkpoint";
+    EXPECT_NEAR(std::remainder((*FindObject(there["objects"], "/Player"))["rotation"][1].get<double>() - yaw, 360.0), 0.0, 1.0);
 }
 
 TEST_F(CheckpointSceneTest, AStoredSectionOfTwoStartsAtItsFirstCheckpoint) {

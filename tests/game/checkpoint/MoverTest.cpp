@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
+#include "game/player/CameraControllerHelperScript.h"
 #include "kits/fps/FPSJoystick.h"
 #include "tests/game/GameFixture.h"
 
@@ -97,6 +98,23 @@ TEST_F(MoverTest, ArrivingBeforeTheClosingPlaceReturnsToTheMenu) {
     EXPECT_EQ(Mover()->CurrentCP, 5);
     Frames(1);
     EXPECT_EQ(ActiveScene(), 0);
+}
+
+TEST_F(MoverTest, TheCameraFacesTheNextCheckpointAndIsFreedAfterAMoment) {
+    Start(0);
+    auto* helper = Find<CameraControllerHelperScript>("/Player/Camera");
+    Mover()->OnPlayerReachedCP();
+    Mover()->OnPlayerReachedCP();  // the checkpoint after is b0, half right
+    EXPECT_TRUE(helper->enabled());
+    EXPECT_TRUE(helper->isMoving);
+    EXPECT_NEAR(helper->yRot, 45.0f, 0.01f);
+    Frames(5);
+    EXPECT_NEAR(Object("/Player")->transform()->eulerAngles().y, 45.0f, 0.5f) << "the body turns with it";
+    Seconds(0.8);
+    EXPECT_FALSE(helper->enabled()) << "0.75 s after the arrival the touch look has it again";
+    EXPECT_TRUE(helper->isMoving);
+    Mover()->NextCP();
+    EXPECT_TRUE(helper->enabled()) << "pinned again for the walk";
 }
 
 TEST_F(MoverTest, MoveForwardAndStopMovingOnlyPushTheStick) {

@@ -37,30 +37,53 @@ def skeleton(extra=()):
 
 
 def body(mb: MeshBuilder, c):
-    """The base figure. c: colours skin, shirt, pants, shoes, hair, eyes; optional sleeves."""
+    """The base figure. c: colours skin, shirt, pants, shoes, hair, eyes; optional sleeves,
+    forearms, hands, shins; hair=None for a bald or hooded head, face=False for a masked one."""
     skin, shirt, pants, shoes = c["skin"], c["shirt"], c["pants"], c["shoes"]
+    seg = 8
     mb.box((0, 0, 0.97), (0.34, 0.2, 0.17), pants, "Hips")
     mb.box((0, 0, 1.15), (0.32, 0.19, 0.22), shirt, "Spine", taper=(1.05, 1.0))
     mb.box((0, 0, 1.35), (0.4, 0.23, 0.22), shirt, "Chest", taper=(1.0, 0.9))
+    mb.box((0, 0, 1.455), (0.3, 0.17, 0.04), shade(shirt, 0.85), "Chest")                 # collar
     mb.cylinder((0, 0, 1.44), (0, 0, 1.6), 0.055, skin, "Neck", segments=6)
-    # A slightly wedge-shaped head reads as a face from far away.
-    mb.box((0, 0, 1.68), (0.21, 0.23, 0.26), skin, "Head", taper=(1.05, 1.0))
-    mb.box((0, -0.005, 1.815), (0.225, 0.245, 0.05), c.get("hair", shade(skin, 0.5)), "Head")
-    for sx in (1, -1):
-        mb.box((0.05 * sx, -0.118, 1.7), (0.05, 0.01, 0.03), c["eyes"], "Head")
-    mb.box((0, -0.12, 1.6), (0.09, 0.012, 0.025), shade(skin, 0.55), "Head")
+    head(mb, c)
     sleeve = c.get("sleeves", shirt)
     for side, sx in _sides():
-        mb.cylinder((0.2 * sx, 0, 1.44), (0.23 * sx, 0, 1.13), 0.065, sleeve, "UpperArm." + side,
-                    r1=0.055, segments=6)
+        mb.ball((0.2 * sx, 0, 1.41), 0.07, sleeve, "UpperArm." + side, segments=6, rings=4)   # shoulder
+        mb.cylinder((0.2 * sx, 0, 1.42), (0.23 * sx, 0, 1.13), 0.065, sleeve, "UpperArm." + side,
+                    r1=0.055, segments=seg)
         mb.cylinder((0.23 * sx, 0, 1.15), (0.25 * sx, 0, 0.91), 0.052, c.get("forearms", skin),
-                    "Forearm." + side, r1=0.042, segments=6)
-        mb.box((0.255 * sx, -0.01, 0.85), (0.06, 0.09, 0.12), c.get("hands", skin), "Hand." + side)
+                    "Forearm." + side, r1=0.042, segments=seg)
+        hands = c.get("hands", skin)
+        mb.box((0.255 * sx, -0.005, 0.86), (0.045, 0.09, 0.1), hands, "Hand." + side)
+        mb.box((0.255 * sx, -0.01, 0.79), (0.04, 0.08, 0.06), shade(hands, 0.9), "Hand." + side,
+               rot=(12, 0, 0))                                                              # fingers
+        mb.box((0.255 * sx - 0.0 * sx, -0.06, 0.86), (0.025, 0.03, 0.06), hands, "Hand." + side,
+               rot=(-20, 0, 0))                                                             # thumb
         mb.cylinder((0.1 * sx, 0, 0.97), (0.11 * sx, 0, 0.49), 0.085, pants, "Thigh." + side,
-                    r1=0.065, segments=6)
+                    r1=0.065, segments=seg)
         mb.cylinder((0.11 * sx, 0, 0.51), (0.11 * sx, 0, 0.08), 0.065, c.get("shins", pants),
-                    "Shin." + side, r1=0.05, segments=6)
+                    "Shin." + side, r1=0.05, segments=seg)
         mb.box((0.11 * sx, -0.05, 0.045), (0.1, 0.25, 0.09), shoes, "Foot." + side, taper=(1, 0.8))
+        mb.box((0.11 * sx, -0.05, 0.005), (0.105, 0.26, 0.015), shade(shoes, 0.6), "Foot." + side)  # sole
+
+
+def head(mb, c):
+    skin = c["skin"]
+    mb.box((0, 0, 1.68), (0.21, 0.23, 0.26), skin, "Head", taper=(1.05, 1.0))
+    mb.box((0, -0.095, 1.585), (0.17, 0.06, 0.07), shade(skin, 0.92), "Head")              # jaw
+    if c.get("hair", "") is not None:
+        hair = c.get("hair", shade(skin, 0.5))
+        mb.box((0, 0.005, 1.815), (0.225, 0.245, 0.05), hair, "Head")
+        mb.box((0, 0.1, 1.72), (0.225, 0.05, 0.18), hair, "Head")                           # back of head
+    if not c.get("face", True):
+        return
+    for sx in (1, -1):
+        mb.box((0.05 * sx, -0.118, 1.7), (0.05, 0.01, 0.03), c["eyes"], "Head")
+        mb.box((0.05 * sx, -0.12, 1.728), (0.065, 0.02, 0.018), shade(skin, 0.7), "Head")   # brows
+        mb.box((0.112 * sx, 0.0, 1.68), (0.02, 0.05, 0.07), shade(skin, 0.9), "Head")       # ears
+    mb.box((0, -0.13, 1.665), (0.035, 0.03, 0.06), shade(skin, 0.95), "Head", taper=(1, 0.5))  # nose
+    mb.box((0, -0.126, 1.6), (0.09, 0.012, 0.025), c.get("mouth", shade(skin, 0.45)), "Head")
 
 
 # ---------------------------------------------------------------- poses
