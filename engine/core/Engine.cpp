@@ -41,6 +41,7 @@ Engine::Engine(Options options) {
     ObjectWorld::SetCurrent(this);
     Time::Reset(options.fixedDeltaTime);
     Random::InitState(options.seed);
+    TypeRegistry::Instance().ResetStatics();
     Debug::Clear();
     Input::Reset();
     dontDestroy_ = std::make_unique<Scene>();

@@ -71,6 +71,11 @@ void TypeRegistry::AddStatic(StaticInfo info) {
     statics_[key] = std::move(info);
 }
 
+void TypeRegistry::ResetStatics() const {
+    for (const auto& [name, info] : statics_)
+        if (info.reset) info.reset();
+}
+
 const TypeInfo* TypeRegistry::Find(const std::string& name) const {
     auto it = types_.find(name);
     return it == types_.end() ? nullptr : it->second;

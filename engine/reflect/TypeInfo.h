@@ -68,6 +68,7 @@ struct StaticInfo {
     std::string name;
     const FieldCodec* codec = nullptr;
     void* address = nullptr;
+    std::function<void()> reset;  // back to the value at process start
 };
 
 class TypeRegistry {
@@ -78,6 +79,9 @@ public:
     const TypeInfo* Find(const std::string& name) const;
     const std::map<std::string, const TypeInfo*>& Types() const { return types_; }
     const std::map<std::string, StaticInfo>& Statics() const { return statics_; }
+    // Every class-wide value back to what it was at process start: a new engine run begins
+    // from there, as a new process of the game would.
+    void ResetStatics() const;
 
 private:
     std::map<std::string, const TypeInfo*> types_;
