@@ -31,8 +31,12 @@ public:
     std::string playingClip() const;
     float time() const { return time_; }  // seconds into the playing clip
 
+    void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void Advance(float dt) override;
+    // Clips naming model clips the object's model does not have refuse the scene.
+    void CheckFields(ReadContext& ctx) const override;
 
 protected:
     PoseSample CurrentPose() const override;
@@ -40,11 +44,15 @@ protected:
 private:
     int Find(const std::string& clipName, const char* operation) const;
     void Begin(int clip);
+    const ModelClip* ModelClipOf(int clip) const;
+    void ResolveLengths();
 
     int playing_ = -1;  // clip index
     int shown_ = -1;    // the clip whose pose is on: the playing one, or the last one ended
     float time_ = 0.0f;
     std::deque<int> queue_;
+    bool begun_ = false;  // no step since the clip began: an event at 0 is still ahead
+    std::vector<std::string> reported_;  // clips already logged as missing
 };
 
 }  // namespace uf

@@ -9,6 +9,8 @@ UF_REGISTER_RECORD(AnimationClip) {
     t.Field("length", &AnimationClip::length);
     t.Field("loop", &AnimationClip::loop);
     t.Field("pose", &AnimationClip::pose);
+    t.Field("clip", &AnimationClip::clip);
+    t.Field("events", &AnimationClip::events);
 }
 
 void AnimationClip::Check(const AnimationClip& c, ReadContext& ctx) {

@@ -6,6 +6,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/assets/ModelData.h"
+#include "engine/reflect/FieldCodec.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace uf {
@@ -55,8 +57,17 @@ std::string Animator::Owner() const { return "Animator on '" + Engine::PathOf(ga
 bool Animator::Ready() const {
     if (!built_) {
         built_ = true;
-        controller_.Build(parameters, states, transitions, Owner());
+        std::vector<AnimatorState> resolved = states;
+        ResolveClips(resolved);
+        controller_.Build(parameters, resolved, transitions, Owner());
+        clips_.assign(static_cast<std::size_t>(controller_.StateCount()), nullptr);
+        for (int i = 0; i < controller_.StateCount(); ++i) {
+            const std::string& clip = controller_.State(i).clip;
+            std::string error;
+            if (!clip.empty()) clips_[static_cast<std::size_t>(i)] = FindModelClip(clip, error);
+        }
         state_ = -1;
+        fromState_ = -1;
         stateName_.clear();
         if (controller_.StateCount() > 0) Enter(0);
     }
@@ -74,7 +85,38 @@ void Animator::Rebuild() {
     Ready();
 }
 
-void Animator::Enter(int state) const {
+// A state playing a model clip lasts as long as the clip. A clip that cannot be found is logged;
+// the state stays, showing nothing.
+void Animator::ResolveClips(std::vector<AnimatorState>& list) const {
+    for (AnimatorState& s : list) {
+        if (s.clip.empty()) continue;
+        std::string error;
+        if (const ModelClip* clip = FindModelClip(s.clip, error)) {
+            if (clip->duration > 0.0f) s.length = clip->duration;
+        } else {
+            Debug::LogError(Owner() + ": state \"" + s.name + "\": " + error);
+        }
+    }
+}
+
+void Animator::CheckFields(ReadContext& ctx) const {
+    std::string error;
+    const ModelData* model = SceneModel(error);
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        if (states[i].clip.empty()) continue;
+        PointerScope list(ctx, "states"), index(ctx, i), field(ctx, "clip");
+        if (!model) ctx.Error(error.empty() ? "clip \"" + states[i].clip + "\" needs a model (a mesh renderer with a .glb mesh on this object or a child)" : error);
+        else if (!model->FindClip(states[i].clip)) ctx.Error(model->path + " has no clip \"" + states[i].clip + "\"");
+    }
+}
+
+void Animator::Enter(int state, float fade) const {
+    const bool fades = fade > 0.0f && state_ >= 0 && clips_[static_cast<std::size_t>(state_)] &&
+                       clips_[static_cast<std::size_t>(state)];
+    fromState_ = fades ? state_ : -1;
+    fromTime_ = time_;
+    fadeTime_ = 0.0f;
+    fadeLength_ = fade;
     state_ = state;
     stateName_ = controller_.State(state).name;
     time_ = 0.0f;
@@ -157,6 +199,16 @@ void Animator::Play(const std::string& stateName) {
     Enter(index);
 }
 
+void Animator::CrossFade(const std::string& stateName, float seconds) {
+    Ready();
+    const int index = controller_.StateIndex(stateName);
+    if (index < 0) {
+        Debug::LogWarning("Animator.CrossFade: state '" + stateName + "' could not be found (" + Owner() + ")");
+        return;
+    }
+    Enter(index, std::max(seconds, 0.0f));
+}
+
 const std::string& Animator::GetCurrentStateName() const {
     Ready();
     return stateName_;
@@ -178,16 +230,33 @@ void Animator::Advance(float dt) {
     if (!Ready()) return;
     const AnimatorState& s = controller_.State(state_);
     const float from = entered_ ? kJustEntered : time_ / s.length;
+    const float before = entered_ ? -1e-6f : time_;
     time_ = std::max(0.0f, time_ + dt * speed * s.speed);
     entered_ = false;
+    if (fromState_ >= 0) {
+        fromTime_ += dt * speed * controller_.State(fromState_).speed;
+        fadeTime_ += dt;
+        if (fadeTime_ >= fadeLength_) fromState_ = -1;
+    }
+    const int current = state_;
+    AnimationEvent::FireBetween(s.events, before, time_, s.length, s.loop, gameObject());
+    if (state_ != current) return;  // an event changed the state
     const int next = controller_.Choose(state_, from, time_ / s.length);
-    if (next >= 0) Enter(next);
+    if (next >= 0) Enter(next, controller_.LastFade());
 }
 
 PoseSample Animator::CurrentPose() const {
     if (!Ready()) return {};
     const AnimatorState& s = controller_.State(state_);
-    return {&s.pose, time_, s.length, s.loop};
+    PoseSample sample{&s.pose, time_, s.length, s.loop};
+    sample.clip = clips_[static_cast<std::size_t>(state_)];
+    if (sample.clip && fromState_ >= 0) {
+        sample.fromClip = clips_[static_cast<std::size_t>(fromState_)];
+        sample.fromTime = fromTime_;
+        sample.fromLoop = controller_.State(fromState_).loop;
+        sample.fade = fadeLength_ > 0.0f ? fadeTime_ / fadeLength_ : 1.0f;
+    }
+    return sample;
 }
 
 }  // namespace uf

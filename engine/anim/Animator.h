@@ -41,6 +41,8 @@ public:
 
     // Goes to the state now and plays it from its start, even when it is the current one.
     void Play(const std::string& stateName);
+    // The same, fading a model clip in over `seconds` from what played before.
+    void CrossFade(const std::string& stateName, float seconds);
     const std::string& GetCurrentStateName() const;
     bool IsInState(const std::string& stateName) const;
     // Plays of the current state so far: 0.5 halfway through the first, 2.25 a quarter into the
@@ -52,6 +54,8 @@ public:
     void OnEnable() override;
     void OnDisable() override { startOver_ = true; }
     void Advance(float dt) override;
+    // States naming model clips the object's model does not have refuse the scene.
+    void CheckFields(ReadContext& ctx) const override;
     static void Bind(TypeBuilder<Animator>& t);
 
 protected:
@@ -62,7 +66,8 @@ private:
     int Slot(const std::string& name, AnimatorParameterType type, const char* operation, bool orTrigger = false) const;
     void Set(const std::string& name, AnimatorParameterType type, double value, const char* operation);
     double Get(const std::string& name, AnimatorParameterType type, const char* operation) const;
-    void Enter(int state) const;
+    void Enter(int state, float fade = 0.0f) const;
+    void ResolveClips(std::vector<AnimatorState>& states) const;
     std::string Owner() const;
 
     // The running state, set up from the scene data on first use (by const reads too), hence
@@ -73,6 +78,9 @@ private:
     mutable std::string stateName_;
     mutable float time_ = 0.0f;
     mutable bool entered_ = false;  // no step since entering: an exit time of 0 is still ahead
+    mutable std::vector<const ModelClip*> clips_;  // by state index; null for a pose state
+    mutable int fromState_ = -1;                   // the state a model clip fades in from
+    mutable float fromTime_ = 0.0f, fadeTime_ = 0.0f, fadeLength_ = 0.0f;
     bool startOver_ = false;
 };
 

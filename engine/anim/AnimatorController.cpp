@@ -93,6 +93,7 @@ bool AnimatorController::Compile(const AnimatorTransition& t, Transition& out, s
     out.hasExitTime = t.hasExitTime;
     out.exitTime = t.exitTime;
     out.canTransitionToSelf = t.canTransitionToSelf;
+    out.duration = t.duration;
     return true;
 }
 
@@ -134,6 +135,7 @@ bool AnimatorController::Passes(const Transition& t, bool loop, float from, floa
 }
 
 void AnimatorController::Take(const Transition& t) {
+    lastFade_ = t.duration;
     for (const Condition& c : t.conditions) {
         Slot& s = slots_[static_cast<std::size_t>(c.parameter)];
         if (s.type == Type::Trigger) s.value = 0.0;

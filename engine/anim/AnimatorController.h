@@ -29,6 +29,8 @@ public:
     // The state to go to after `state` played from normalized time `from` to `to` (`from` is
     // negative right after entering), or -1 to stay. Uses up the triggers of the transition taken.
     int Choose(int state, float from, float to);
+    // The cross-fade of the transition Choose took last, in seconds.
+    float LastFade() const { return lastFade_; }
 
 private:
     struct Slot {
@@ -47,6 +49,7 @@ private:
         bool hasExitTime;
         float exitTime;
         bool canTransitionToSelf;
+        float duration;
     };
 
     bool Compile(const AnimatorTransition& t, Transition& out, std::string& fault) const;
@@ -58,6 +61,7 @@ private:
     std::vector<AnimatorState> states_;  // a copy: the component's list may change under us
     std::vector<Transition> fromAny_;
     std::vector<std::vector<Transition>> fromState_;
+    float lastFade_ = 0.0f;
 };
 
 }  // namespace uf

@@ -10,6 +10,8 @@ UF_REGISTER_RECORD(AnimatorState) {
     t.Field("length", &AnimatorState::length);
     t.Field("loop", &AnimatorState::loop);
     t.Field("speed", &AnimatorState::speed);
+    t.Field("clip", &AnimatorState::clip);
+    t.Field("events", &AnimatorState::events);
 }
 
 void AnimatorState::Check(const AnimatorState& s, ReadContext& ctx) {

@@ -22,6 +22,8 @@ struct AnimatorTransition {
     // For "Any": may it restart the state it leads to? Off, so that a bool condition does not
     // restart its state every frame.
     bool canTransitionToSelf = false;
+    // Seconds over which a model clip fades into the next state's (0: a cut).
+    float duration = 0.25f;
 
     static void Check(const AnimatorTransition& t, ReadContext& ctx);
 };

@@ -23,6 +23,10 @@ UF_REGISTER(ParticleSystem, Behaviour) {
     t.Field("maxParticles", &ParticleSystem::maxParticles);
     t.Field("loop", &ParticleSystem::loop);
     t.Field("playOnAwake", &ParticleSystem::playOnAwake);
+    t.Field("texture", &ParticleSystem::texture);
+    t.Field("additive", &ParticleSystem::additive);
+    t.Field("endColor", &ParticleSystem::endColor);
+    t.Field("endScale", &ParticleSystem::endScale);
     t.Method("Play", &ParticleSystem::Play);
     t.Method("Stop", &ParticleSystem::Stop);
     t.Method("Clear", &ParticleSystem::Clear);
@@ -63,7 +67,10 @@ void ParticleSystem::Age(float dt) {
         p.age += dt;
         p.velocity += fall;
         p.position += p.velocity * dt;
-        p.color.a = color.a * std::max(0.0f, 1.0f - p.age / lifetime);
+        const float s = std::min(p.age / lifetime, 1.0f);
+        p.color = Color{color.r * (1.0f + (endColor.r - 1.0f) * s), color.g * (1.0f + (endColor.g - 1.0f) * s),
+                        color.b * (1.0f + (endColor.b - 1.0f) * s), color.a * std::max(0.0f, 1.0f + (endColor.a - 1.0f) * s)};
+        p.size = size * (1.0f + (endScale - 1.0f) * s);
     }
     std::erase_if(particles_, [this](const Particle& p) { return p.age >= lifetime; });
 }

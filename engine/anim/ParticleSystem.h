@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/vec3.hpp>
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -18,7 +19,9 @@ struct Particle {
 
 // Emits particles from the object's position in random directions for `duration` seconds
 // (again and again with `loop`), `burst` at the start of each round and `rate` a second.
-// Particles fade out over their lifetime. Runs on game time, headless too; all randomness
+// Over its lifetime a particle's colour goes from `color` to `color` times `endColor` (by
+// default it fades out) and its size from `size` to `size` times `endScale`. The renderer draws
+// each as a camera-facing square of the `texture` picture, blended by alpha or added. Runs on game time, headless too; all randomness
 // comes from the engine's Random.
 class ParticleSystem final : public Behaviour {
     UF_OBJECT(ParticleSystem)
@@ -34,6 +37,10 @@ public:
     int maxParticles = 1000;
     bool loop = true;
     bool playOnAwake = true;  // plays whenever it is switched on
+    std::string texture = "particle";  // a built-in picture or a PNG path relative to the scene
+    bool additive = false;             // light added (flashes, sparks) rather than blended (smoke, blood)
+    Color endColor{1.0f, 1.0f, 1.0f, 0.0f};
+    float endScale = 1.0f;
 
     // Starts a round of emission; nothing when already emitting.
     void Play();

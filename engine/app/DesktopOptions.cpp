@@ -38,15 +38,19 @@ std::optional<DesktopOptions> TakeDesktopOptions(std::vector<std::string>& args,
             i += 2;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
-        } else if (a == "--screenshot") {
+        } else if (a == "--screenshot" || a == "--record" || a == "--replay") {
             if (i + 1 >= args.size() || args[i + 1].empty()) {
-                error = "--screenshot: expected a file";
+                error = a + ": expected a file";
                 return std::nullopt;
             }
-            o.screenshot = args[++i];
+            (a == "--screenshot" ? o.screenshot : a == "--record" ? o.record : o.replay) = args[++i];
         } else {
             rest.push_back(a);
         }
+    }
+    if (o.record && o.replay) {
+        error = "--record and --replay: a replay is not recorded again; choose one";
+        return std::nullopt;
     }
     args = std::move(rest);
     return o;

@@ -10,6 +10,8 @@ namespace uf {
 //   --windowed W H     a window of W x H pixels (default 1280 x 720); headless pictures too
 //   --fullscreen       start fullscreen (F11 toggles at any time)
 //   --screenshot FILE  write the last frame as a PNG file (with --frames N: frame N's)
+//   --record FILE      write the run as a recording (a window only; see docs/replay.md)
+//   --replay FILE      play a recording back in the window, to watch it
 struct DesktopOptions {
     static constexpr int kDefaultWidth = 1280;
     static constexpr int kDefaultHeight = 720;
@@ -20,6 +22,8 @@ struct DesktopOptions {
     bool sizeGiven = false;
     bool fullscreen = false;
     std::optional<std::string> screenshot;
+    std::optional<std::string> record;
+    std::optional<std::string> replay;
 };
 
 // Takes these options out of `args` (leaving the rest for ParseCommandLine) and returns them, or

@@ -16,6 +16,8 @@
 #include "engine/app/DesktopOptions.h"
 #include "engine/app/DesktopWindow.h"
 #include "engine/app/LaunchOptions.h"
+#include "engine/app/ProblemReports.h"
+#include "engine/app/Replay.h"
 #include "engine/app/RunSupport.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/app/ScriptRunner.h"
@@ -26,6 +28,7 @@
 #include "engine/core/ProjectSettings.h"
 #include "engine/input/GamepadInput.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputRecorder.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/input/SdlInputSource.h"
@@ -60,12 +63,20 @@ public:
 
 private:
     std::string Prepare();  // the reason it cannot start, or empty
+    void StartRecording();
+    void MakeProblemReport();
     void PollEvents();
     bool LastFrame(std::int64_t frame, double realTime) const;
     std::string SaveScreenshot() const;
 
-    const LaunchOptions& launch_;
+    LaunchOptions launch_;  // a replay adopts the recording's start
     const DesktopOptions& desktop_;
+    Replay replay_;
+    const ScriptRecording* replaying_ = nullptr;
+    InputRecorder recorder_;  // every window run is recorded, in memory at least
+    ScriptRecording recordingStart_;
+    std::string logTail_;  // the log so far, for a problem report
+    int logSink_ = 0;
     RunLog log_;
     std::unique_ptr<ScriptedInputSource> script_;
     std::unique_ptr<DesktopWindow> window_;
@@ -83,26 +94,44 @@ private:
 
 std::string DesktopSession::Prepare() {
     if (auto errors = LoadProjectSettings(launch_); !errors.empty()) return JoinLines(errors);
+    if (desktop_.replay) launch_.input = desktop_.replay;
     if (launch_.input) {
         InputScript parsed = InputScript::Load(*launch_.input);
         if (!parsed.ok()) return JoinLines(parsed.errors());
+        if (const std::string problem = Replay::Adopt(parsed, launch_); !problem.empty()) return problem;
+        if (parsed.recording())
+            if (const std::string problem = replay_.PrepareSave(parsed, launch_.prefs); !problem.empty()) return problem;
         script_ = std::make_unique<ScriptedInputSource>(std::move(parsed));
+        replaying_ = script_->script().recording();
     }
+    if (!replaying_)
+        if (std::string why; !recorder_.Open(desktop_.record.value_or(""), why)) return "--record: " + why;
     if (!log_.Open(launch_.log, true)) return "--log: cannot write \"" + *launch_.log + "\"";
     std::string error;
     window_ = DesktopWindow::Open(desktop_, error);
     if (!window_) return error;
     ApplyLaunchSettings(launch_, false);
     engine_ = std::make_unique<Engine>(Engine::Options{launch_.seed, ProjectSettings::Current().fixedDeltaTime});
+    // What the machine lacks is said on the terminal: the game's log is the game's own story,
+    // the same when the run is replayed without any device.
     if (AudioSystem* audio = AudioSystem::Find(); audio && !audio->UseDeviceOutput())
-        Debug::LogWarning("No sound: " + audio->OutputError());
+        std::cerr << "undeadfront: no sound: " << audio->OutputError() << "\n";
     std::unique_ptr<GlesRenderer> renderer = GlesRenderer::Create(error);
     if (!renderer) return error;
     engine_->System<RenderSystem>()->SetRenderer(std::move(renderer));
     ConfigureScenes(*engine_, launch_);
     ApplyInputSettings(launch_, false);
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) Debug::LogWarning(std::string("No game controllers: ") + SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        std::cerr << "undeadfront: no game controllers: " << SDL_GetError() << "\n";
     input_.SetSizes(window_->WindowSize(), window_->DrawableSize(), Input::State());
+    if (replaying_) Replay::ApplyInput(*replaying_, Input::State());
+    else StartRecording();
+    logSink_ = Debug::AddSink([this](const LogEntry& entry) {
+        // A report keeps the last megabytes of the log.
+        if (logTail_.size() > (8u << 20)) logTail_.erase(0, logTail_.size() / 2);
+        logTail_ += Debug::Format(entry) + "\n";
+    });
+    ProblemReports::SetAvailable(!replaying_);
     actions_ = std::make_unique<ScriptRunner>(*engine_, [this](const std::string& file) {
         if (!WriteStateDump(*engine_, file)) Debug::LogError("dump: cannot write \"" + file + "\"");
     });
@@ -111,6 +140,37 @@ std::string DesktopSession::Prepare() {
     };
     engine_->onInput = [this] { PollEvents(); };
     return "";
+}
+
+void DesktopSession::StartRecording() {
+    const InputState& state = Input::State();
+    recordingStart_.seed = launch_.seed;
+    recordingStart_.start = launch_.start;
+    recordingStart_.scene = launch_.scene.value_or("");
+    recordingStart_.screenWidth = state.screenWidth();
+    recordingStart_.screenHeight = state.screenHeight();
+    recordingStart_.devKeys = state.devKeys();
+    recordingStart_.touchForced = launch_.touch;
+    recordingStart_.device = state.lastDevice();
+    Input::State().SetObserver([this](const ScriptAction& change) { recorder_.Record(change); });
+    // A scripted run's taps, calls and moves are part of the run too (its dumps and quit are not).
+    if (script_)
+        script_->onApplied = [this](const ScriptAction& action) {
+            if (!std::holds_alternative<ScriptDump>(action) && !std::holds_alternative<ScriptQuit>(action))
+                recorder_.Record(action);
+        };
+}
+
+void DesktopSession::MakeProblemReport() {
+    const std::filesystem::path save =
+        PlayerPrefs::Store().Path().empty() ? PrefsStore::DefaultPrefsPath() : PlayerPrefs::Store().Path();
+    std::string why;
+    const std::filesystem::path report =
+        ProblemReports::Save(save.parent_path() / "reports", recorder_.text(), logTail_, window_->ReadFrame(), why);
+    // Said on the screen and the terminal, not in the game's log: a replay of the run makes none.
+    const std::string outcome = report.empty() ? "No report: " + why : "Report saved in " + report.string();
+    std::cerr << "undeadfront: " << outcome << "\n";
+    ProblemReports::SetOutcome(outcome);
 }
 
 void DesktopSession::PollEvents() {
@@ -125,12 +185,16 @@ void DesktopSession::PollEvents() {
         if (e.type == SDL_QUIT) engine_->RequestQuit();
         if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat)
             window_->ToggleFullscreen();
+        if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F8 && !e.key.repeat)
+            ProblemReports::Request();
+        // A replay plays the recorded input alone, on the recorded screen.
+        if (replaying_) continue;
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             input_.SetSizes(window_->WindowSize(), window_->DrawableSize(), state);
         input_.Handle(e, state);
         pad_.Handle(e, state);
     }
-    pad_.WriteAxes(state);
+    if (!replaying_) pad_.WriteAxes(state);
     if (script_) script_->Apply(static_cast<int>(frame_), realTime_, state, *actions_);
 }
 
@@ -152,7 +216,9 @@ bool DesktopSession::Start() {
         code_ = Refuse(problem);
         return false;
     }
-    PlayerPrefs::Open(launch_.prefs ? std::filesystem::path(*launch_.prefs) : PrefsStore::DefaultPrefsPath());
+    PlayerPrefs::Open(replaying_ ? replay_.savePath()
+                                 : launch_.prefs ? std::filesystem::path(*launch_.prefs) : PrefsStore::DefaultPrefsPath());
+    if (!replaying_) recorder_.Start(recordingStart_, PlayerPrefs::Store().ToJson().dump());
     if (const auto errors = engine_->LoadNow(launch_.start); !errors.empty()) {
         PlayerPrefs::Close(false);
         code_ = Refuse(JoinLines(errors));
@@ -166,7 +232,10 @@ bool DesktopSession::Start() {
 }
 
 bool DesktopSession::Step() {
+    if (replaying_) dt_ = script_->script().frameLengths()[static_cast<std::size_t>(frame_)];
+    else recorder_.BeginFrame(frame_, dt_);
     engine_->Frame(dt_);
+    if (ProblemReports::TakeRequest()) MakeProblemReport();  // the picture is this frame's, not yet shown
     const bool lastFrame = LastFrame(frame_, realTime_ + dt_);
     if (lastFrame && desktop_.screenshot)
         if (const std::string problem = SaveScreenshot(); !problem.empty()) code_ = Refuse(problem);
@@ -188,7 +257,12 @@ bool DesktopSession::Step() {
 }
 
 int DesktopSession::Finish() {
+    Input::State().SetObserver(nullptr);
+    ProblemReports::SetAvailable(false);
+    if (logSink_) Debug::RemoveSink(logSink_);
+    logSink_ = 0;
     if (!engine_ || !PlayerPrefs::IsOpen()) return code_;
+    recorder_.End();
     if (launch_.dump && !WriteStateDump(*engine_, *launch_.dump)) code_ = Refuse("--dump: cannot write \"" + *launch_.dump + "\"");
     code_ = CloseSaves(!launch_.noExitFlush, code_);
     return code_;

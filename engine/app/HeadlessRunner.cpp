@@ -8,6 +8,7 @@
 
 #include "engine/app/DesktopOptions.h"
 #include "engine/app/LaunchOptions.h"
+#include "engine/app/Replay.h"
 #include "engine/app/RunLog.h"
 #include "engine/app/RunSupport.h"
 #include "engine/render/OffscreenScreenshot.h"
@@ -30,13 +31,20 @@
 
 namespace uf {
 
-int RunHeadless(const LaunchOptions& o, const DesktopOptions& display) {
+int RunHeadless(const LaunchOptions& given, const DesktopOptions& display) {
+    LaunchOptions o = given;
     if (auto errors = LoadProjectSettings(o); !errors.empty()) return Refuse(JoinLines(errors));
     std::unique_ptr<ScriptedInputSource> script;
+    Replay replay;
+    const ScriptRecording* recording = nullptr;
     if (o.input) {
         InputScript parsed = InputScript::Load(*o.input);
         if (!parsed.ok()) return Refuse(JoinLines(parsed.errors()));
+        if (const std::string problem = Replay::Adopt(parsed, o); !problem.empty()) return Refuse(problem);
+        if (parsed.recording())
+            if (const std::string problem = replay.PrepareSave(parsed, o.prefs); !problem.empty()) return Refuse(problem);
         script = std::make_unique<ScriptedInputSource>(std::move(parsed));
+        recording = script->script().recording();
     }
     RunLog log;
     if (!log.Open(o.log, false)) return Refuse("--log: cannot write \"" + *o.log + "\"");
@@ -46,7 +54,9 @@ int RunHeadless(const LaunchOptions& o, const DesktopOptions& display) {
     Engine engine(Engine::Options{o.seed, ProjectSettings::Current().fixedDeltaTime});
     ConfigureScenes(engine, o);
     ApplyInputSettings(o, true);
-    PlayerPrefs::Open(o.prefs ? std::filesystem::path(*o.prefs) : PrefsStore::DefaultPrefsPath());
+    if (recording) Replay::ApplyInput(*recording, Input::State());
+    PlayerPrefs::Open(recording ? replay.savePath()
+                                : o.prefs ? std::filesystem::path(*o.prefs) : PrefsStore::DefaultPrefsPath());
 
     AudioSystem* audio = AudioSystem::Find();
     if (o.audioOut && (!audio || !audio->UseWavOutput(*o.audioOut))) {
@@ -64,16 +74,20 @@ int RunHeadless(const LaunchOptions& o, const DesktopOptions& display) {
     if (script)
         engine.onInput = [&] { script->Apply(static_cast<int>(frame), frameStart, Input::State(), actions); };
 
-    Input::State().SetScreenSize(display.width, display.height);
+    if (!recording || recording->screenWidth <= 0) Input::State().SetScreenSize(display.width, display.height);
     const std::vector<std::string> errors = engine.LoadNow(o.start);
     if (!errors.empty()) {
         PlayerPrefs::Close(false);
         return Refuse(JoinLines(errors));
     }
     const std::int64_t frames = o.FrameCount();
+    // A recording's frames last as long as they did; the real time is their sum, as it was.
+    const std::vector<double>* lengths = recording ? &script->script().frameLengths() : nullptr;
     for (frame = 0; frame < frames && !engine.QuitRequested(); ++frame) {
-        frameStart = static_cast<double>(frame) * o.dt;
-        engine.Frame(o.dt);
+        const double dt = lengths ? (*lengths)[static_cast<std::size_t>(frame)] : o.dt;
+        if (!lengths) frameStart = static_cast<double>(frame) * o.dt;
+        engine.Frame(dt);
+        if (lengths) frameStart += dt;
     }
     int code = 0;
     if (o.audioOut && !audio->CloseOutput())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,10 +22,24 @@ public:
     const std::vector<ScriptEvent>& events() const { return events_; }
     const std::vector<std::string>& errors() const { return errors_; }
 
+    // A recording (its first line `@frame 0 recording ...`): how the run started, the save it
+    // started from, each frame's real length, and how many frames it holds whole. A recording cut
+    // short (the game was killed) ends at its last whole frame; its cut last line is dropped.
+    const ScriptRecording* recording() const { return recording_ ? &*recording_ : nullptr; }
+    const std::optional<std::string>& recordedPrefs() const { return prefs_; }
+    const std::vector<double>& frameLengths() const { return frameLengths_; }
+    std::int64_t wholeFrames() const;
+
 private:
+    void CheckRecording();
+
     std::string fileName_;
     std::vector<ScriptEvent> events_;
     std::vector<std::string> errors_;
+    std::optional<ScriptRecording> recording_;
+    std::optional<std::string> prefs_;
+    std::vector<double> frameLengths_;
+    bool ended_ = false;
 };
 
 }  // namespace uf

@@ -33,15 +33,21 @@ void InputState::BeginFrame() {
 }
 
 void InputState::SetKey(KeyCode code, bool down) {
+    Tell(ScriptKey{code, down});
+    ApplyKey(code, down);
+}
+
+void InputState::ApplyKey(KeyCode code, bool down) {
     const auto index = static_cast<std::size_t>(code);
     if (code == KeyCode::None || index >= keys_.size()) return;
     if (down) lastDevice_ = InputDevice::KeyboardMouse;
     keys_[index].Set(down);
-    for (std::string_view button : InputBindings::ButtonsOfKey(code)) SetButton(button, down);
+    for (std::string_view button : InputBindings::ButtonsOfKey(code)) ApplyButton(button, down);
 }
 
 bool InputState::TouchBegin(int fingerId, glm::vec2 position) {
     if (LiveTouch(fingerId)) return false;
+    Tell(ScriptTouch{ScriptTouch::Kind::Begin, fingerId, position});
     TrackedTouch tracked;
     tracked.touch = Touch{fingerId, position, glm::vec2(0.0f), TouchPhase::Began};
     tracked.frameStartPosition = position;
@@ -52,6 +58,7 @@ bool InputState::TouchBegin(int fingerId, glm::vec2 position) {
 bool InputState::TouchMove(int fingerId, glm::vec2 position) {
     TrackedTouch* tracked = LiveTouch(fingerId);
     if (!tracked) return false;
+    Tell(ScriptTouch{ScriptTouch::Kind::Move, fingerId, position});
     Touch& touch = tracked->touch;
     touch.position = position;
     if (touch.phase == TouchPhase::Began) return true;
@@ -68,6 +75,7 @@ bool InputState::TouchCancel(int fingerId) { return Lift(fingerId, TouchPhase::C
 bool InputState::Lift(int fingerId, TouchPhase phase) {
     TrackedTouch* tracked = LiveTouch(fingerId);
     if (!tracked) return false;
+    Tell(ScriptTouch{phase == TouchPhase::Ended ? ScriptTouch::Kind::End : ScriptTouch::Kind::Cancel, fingerId});
     // A touch must be seen as Began for one frame, so a lift in that frame waits for the next.
     if (tracked->touch.phase == TouchPhase::Began) {
         tracked->liftOwed = phase;
@@ -78,6 +86,7 @@ bool InputState::Lift(int fingerId, TouchPhase phase) {
 }
 
 void InputState::SetAxis(std::string_view name, float value) {
+    if (observer_) Tell(ScriptAxis{std::string(name), value});
     auto it = axes_.find(name);
     if (it == axes_.end()) {
         axes_.emplace(std::string(name), value);
@@ -87,21 +96,31 @@ void InputState::SetAxis(std::string_view name, float value) {
 }
 
 void InputState::SetButton(std::string_view name, bool down) {
+    if (observer_) Tell(ScriptButton{std::string(name), down});
+    ApplyButton(name, down);
+}
+
+void InputState::ApplyButton(std::string_view name, bool down) {
     auto it = buttons_.find(name);
     if (it == buttons_.end()) it = buttons_.emplace(std::string(name), ButtonLatch{}).first;
     it->second.Set(down);
 }
 
-void InputState::SetMousePosition(glm::vec2 position) { mousePosition_ = position; }
+void InputState::SetMousePosition(glm::vec2 position) {
+    Tell(ScriptMouseMove{position});
+    mousePosition_ = position;
+}
 
 bool InputState::SetMouseButton(int button, bool down) {
     if (button < 0 || button >= kMouseButtonCount) return false;
-    SetKey(static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + button), down);
+    Tell(ScriptMouseButton{button, down});
+    ApplyKey(static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + button), down);
     return true;
 }
 
 bool InputState::SetScreenSize(int width, int height) {
     if (width <= 0 || height <= 0) return false;
+    Tell(ScriptScreen{width, height});
     screenWidth_ = width;
     screenHeight_ = height;
     return true;

@@ -11,13 +11,13 @@
 #include <glm/glm.hpp>
 
 #include "engine/input/ButtonLatch.h"
+#include "engine/input/InputDevice.h"
 #include "engine/input/KeyCode.h"
+#include "engine/input/ScriptEvent.h"
 #include "engine/input/Touch.h"
 
 namespace uf {
 
-// Where the player's last input came from: the on-screen controls show for Touch only.
-enum class InputDevice { Touch, KeyboardMouse, Gamepad };
 
 // What the game reads each frame: keys, mouse, named buttons and axes, touches, screen size.
 //
@@ -57,9 +57,22 @@ public:
     bool SetScreenSize(int width, int height);   // false, changing nothing, unless both > 0
     // Relative mouse motion and wheel steps of this frame (pixels, +y up; steps, + away from the
     // player); both add up within a frame and start again at zero with the next.
-    void AddMouseDelta(glm::vec2 delta) { mouseDelta_ += delta; }
-    void AddScroll(float steps) { scroll_ += steps; }
-    void NoteDevice(InputDevice device) { lastDevice_ = device; }
+    void AddMouseDelta(glm::vec2 delta) {
+        Tell(ScriptMouseDelta{delta});
+        mouseDelta_ += delta;
+    }
+    void AddScroll(float steps) {
+        Tell(ScriptMouseWheel{steps});
+        scroll_ += steps;
+    }
+    void NoteDevice(InputDevice device) {
+        Tell(ScriptDevice{device});
+        lastDevice_ = device;
+    }
+
+    // Told every raw change above, in the order the sources make them (a recording of the run).
+    using Observer = std::function<void(const ScriptAction&)>;
+    void SetObserver(Observer observer) { observer_ = std::move(observer); }
 
     // Run settings, kept across frames. The cursor lock is what the game asks for (the window
     // captures the mouse while it is set); touch forcing keeps the touch controls on whatever
@@ -104,6 +117,12 @@ private:
         bool live() const;     // still on the screen, so moves and ends apply to it
     };
 
+    // The changes themselves, untold (a key works its bound buttons through these).
+    void ApplyKey(KeyCode code, bool down);
+    void ApplyButton(std::string_view name, bool down);
+    void Tell(const ScriptAction& change) const {
+        if (observer_) observer_(change);
+    }
     const ButtonLatch& Key(KeyCode code) const;
     float KeyAxis(KeyCode plus, KeyCode plusArrow, KeyCode minus, KeyCode minusArrow) const;
     const ButtonLatch& Button(std::string_view name) const;
@@ -125,6 +144,7 @@ private:
     bool cursorLocked_ = false;
     bool touchForced_ = false;
     bool devKeys_ = true;
+    Observer observer_;
 };
 
 }  // namespace uf

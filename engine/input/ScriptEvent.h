@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <variant>
 
 #include <glm/glm.hpp>
 
+#include "engine/input/InputDevice.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/ScriptArg.h"
 
@@ -19,10 +21,10 @@ struct ScriptKey {
 };
 
 struct ScriptTouch {
-    enum class Kind { Begin, Move, End };
+    enum class Kind { Begin, Move, End, Cancel };
     Kind kind;
     int fingerId;
-    glm::vec2 position{0.0f};  // unused by End
+    glm::vec2 position{0.0f};  // unused by End and Cancel
 };
 
 struct ScriptAxis {
@@ -73,9 +75,53 @@ struct ScriptDump {
 
 struct ScriptQuit {};
 
-using ScriptAction = std::variant<ScriptKey, ScriptTouch, ScriptAxis, ScriptButton, ScriptMouseMove,
-                                  ScriptMouseButton, ScriptMouseWheel, ScriptPointer, ScriptCall, ScriptMove, ScriptDump,
-                                  ScriptQuit>;
+// What only recordings write (a recording replays every input change exactly as it happened).
+
+// Relative (captured) mouse motion of the frame, pixels, +y up.
+struct ScriptMouseDelta {
+    glm::vec2 delta;
+};
+
+struct ScriptScreen {
+    int width;
+    int height;
+};
+
+// The device the last input came from.
+struct ScriptDevice {
+    InputDevice device;
+};
+
+// The real length of the frame, seconds.
+struct ScriptFrameLength {
+    double seconds;
+};
+
+// The first line of a recording: how the run was started.
+struct ScriptRecording {
+    static constexpr int kFormat = 1;
+    int format = kFormat;
+    std::uint64_t seed = 1;
+    int start = 0;
+    std::string scene;  // empty: the project's scene for `start`
+    int screenWidth = 0, screenHeight = 0;
+    bool devKeys = false;
+    bool touchForced = false;
+    InputDevice device = InputDevice::Touch;  // the last device when the run started
+};
+
+// The save's content when the recorded run started (the store's JSON).
+struct ScriptPrefs {
+    std::string json;
+};
+
+// The recorded run ended here, after its last whole frame.
+struct ScriptEnd {};
+
+using ScriptAction =
+    std::variant<ScriptKey, ScriptTouch, ScriptAxis, ScriptButton, ScriptMouseMove, ScriptMouseButton, ScriptMouseWheel,
+                 ScriptPointer, ScriptCall, ScriptMove, ScriptDump, ScriptQuit, ScriptMouseDelta, ScriptScreen,
+                 ScriptDevice, ScriptFrameLength, ScriptRecording, ScriptPrefs, ScriptEnd>;
 
 struct ScriptEvent {
     enum class Trigger { Frame, Time };

@@ -1,5 +1,6 @@
 #include "engine/input/ScriptLineParser.h"
 
+#include <charconv>
 #include <cmath>
 #include <map>
 #include <string>
@@ -57,9 +58,9 @@ ScriptAction ParseKey(Reader& reader) {
 }
 
 ScriptAction ParseTouch(Reader& reader) {
-    const auto kind = static_cast<ScriptTouch::Kind>(reader.Choice({"begin", "move", "end"}));
+    const auto kind = static_cast<ScriptTouch::Kind>(reader.Choice({"begin", "move", "end", "cancel"}));
     const int fingerId = reader.WholeNumber("finger id");
-    if (kind == ScriptTouch::Kind::End) return ScriptTouch{kind, fingerId};
+    if (kind == ScriptTouch::Kind::End || kind == ScriptTouch::Kind::Cancel) return ScriptTouch{kind, fingerId};
     return ScriptTouch{kind, fingerId, ScreenPoint(reader)};
 }
 
@@ -74,9 +75,10 @@ ScriptAction ParseButton(Reader& reader) {
 }
 
 ScriptAction ParseMouse(Reader& reader) {
-    const std::size_t word = reader.Choice({"move", "down", "up", "wheel"});
+    const std::size_t word = reader.Choice({"move", "down", "up", "wheel", "delta"});
     if (word == 0) return ScriptMouseMove{ScreenPoint(reader)};
     if (word == 3) return ScriptMouseWheel{reader.FiniteFloat("wheel steps")};
+    if (word == 4) return ScriptMouseDelta{ScreenPoint(reader)};
     const ScriptToken& button = reader.Next("mouse button");
     if (button.text != "0" && button.text != "1" && button.text != "2") {
         reader.Fail("mouse button must be 0, 1 or 2, got " + QuoteWord(button.text));
@@ -139,6 +141,76 @@ ScriptAction ParseDump(Reader& reader) { return ScriptDump{reader.NonEmpty("file
 
 ScriptAction ParseQuit(Reader&) { return ScriptQuit{}; }
 
+ScriptAction ParseScreen(Reader& reader) {
+    const int width = reader.WholeNumber("width");
+    const int height = reader.WholeNumber("height");
+    if (width == 0 || height == 0) reader.Fail("the screen must be at least one pixel each way");
+    return ScriptScreen{width, height};
+}
+
+ScriptAction ParseDevice(Reader& reader) {
+    constexpr InputDevice kDevices[] = {InputDevice::Touch, InputDevice::KeyboardMouse, InputDevice::Gamepad};
+    return ScriptDevice{kDevices[reader.Choice({"touch", "keyboard", "gamepad"})]};
+}
+
+ScriptAction ParseFrameLength(Reader& reader) {
+    const std::string written = reader.AtEnd() ? std::string() : reader.Peek().text;
+    const double seconds = reader.FiniteNumber("frame length");
+    if (!(seconds > 0.0) || seconds > 3600.0) reader.Fail("a frame lasts more than 0 and at most 3600 s, got " + QuoteWord(written));
+    return ScriptFrameLength{seconds};
+}
+
+bool ZeroOrOne(Reader& reader) { return reader.Choice({"0", "1"}) == 1; }
+
+ScriptAction ParseRecording(Reader& reader) {
+    ScriptRecording r;
+    r.format = reader.WholeNumber("recording format");
+    // A newer format is refused as a whole by the replay, with its reason; its words are not read.
+    if (r.format != ScriptRecording::kFormat) {
+        reader.TakeRest();
+        return r;
+    }
+    while (!reader.AtEnd()) {
+        const std::size_t key = reader.Choice({"seed", "start", "scene", "screen", "dev", "touch", "device"});
+        if (key == 0) {
+            const std::string word = reader.Next("seed").text;
+            const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), r.seed);
+            if (ec != std::errc() || end != word.data() + word.size()) reader.Fail("bad seed " + QuoteWord(word));
+        } else if (key == 1) {
+            r.start = reader.WholeNumber("scene index");
+        } else if (key == 2) {
+            r.scene = reader.NonEmpty("scene file");
+        } else if (key == 3) {
+            r.screenWidth = reader.WholeNumber("width");
+            r.screenHeight = reader.WholeNumber("height");
+        } else if (key == 4) {
+            r.devKeys = ZeroOrOne(reader);
+        } else if (key == 5) {
+            r.touchForced = ZeroOrOne(reader);
+        } else {
+            r.device = std::get<ScriptDevice>(ParseDevice(reader)).device;
+        }
+        reader.ClearContext();
+        reader.AddContext("recording");
+    }
+    return r;
+}
+
+ScriptAction ParsePrefs(Reader& reader) {
+    const std::string hex = reader.Next("save content").text;
+    std::string json;
+    auto digit = [](char c) { return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1; };
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
+        const int high = digit(hex[i]), low = digit(hex[i + 1]);
+        if (high < 0 || low < 0) reader.Fail("the save content must be lowercase hex digits");
+        json += static_cast<char>(high * 16 + low);
+    }
+    if (hex.size() % 2 != 0) reader.Fail("the save content has an odd number of hex digits");
+    return ScriptPrefs{std::move(json)};
+}
+
+ScriptAction ParseEnd(Reader&) { return ScriptEnd{}; }
+
 using EventParser = ScriptAction (*)(Reader&);
 
 const std::map<std::string, EventParser, std::less<>>& EventParsers() {
@@ -155,6 +227,12 @@ const std::map<std::string, EventParser, std::less<>>& EventParsers() {
         {"move", ParseMove},
         {"dump", ParseDump},
         {"quit", ParseQuit},
+        {"screen", ParseScreen},
+        {"device", ParseDevice},
+        {"dt", ParseFrameLength},
+        {"recording", ParseRecording},
+        {"prefs", ParsePrefs},
+        {"end", ParseEnd},
     };
     return parsers;
 }

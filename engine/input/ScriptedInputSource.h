@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "engine/input/InputScript.h"
@@ -22,11 +23,21 @@ public:
 
     void Apply(int frameNumber, double frameStartRealTime, InputState& state, ScriptActions& actions);
 
-    std::size_t pendingCount() const { return pending_.size(); }
+    std::size_t pendingCount() const;
+    const InputScript& script() const { return script_; }
+
+    // Told each applied event that is not an input change (taps on widgets, calls, moves, dumps,
+    // quit): a recording of a scripted run keeps them too.
+    std::function<void(const ScriptAction&)> onApplied;
 
 private:
+    void Run(std::size_t index, InputState& state, ScriptActions& actions);
+
     InputScript script_;
-    std::vector<std::size_t> pending_;  // indices into the script's events, in file order
+    bool raw_ = false;
+    bool inOrder_ = false;
+    std::size_t cursor_ = 0;            // with inOrder_: the next event to run
+    std::vector<std::size_t> pending_;  // otherwise: indices into the script's events, in file order
 };
 
 }  // namespace uf

@@ -9,7 +9,15 @@ void FrameDrawList::Clear() {
     std::vector<DrawItem> keptOpaque = std::move(opaque), keptTransparent = std::move(transparent);
     std::vector<PointLightItem> keptLights = std::move(pointLights);
     UiPaintList keptUi = std::move(ui);
+    std::vector<glm::vec4> keptRows = std::move(jointRows);
+    std::vector<WorldQuad> keptDecals = std::move(decals), keptParticles = std::move(particles);
     *this = FrameDrawList{};
+    keptRows.clear();
+    keptDecals.clear();
+    keptParticles.clear();
+    jointRows = std::move(keptRows);
+    decals = std::move(keptDecals);
+    particles = std::move(keptParticles);
     keptOpaque.clear();
     keptTransparent.clear();
     keptLights.clear();

@@ -18,6 +18,20 @@ struct DrawItem {
     glm::vec4 color{1.0f};
     std::uint64_t objectId = 0;  // the instance id of the drawn object, for tests and tools
     float depth = 0.0f;          // of the mesh's centre along the camera's forward axis
+    int firstJointRow = -1;      // a skinned mesh: where its joint matrices start in jointRows
+    int jointCount = 0;
+    bool castShadows = true;
+};
+
+// A picture on a flat four-cornered patch in the world: a particle (turned to the camera) or a
+// decal (flat on a surface). Corners go round the patch; picture coordinates (0,1), (1,1),
+// (1,0), (0,0) in that order.
+struct WorldQuad {
+    glm::vec3 corners[4];
+    glm::vec4 color{1.0f};
+    int picture = 0;
+    bool additive = false;
+    float depth = 0.0f;
 };
 
 struct PointLightItem {
@@ -51,8 +65,23 @@ struct FrameDrawList {
     float fogStart = 0.0f;
     float fogEnd = 300.0f;
 
+    // The sun's shadows: drawn for opaque meshes within `shadowDistance` of the camera.
+    bool shadows = false;
+    float shadowStrength = 0.8f;
+    float shadowDistance = 40.0f;
+
+    // A sky in place of the plain background: a gradient from the ground colour below the
+    // horizon through the horizon colour to the top colour, with the sun's glow.
+    bool sky = false;
+    glm::vec3 skyTop{0.25f, 0.42f, 0.7f};
+    glm::vec3 skyHorizon{0.75f, 0.8f, 0.85f};
+    glm::vec3 skyGround{0.32f, 0.3f, 0.28f};
+
     std::vector<DrawItem> opaque;       // grouped by mesh, in ascending mesh id
     std::vector<DrawItem> transparent;  // back to front
+    std::vector<glm::vec4> jointRows;   // skinned meshes' joint matrices, three rows each
+    std::vector<WorldQuad> decals;      // on surfaces, after the opaque meshes
+    std::vector<WorldQuad> particles;   // back to front
     UiPaintList ui;
 
     // Empties the lists (keeping their memory) and resets the settings.

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/render/Font.h"
+#include "engine/render/GlTextureCache.h"
 #include "engine/render/UiPaintList.h"
 
 namespace uf {
@@ -28,9 +29,11 @@ precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uAtlas;
+uniform int uSprite;  // 1: a picture in colour, tinted; 0: a font atlas's coverage
 out vec4 fragColor;
 void main() {
-    fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vUv).r);
+    vec4 texel = texture(uAtlas, vUv);
+    fragColor = uSprite == 1 ? vColor * texel : vec4(vColor.rgb, vColor.a * texel.r);
 }
 )";
 
@@ -61,6 +64,7 @@ bool GlUiPass::Init(std::string& error) {
     if (!program_.Build(kVertexShader, kFragmentShader, error)) return false;
     screenUniform_ = program_.Uniform("uScreen");
     atlasUniform_ = program_.Uniform("uAtlas");
+    spriteUniform_ = program_.Uniform("uSprite");
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
     glGenBuffers(1, &buffer_);
@@ -107,7 +111,8 @@ void GlUiPass::Draw(const UiPaintList& list, glm::ivec2 screenSize) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry_.vertices().size() * sizeof(UiGeometry::Vertex)),
                  geometry_.vertices().data(), GL_STREAM_DRAW);
     for (const UiGeometry::Batch& b : geometry_.batches()) {
-        glBindTexture(GL_TEXTURE_2D, TextureFor(b.atlas));
+        glUniform1i(spriteUniform_, b.picture >= 0 ? 1 : 0);
+        glBindTexture(GL_TEXTURE_2D, b.picture >= 0 ? textures_.Get(b.picture) : TextureFor(b.atlas));
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
     }
     glBindVertexArray(0);

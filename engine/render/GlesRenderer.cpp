@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/core/Debug.h"
 #include "engine/render/FrameDrawList.h"
 
 namespace uf {
@@ -13,18 +14,50 @@ std::unique_ptr<GlesRenderer> GlesRenderer::Create(std::string& error) {
         return nullptr;
     }
     std::unique_ptr<GlesRenderer> renderer(new GlesRenderer());
-    if (!renderer->scene_.Init(error) || !renderer->ui_.Init(error)) return nullptr;
+    if (!renderer->scene_.Init(error) || !renderer->quads_.Init(error) || !renderer->sky_.Init(error) ||
+        !renderer->ui_.Init(error))
+        return nullptr;
     return renderer;
 }
 
+GLuint GlesRenderer::DrawShadows(const FrameDrawList& frame, const glm::mat4& light) {
+    if (!frame.hasCamera || !frame.hasSun || !frame.shadows || frame.opaque.empty() || shadowMapFailed_) return 0;
+    GLint target = 0;  // the frame's own target, to go back to
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+    if (!shadowMap_) {
+        shadowMap_ = std::make_unique<GlShadowMap>();
+        std::string error;
+        if (!shadowMap_->Init(error)) {
+            Debug::LogError("shadows are off: " + error);
+            shadowMap_.reset();
+            shadowMapFailed_ = true;
+            glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+            return 0;
+        }
+    }
+    shadowMap_->Begin();
+    scene_.DrawShadowCasters(frame, light);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    return shadowMap_->texture();
+}
+
 void GlesRenderer::Render(const FrameDrawList& frame) {
+    scene_.Upload(frame);
+    const glm::mat4 light = frame.shadows ? GlShadowMap::LightMatrix(frame) : glm::mat4(1.0f);
+    const GLuint shadows = DrawShadows(frame, light);
+
     glViewport(0, 0, frame.viewport.x, frame.viewport.y);
     const glm::vec4 clear = frame.hasCamera ? frame.background : glm::vec4(0, 0, 0, 1);
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    scene_.Draw(frame);
+    sky_.Draw(frame);
+    scene_.DrawOpaque(frame, light, shadows);
+    quads_.DrawDecals(frame);
+    scene_.DrawTransparent(frame);
+    quads_.DrawParticles(frame);
     ui_.Draw(frame.ui, frame.viewport);
+
 }
 
 }  // namespace uf

@@ -2,15 +2,20 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/GlQuadPass.h"
 #include "engine/render/GlScenePass.h"
+#include "engine/render/GlShadowMap.h"
+#include "engine/render/GlSkyPass.h"
+#include "engine/render/GlTextureCache.h"
 #include "engine/render/GlUiPass.h"
 #include "engine/render/Renderer.h"
 
 namespace uf {
 
 // Draws frames with OpenGL ES 3.0 into the framebuffer bound when Render is called (a window's,
-// or an offscreen one): clears to the camera's background, draws the scene, then the user
-// interface. A GLES 3.0 context must be current from Create to destruction.
+// or an offscreen one): the sun's shadow map first (when its light casts shadows), then the
+// camera's background or the sky, the opaque meshes, decals, see-through meshes, particles, and
+// the user interface. A GLES 3.0 context must be current from Create to destruction.
 class GlesRenderer : public Renderer {
 public:
     // nullptr with `error` set when the context is not GLES 3 or a shader fails.
@@ -18,9 +23,16 @@ public:
     void Render(const FrameDrawList& frame) override;
 
 private:
-    GlesRenderer() = default;
+    GlesRenderer() : scene_(textures_), quads_(textures_), ui_(textures_) {}
+    GLuint DrawShadows(const FrameDrawList& frame, const glm::mat4& light);
+
+    GlTextureCache textures_;  // first in, last out: the passes sample it
     GlScenePass scene_;
+    GlQuadPass quads_;
+    GlSkyPass sky_;
     GlUiPass ui_;
+    std::unique_ptr<GlShadowMap> shadowMap_;  // made when a frame first needs it
+    bool shadowMapFailed_ = false;
 };
 
 }  // namespace uf

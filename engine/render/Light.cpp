@@ -11,6 +11,9 @@ UF_REGISTER(Light, Behaviour) {
     t.Field("color", &Light::color);
     t.Field("intensity", &Light::intensity);
     t.Field("range", &Light::range);
+    t.Field("shadows", &Light::shadows);
+    t.Field("shadowStrength", &Light::shadowStrength);
+    t.Field("shadowDistance", &Light::shadowDistance);
 }
 
 Light::~Light() {

@@ -15,6 +15,11 @@ public:
     Color color = Color::White();
     float intensity = 1.0f;
     float range = 10.0f;  // point lights: the distance at which the light has faded out
+    // The sun casts shadows of opaque meshes within shadowDistance metres of the camera; 0..1
+    // is how dark they are.
+    bool shadows = false;
+    float shadowStrength = 0.8f;
+    float shadowDistance = 40.0f;
 
     ~Light() override;
     void OnEnable() override;

@@ -14,6 +14,10 @@ UF_REGISTER(RenderSettings, Behaviour) {
     t.Field("fogDensity", &RenderSettings::fogDensity);
     t.Field("fogStartDistance", &RenderSettings::fogStartDistance);
     t.Field("fogEndDistance", &RenderSettings::fogEndDistance);
+    t.Field("sky", &RenderSettings::sky);
+    t.Field("skyColor", &RenderSettings::skyColor);
+    t.Field("horizonColor", &RenderSettings::horizonColor);
+    t.Field("groundColor", &RenderSettings::groundColor);
 }
 
 RenderSettings::~RenderSettings() {

@@ -18,6 +18,11 @@ public:
     float fogDensity = 0.01f;        // Exponential and ExponentialSquared
     float fogStartDistance = 0.0f;   // Linear
     float fogEndDistance = 300.0f;   // Linear
+    // A sky instead of the camera's plain background colour.
+    bool sky = false;
+    Color skyColor{0.25f, 0.42f, 0.7f, 1.0f};      // straight up
+    Color horizonColor{0.75f, 0.8f, 0.85f, 1.0f};
+    Color groundColor{0.32f, 0.3f, 0.28f, 1.0f};   // below the horizon
 
     ~RenderSettings() override;
     void OnEnable() override;

@@ -5,16 +5,21 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_access.hpp>
 
+#include "engine/anim/AnimationSystem.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/assets/PictureLibrary.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Decal.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshLibrary.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/SceneFolder.h"
 
 namespace uf {
 
@@ -89,6 +94,8 @@ void RenderSystem::BuildDrawList(FrameDrawList& out, glm::ivec2 viewport) const 
         GatherView(out, *camera);
         GatherLights(out);
         GatherMeshes(out);
+        GatherDecals(out);
+        GatherParticles(out);
     }
     if (uiSource_) uiSource_(out.ui, out.viewport);
 }
@@ -112,6 +119,10 @@ void RenderSystem::GatherSettings(FrameDrawList& out) const {
     out.fogDensity = std::max(0.0f, s->fogDensity);
     out.fogStart = s->fogStartDistance;
     out.fogEnd = std::max(s->fogEndDistance, s->fogStartDistance + 1e-3f);
+    out.sky = s->sky;
+    out.skyTop = Rgb(s->skyColor);
+    out.skyHorizon = Rgb(s->horizonColor);
+    out.skyGround = Rgb(s->groundColor);
 }
 
 void RenderSystem::GatherLights(FrameDrawList& out) const {
@@ -119,6 +130,9 @@ void RenderSystem::GatherLights(FrameDrawList& out) const {
         out.hasSun = true;
         out.sunDirection = glm::normalize(sun->transform()->forward());
         out.sunColor = Rgb(sun->color) * std::max(0.0f, sun->intensity);
+        out.shadows = sun->shadows && sun->shadowDistance > 0.0f;
+        out.shadowStrength = std::clamp(sun->shadowStrength, 0.0f, 1.0f);
+        out.shadowDistance = std::max(sun->shadowDistance, 1.0f);
     }
     std::vector<const Light*> points;
     for (const Light* l : lights.items())
@@ -144,11 +158,24 @@ void RenderSystem::GatherMeshes(FrameDrawList& out) const {
         const MeshData& data = library.Get(mesh);
         const glm::mat4 model = r->transform()->localToWorldMatrix();
         const glm::vec3 centre = glm::vec3(model * glm::vec4(data.boundsCenter, 1.0f));
-        const float radius = data.boundsRadius * LargestScale(model);
-        if (frustum.Outside(centre, radius)) continue;
+        float drift = 0.0f;
+        const std::size_t rows = out.jointRows.size();
+        const bool skinned = data.jointCount > 0 && r->skeleton().model();
+        if (skinned) drift = r->skeleton().AppendPalette(out.jointRows);
+        const float scale = LargestScale(model);
+        const float radius = (data.boundsRadius + drift) * scale;
+        if (frustum.Outside(centre, radius) && !(out.shadows && r->castShadows)) {
+            out.jointRows.resize(rows);
+            continue;
+        }
         const float depth = glm::dot(centre - eye, forward);
         if (depth > radius && radius * pixelsPerUnitAtOne < kCoarseBelowPixels * depth) mesh = library.CoarseOf(mesh);
         DrawItem item{mesh, model, Rgba(r->color), r->gameObject()->GetInstanceID(), depth};
+        if (skinned) {
+            item.firstJointRow = static_cast<int>(rows);
+            item.jointCount = data.jointCount;
+        }
+        item.castShadows = r->castShadows;
         (item.color.a < 1.0f ? out.transparent : out.opaque).push_back(item);
     }
     // Opaque: by mesh for batching, near to far inside a batch so hidden pixels are skipped.
@@ -161,6 +188,42 @@ void RenderSystem::GatherMeshes(FrameDrawList& out) const {
         if (a.depth != b.depth) return a.depth > b.depth;
         return a.objectId < b.objectId;
     });
+}
+
+void RenderSystem::GatherDecals(FrameDrawList& out) const {
+    const glm::vec3 forward = glm::vec3(glm::inverse(out.view) * glm::vec4(0, 0, -1, 0));
+    for (Decal* d : decals.items()) {
+        const int picture = d->PictureId();
+        if (picture == PictureLibrary::kNone || d->color.a <= 0.0f) continue;
+        const Transform* t = d->transform();
+        const glm::vec3 right = t->TransformDirection({0.5f * d->size, 0, 0});
+        const glm::vec3 up = t->TransformDirection({0, 0.5f * d->size, 0});
+        const glm::vec3 c = t->position();
+        WorldQuad q{{c - right - up, c + right - up, c + right + up, c - right + up}, Rgba(d->color), picture, false,
+                    glm::dot(c - out.cameraPosition, forward)};
+        out.decals.push_back(q);
+    }
+}
+
+void RenderSystem::GatherParticles(FrameDrawList& out) const {
+    const glm::mat4 toWorld = glm::inverse(out.view);
+    const glm::vec3 right = glm::vec3(toWorld[0]), up = glm::vec3(toWorld[1]);
+    const glm::vec3 forward = -glm::vec3(toWorld[2]);
+    if (!Engine::HasCurrent() || !Engine::Current().System<AnimationSystem>()) return;
+    for (const ParticleSystem* system : AnimationSystem::Get().ParticleSystems()) {
+        if (system->particles().empty()) continue;
+        std::string error;
+        const int picture = PictureLibrary::Instance().Resolve(system->texture, SceneFolderOf(*system), error);
+        for (const Particle& p : system->particles()) {
+            if (p.color.a <= 0.0f || p.size <= 0.0f) continue;
+            const glm::vec3 r = right * (0.5f * p.size), u = up * (0.5f * p.size);
+            out.particles.push_back({{p.position - r - u, p.position + r - u, p.position + r + u, p.position - r + u},
+                                     Rgba(p.color), picture == PictureLibrary::kNone ? PictureLibrary::kWhite : picture,
+                                     system->additive, glm::dot(p.position - out.cameraPosition, forward)});
+        }
+    }
+    std::stable_sort(out.particles.begin(), out.particles.end(),
+                     [](const WorldQuad& a, const WorldQuad& b) { return a.depth > b.depth; });
 }
 
 }  // namespace uf

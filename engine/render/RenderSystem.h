@@ -12,6 +12,7 @@
 namespace uf {
 
 class Camera;
+class Decal;
 class Light;
 class MeshRenderer;
 class RenderSettings;
@@ -46,6 +47,7 @@ public:
     const FrameDrawList& LastFrame() const { return frame_; }
 
     Roster<MeshRenderer> meshRenderers;
+    Roster<Decal> decals;
     Roster<Camera> cameras;
     Roster<Light> lights;
     Roster<RenderSettings> settings;
@@ -55,6 +57,8 @@ private:
     void GatherLights(FrameDrawList& out) const;
     void GatherSettings(FrameDrawList& out) const;
     void GatherMeshes(FrameDrawList& out) const;
+    void GatherParticles(FrameDrawList& out) const;
+    void GatherDecals(FrameDrawList& out) const;
 
     std::unique_ptr<Renderer> renderer_;
     UiSource uiSource_;

@@ -105,12 +105,22 @@ void UiGeometry::Build(const UiPaintList& list, const Font* font) {
 }
 
 void UiGeometry::UseAtlas(int atlas) {
-    if (!batches_.empty() && batches_.back().atlas == atlas) return;
+    if (!batches_.empty() && batches_.back().atlas == atlas && batches_.back().picture < 0) return;
     if (!batches_.empty() && batches_.back().count == 0) {
         batches_.back().atlas = atlas;
+        batches_.back().picture = -1;
         return;
     }
     batches_.push_back({atlas, vertices_.size(), 0});
+}
+
+void UiGeometry::UsePicture(int picture) {
+    if (!batches_.empty() && batches_.back().picture == picture) return;
+    if (!batches_.empty() && batches_.back().count == 0) {
+        batches_.back().picture = picture;
+        return;
+    }
+    batches_.push_back({kPlainTexture, vertices_.size(), 0, picture});
 }
 
 glm::vec2 UiGeometry::SolidUv() const {
@@ -126,6 +136,19 @@ void UiGeometry::Triangle(const Vertex& a, const Vertex& b, const Vertex& c) {
 void UiGeometry::AddQuad(const PaintQuad& q) {
     if (q.color.a <= 0.0f) return;
     const std::vector<glm::vec2> fan = FillFan(q);
+    if (fan.empty()) return;
+    if (q.picture >= 0) {
+        UsePicture(q.picture);
+        // The rect shows the whole picture; the picture's rows run from its top.
+        const glm::vec2 size = q.rect.max - q.rect.min;
+        const auto at = [&](glm::vec2 p) {
+            const glm::vec2 s = (p - q.rect.min) / size;
+            return Vertex{p, {s.x, 1.0f - s.y}, q.color};
+        };
+        for (std::size_t i = 1; i + 1 < fan.size(); ++i) Triangle(at(fan[0]), at(fan[i]), at(fan[i + 1]));
+        return;
+    }
+    if (batches_.back().picture >= 0) UseAtlas(font_ ? 0 : kPlainTexture);
     const glm::vec2 uv = SolidUv();
     for (std::size_t i = 1; i + 1 < fan.size(); ++i) Triangle({fan[0], uv, q.color}, {fan[i], uv, q.color}, {fan[i + 1], uv, q.color});
 }

@@ -23,6 +23,7 @@ struct PaintQuad {
     float amount = 1.0f;
     int origin = 0;
     bool clockwise = true;
+    int picture = -1;  // the picture library's id of a sprite drawn over the rect (tinted by `color`); -1: plain
 };
 
 struct PaintText {

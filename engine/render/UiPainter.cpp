@@ -1,6 +1,12 @@
 #include "engine/render/UiPainter.h"
 
+#include <set>
+
+#include "engine/assets/PictureLibrary.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SceneFolder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
@@ -31,6 +37,19 @@ TextAlign AlignOf(TextAnchor anchor) {
     return {kH[i % 3], kV[(i / 3) % 3]};
 }
 
+// The sprite's picture, or -1 for a plain rect; a picture file that cannot be drawn is reported
+// once (a picture name without its file yet is just a plain rect).
+int PictureOf(const uf::Image& image) {
+    if (image.sprite.empty()) return -1;
+    std::string error;
+    bool named = false;
+    const int id = PictureLibrary::Instance().ResolveSprite(image.sprite, SceneFolderOf(image), error, named);
+    static std::set<std::string> reported;
+    if (id == PictureLibrary::kNone && !named && reported.insert(error).second)
+        Debug::LogError("Image on " + Engine::PathOf(image.gameObject()) + ": " + error);
+    return id;
+}
+
 // The renderer does not know the UI layer; this installs the bridge between them.
 [[maybe_unused]] const bool installed = (RenderSystem::SetDefaultUiSource(&UiPainter::Paint), true);
 
@@ -42,7 +61,7 @@ void UiPainter::Paint(UiPaintList& out, glm::ivec2) {
     for (const UiDrawItem& item : ui->DrawList()) {
         if (const auto* image = dynamic_cast<const uf::Image*>(item.graphic)) {
             out.Add(PaintQuad{Pixels(item.rect), Rgba(item.color), FillOf(*image), image->fillAmount, image->fillOrigin,
-                              image->fillClockwise});
+                              image->fillClockwise, PictureOf(*image)});
         } else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
             out.Add(PaintText{Pixels(item.rect), text->text, static_cast<float>(text->fontSize) * item.scale,
                               Rgba(item.color), AlignOf(text->alignment), true});

@@ -1,6 +1,9 @@
 #include "engine/ui/Image.h"
 
+#include "engine/assets/PictureLibrary.h"
+#include "engine/reflect/FieldCodec.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/SceneFolder.h"
 #include "engine/ui/UiMath.h"
 
 namespace uf {
@@ -20,5 +23,20 @@ void Image::SetFillAmount(float value) { fillAmount = UiMath::Clamp01(value, fil
 
 // Scene data is read as written; the range holds from the first activation on.
 void Image::Awake() { SetFillAmount(fillAmount); }
+
+}  // namespace uf
+
+namespace uf {
+
+void Image::CheckFields(ReadContext& ctx) const {
+    if (sprite.empty()) return;
+    std::string error;
+    bool named = false;
+    if (PictureLibrary::Instance().ResolveSprite(sprite, SceneFolderOf(*this), error, named) != PictureLibrary::kNone ||
+        named)
+        return;
+    PointerScope scope(ctx, "sprite");
+    ctx.Error(error);
+}
 
 }  // namespace uf

@@ -23,7 +23,9 @@ UF_ENUM(FillMethod, {"Horizontal", (int)FillMethod::Horizontal}, {"Vertical", (i
 class Image : public Graphic {
     UF_OBJECT(Image)
 public:
-    std::string sprite;  // a picture name; empty draws a plain rect in `color`
+    // A built-in picture, a PNG path relative to the scene, or a picture name ("coin": the
+    // project's assets/ui/coin.png); empty draws a plain rect in `color`, tinting a picture.
+    std::string sprite;
     ImageType type = ImageType::Simple;  // "imageType" in scene data
     FillMethod fillMethod = FillMethod::Radial360;
     int fillOrigin = 0;
@@ -34,6 +36,8 @@ public:
     void SetFillAmount(float value);
 
     void Awake() override;
+    // A sprite naming a picture file that cannot be read refuses the scene.
+    void CheckFields(ReadContext& ctx) const override;
 };
 
 }  // namespace uf

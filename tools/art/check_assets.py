@@ -37,7 +37,8 @@ EXPECTED = {
 }
 for g in GUNS:
     EXPECTED["weapons/%s.glb" % g] = (GUN, [], False)
-for f in ("props/explosive_barrel.glb", "props/crate.glb", "props/CopCar.glb", "levels/street.glb",
+for f in ("props/explosive_barrel.glb", "props/crate.glb", "props/CopCar.glb", "props/pickup_health.glb",
+          "props/pickup_ammo.glb", "levels/street.glb",
           "levels/area51.glb", "levels/checkpoint.glb", "levels/arena.glb"):
     EXPECTED[f] = ([], [], False)
 PICTURES = ["ui/%s.png" % g for g in GUNS] + [
@@ -46,7 +47,9 @@ PICTURES = ["ui/%s.png" % g for g in GUNS] + [
     "ui/aim_vignette.png"] + ["ui/%s.png" % n for n in (
         "button_grey", "button_green", "frame_highlight", "panel", "padlock", "checkbox", "checkmark",
         "arrow_down", "bar_back", "bar_fill", "fx_muzzle_flash", "fx_blood", "fx_spark", "fx_smoke",
-        "fx_explosion", "fx_bullet_hole")]
+        "fx_explosion", "fx_bullet_hole", "slot_frame", "powerup_healthkit", "powerup_invincibility",
+        "powerup_speedboost", "powerup_damage", "powerup_infiniteammo", "minimap_zombie", "minimap_dog",
+        "minimap_soldier", "minimap_companion", "minimap_player")]
 
 
 class GlbError(Exception):

@@ -60,7 +60,7 @@ def barricade(length, height, depth, seed):
 def bus_wreck(seed):
     rng = random.Random(seed)
     mb = MeshBuilder()
-    yellow, soot = "#8a7a3a", "#242220"
+    yellow, soot = "#6a5e34", "#242220"
     mb.box((0, 0, 1.5), (2.6, 9.0, 2.4), yellow)
     mb.box((0, 0, 2.75), (2.5, 8.9, 0.1), shade(yellow, 0.7))
     for i in range(7):

@@ -1,4 +1,5 @@
-"""Props: the red explosive barrel, the wooden crate and the police car ("CopCar")."""
+"""Props: the red explosive barrel, the wooden crate, the police car ("CopCar") and the
+health and ammunition pickups that dead zombies drop."""
 import os
 import sys
 
@@ -10,6 +11,8 @@ PROPS = {
     "explosive_barrel": ("ExplosiveBarrel", lambda: kit.barrel()),
     "crate": ("Crate", lambda: kit.crate(1.0)),
     "CopCar": ("CopCar", lambda: kit.car(paint="#1a1a1e", burnt=False, police=True, seed=3)),
+    "pickup_health": ("PickupHealth", kit.medkit),
+    "pickup_ammo": ("PickupAmmo", kit.ammo_box),
 }
 
 

@@ -47,7 +47,7 @@ def icon_reload(c):
 
 def icon_grenade(c):
     c.fill(c.circle(62, 74, 26) + c.rect(50, 40, 74, 60, 4), WHITE)
-    c.erase(c.rect(36, 66, 90, 69) + c.rect(36, 80, 90, 83) + c.rect(60, 50, 64, 100))
+    c.fill(c.rect(36, 66, 90, 69) + c.rect(36, 80, 90, 83) + c.rect(60, 50, 64, 100), INK, 0.9)
     c.fill(c.rect(52, 34, 72, 44, 2), WHITE)
     c.fill(c.line(70, 38, 92, 58, 6), WHITE)                 # lever
     c.fill(c.ring(44, 34, 8, 4), WHITE)                      # pin ring
@@ -283,6 +283,80 @@ def fx_bullet_hole():
     return c
 
 
+# ---------------------------------------------------------------- inventory and minimap
+
+
+def slot_frame():
+    c = Canvas(128, 128)
+    c.fill(c.rect(2, 2, 126, 126, 14), INK, 0.5)
+    c.fill(c.rect(2, 2, 126, 126, 14) - c.rect(6, 6, 122, 122, 11), WHITE, 0.8)
+    return c
+
+
+def powerup_base():
+    c = Canvas(128, 128)
+    c.fill(c.rect(8, 8, 120, 120, 18), INK, 0.55)
+    return c
+
+
+def powerup_healthkit():
+    c = powerup_base()
+    c.fill(c.rect(22, 34, 106, 104, 10), "#f2f2f2")
+    c.fill(c.rect(48, 22, 80, 36, 4) - c.rect(54, 26, 74, 36), "#d0d0d0")
+    c.fill(c.rect(56, 44, 72, 94) + c.rect(39, 61, 89, 77), "#d02020")
+    return c
+
+
+def powerup_invincibility():
+    c = powerup_base()
+    shield = [(64, 18), (104, 32), (100, 74), (64, 110), (28, 74), (24, 32)]
+    c.fill(c.polygon(shield), "#3a8ae8")
+    c.fill(c.polygon([(64, 28), (94, 39), (91, 72), (64, 99)]), "#7ab8ff")
+    return c
+
+
+def powerup_speedboost():
+    c = powerup_base()
+    c.fill(c.polygon([(74, 14), (34, 70), (60, 70), (50, 114), (94, 52), (68, 52), (82, 14)]), "#ffd030")
+    return c
+
+
+def powerup_damage():
+    c = powerup_base()
+    c.fill(c.circle(64, 56, 34) + c.rect(44, 70, 84, 100, 6), "#f0ece0")
+    c.fill(c.circle(50, 56, 10) + c.circle(78, 56, 10) + c.polygon([(64, 66), (58, 80), (70, 80)]), INK)
+    for x in (52, 64, 76):
+        c.fill(c.rect(x - 2, 90, x + 2, 100), INK)
+    c.fill(c.polygon(star(100, 28, 18, 8, points=8)), "#ff5020")
+    return c
+
+
+def powerup_infiniteammo():
+    c = powerup_base()
+    c.fill(c.ring(44, 64, 18, 10) + c.ring(84, 64, 18, 10), "#ffb020")
+    for x in (34, 50, 66, 82):
+        c.fill(c.rect(x, 96, x + 10, 114, 2), "#c8a040")
+        c.fill(c.circle(x + 5, 96, 5), "#b0b4b8")
+    return c
+
+
+def marker(shape, colour):
+    c = Canvas(32, 32)
+    if shape == "dot":
+        c.fill(c.circle(16, 16, 11), "#000000", 0.6)
+        c.fill(c.circle(16, 16, 8), colour)
+    elif shape == "square":
+        c.fill(c.rect(5, 5, 27, 27, 3), "#000000", 0.6)
+        c.fill(c.rect(8, 8, 24, 24, 2), colour)
+    elif shape == "triangle":
+        c.fill(c.polygon([(16, 3), (30, 28), (2, 28)]), "#000000", 0.6)
+        c.fill(c.polygon([(16, 8), (26, 25), (6, 25)]), colour)
+    else:  # arrow, pointing up (forward)
+        c.fill(c.polygon([(16, 2), (29, 29), (16, 22), (3, 29)]), "#000000", 0.6)
+        c.fill(c.polygon([(16, 6), (25, 25), (16, 19), (7, 25)]), colour)
+    return c
+
+
 PICTURES = {
     "icon_fire": lambda: _icon(icon_fire), "icon_aim": lambda: _icon(icon_aim),
     "icon_reload": lambda: _icon(icon_reload), "icon_grenade": lambda: _icon(icon_grenade),
@@ -297,6 +371,12 @@ PICTURES = {
     "bar_back": lambda: bar("#2a2e34", "#40464e", back=True), "bar_fill": lambda: bar("#f0c040", "#c07a10"),
     "fx_muzzle_flash": fx_muzzle_flash, "fx_blood": fx_blood, "fx_spark": fx_spark, "fx_smoke": fx_smoke,
     "fx_explosion": fx_explosion, "fx_bullet_hole": fx_bullet_hole,
+    "slot_frame": slot_frame, "powerup_healthkit": powerup_healthkit,
+    "powerup_invincibility": powerup_invincibility, "powerup_speedboost": powerup_speedboost,
+    "powerup_damage": powerup_damage, "powerup_infiniteammo": powerup_infiniteammo,
+    "minimap_zombie": lambda: marker("dot", "#e03020"), "minimap_dog": lambda: marker("triangle", "#ff8a20"),
+    "minimap_soldier": lambda: marker("square", "#e03020"), "minimap_companion": lambda: marker("dot", "#3a8ae8"),
+    "minimap_player": lambda: marker("arrow", "#ffffff"),
 }
 
 

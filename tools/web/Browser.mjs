@@ -7,12 +7,12 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 
 export class Browser {
-  static async Start() {
+  static async Start(extraArguments = []) {
     const profile = mkdtempSync(join(tmpdir(), "uf-browser-"));
     const child = spawn("chromium", ["--headless=new", "--no-sandbox", "--use-angle=swiftshader",
       "--enable-unsafe-swiftshader", "--remote-debugging-port=0", `--user-data-dir=${profile}`,
       "--window-size=1280,720", "--no-first-run", "--mute-audio", "--autoplay-policy=no-user-gesture-required",
-      "about:blank"], { stdio: ["ignore", "ignore", "pipe"] });
+      ...extraArguments, "about:blank"], { stdio: ["ignore", "ignore", "pipe"] });
     const address = await new Promise((resolve, reject) => {
       let text = "";
       const timer = setTimeout(() => reject(new Error("chromium did not start: " + text)), 30000);

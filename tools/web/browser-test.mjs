@@ -137,6 +137,17 @@ try {
       throw new Error(`the dumps differ at character ${i}:\n  web:     ${a.slice(i - 80, i + 80)}\n  desktop: ${b.slice(i - 80, i + 80)}`);
     }
   });
+
+  await Test("a browser without WebGL 2 is told so instead of a black page", async () => {
+    const plain = await Browser.Start(["--disable-webgl"]);
+    try {
+      await plain.Open(url);
+      await plain.WaitFor(`document.title === "Undead Front: no WebGL 2" &&
+        getComputedStyle(document.getElementById("nogl")).display !== "none"`, 20, "the no-WebGL message");
+    } finally {
+      await plain.Close();
+    }
+  });
 } finally {
   await browser.Close().catch((e) => console.log("warning: " + e.message));
   server.kill();

@@ -46,7 +46,7 @@ const BadLine kBadLines[] = {
     {"@frame 3 touch move 0 1e39 1", "X is out of range"},
     {"@frame 3 touch end", "touch end: missing finger id"},
     {"@frame 3 touch end 0 5", "unexpected '5'"},
-    {"@frame 3 touch lift 0", "touch: expected begin or move or end, got 'lift'"},
+    {"@frame 3 touch lift 0", "touch: expected begin or move or end or cancel, got 'lift'"},
     {"@frame 3 axis Horizontal", "axis: missing axis value"},
     {"@frame 3 axis Horizontal fast", "axis value must be a finite number, got 'fast'"},
     {"@frame 3 axis Horizontal -inf", "finite"},

@@ -5,7 +5,7 @@ import random
 
 from mathutils import Vector
 
-from .mesh import MeshBuilder, shade
+from .mesh import MeshBuilder, mix, shade
 
 GLASS, GLASS_LIT, FRAME = "#2a3440", "#c8b070", "#1e1e1e"
 
@@ -135,7 +135,8 @@ def container(length, width, height, colour, seed):
 def car(length=4.4, width=2.0, height=1.4, paint="#8f2f2a", burnt=True, seed=1, police=False):
     """A saloon car; burnt: scorched paint, no glass, sitting on its rims."""
     rng = random.Random(seed)
-    body = shade(paint, 0.45) if burnt else paint
+    # Fire leaves a grey-brown shell with only a hint of the old paint.
+    body = mix(paint, "#2e2a27", 0.8) if burnt else paint
     soot = "#1e1c1a"
     glass = soot if burnt else "#26323c"
     mb = MeshBuilder()
@@ -158,6 +159,8 @@ def car(length=4.4, width=2.0, height=1.4, paint="#8f2f2a", burnt=True, seed=1, 
             mb.cylinder((sx * (width / 2 + 0.0), y, r), (sx * (width / 2 + 0.03), y, r), r * 0.55,
                         "#5a5550" if burnt else "#9a9a9a", segments=8)
     if burnt:
+        for sx in (1, -1):
+            mb.box((sx * (width / 2 + 0.004), 0, lift + 0.3), (0.02, length * 0.8, 0.22), mix(paint, "#5a3a22", 0.4))
         for _ in range(6):
             mb.box((rng.uniform(-0.7, 0.7), rng.uniform(-1.8, 1.8), lift + 0.71), (rng.uniform(0.3, 0.6),
                    rng.uniform(0.3, 0.8), 0.02), rng.choice((soot, "#6a3a20", "#4a2a1a")))
@@ -215,4 +218,24 @@ def barrel(radius=0.3, height=0.9, paint="#b81e14"):
     mb.box((0, -radius - 0.012, height / 2), (0.18, 0.02, 0.14), "#f2f2f2", rot=(0, 45, 0))  # warning
     mb.box((0, -radius - 0.02, height / 2), (0.09, 0.02, 0.07), "#1a1a1a", rot=(0, 45, 0))
     mb.cylinder((0.12, 0.05, height), (0.12, 0.05, height + 0.03), 0.04, "#5a5a5a", segments=6)  # bung
+    return centred(mb)
+
+
+def medkit():
+    mb = MeshBuilder()
+    mb.box((0, 0, 0.12), (0.45, 0.3, 0.24), "#eeeeea")
+    mb.box((0, 0, 0.245), (0.2, 0.05, 0.03), "#8a8a88")                                   # handle
+    for sy in (-1, 1):
+        # The bars stand at slightly different depths so their faces never share a plane.
+        mb.box((0, sy * 0.151, 0.12), (0.06, 0.004, 0.18), "#d02020")
+        mb.box((0, sy * 0.152, 0.12), (0.18, 0.004, 0.06), "#d02020")
+    return centred(mb)
+
+
+def ammo_box():
+    mb = MeshBuilder()
+    mb.box((0, 0, 0.11), (0.4, 0.2, 0.22), "#56603c")
+    mb.box((0, 0, 0.235), (0.42, 0.22, 0.04), "#48502f")
+    mb.box((0, 0, 0.27), (0.14, 0.04, 0.03), "#2a2a2a")
+    mb.box((0, -0.101, 0.11), (0.24, 0.004, 0.06), "#e8c020")
     return centred(mb)

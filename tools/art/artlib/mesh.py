@@ -27,6 +27,13 @@ def shade(hex_colour, factor):
     return "#%02x%02x%02x" % tuple(rgb)
 
 
+def mix(a, b, t):
+    """'#rrggbb' a blended toward b by t (0..1)."""
+    ca = [int(a.lstrip("#")[i:i + 2], 16) for i in (0, 2, 4)]
+    cb = [int(b.lstrip("#")[i:i + 2], 16) for i in (0, 2, 4)]
+    return "#%02x%02x%02x" % tuple(int(x + (y - x) * t) for x, y in zip(ca, cb))
+
+
 def _frame(p0, p1):
     """A rotation whose z axis runs from p0 to p1."""
     axis = (Vector(p1) - Vector(p0))

@@ -1,0 +1,44 @@
+#include "engine/assets/ModelLibrary.h"
+
+#include <filesystem>
+
+#include "engine/assets/GlbReader.h"
+
+namespace uf {
+
+ModelLibrary& ModelLibrary::Instance() {
+    static ModelLibrary library;
+    return library;
+}
+
+bool ModelLibrary::IsModelPath(const std::string& nameOrPath) {
+    std::string file, name;
+    Split(nameOrPath, file, name);
+    return file.size() > 4 && file.compare(file.size() - 4, 4, ".glb") == 0;
+}
+
+void ModelLibrary::Split(const std::string& nameOrPath, std::string& file, std::string& name) {
+    const std::size_t hash = nameOrPath.find('#');
+    file = nameOrPath.substr(0, hash);
+    name = hash == std::string::npos ? "" : nameOrPath.substr(hash + 1);
+}
+
+std::shared_ptr<const ModelData> ModelLibrary::Load(const std::string& path, const std::string& baseFolder,
+                                                    std::string& error) {
+    std::filesystem::path full(path);
+    if (full.is_relative() && !baseFolder.empty()) full = std::filesystem::path(baseFolder) / full;
+    const std::string key = full.lexically_normal().string();
+    if (const auto it = models_.find(key); it != models_.end()) return it->second;
+    if (const auto it = failures_.find(key); it != failures_.end()) {
+        error = it->second;
+        return nullptr;
+    }
+    GlbReader::Result read = GlbReader::Load(key);
+    if (!read.model) {
+        error = failures_[key] = read.error;
+        return nullptr;
+    }
+    return models_[key] = read.model;
+}
+
+}  // namespace uf

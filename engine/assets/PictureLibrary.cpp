@@ -1,0 +1,77 @@
+#include "engine/assets/PictureLibrary.h"
+
+#include <filesystem>
+
+#include "engine/assets/BuiltinPictures.h"
+#include "engine/assets/ImageDecoder.h"
+
+namespace uf {
+
+const std::vector<std::string>& PictureLibrary::BuiltinNames() {
+    static const std::vector<std::string> names = {"white", "particle", "smoke", "bullet_hole"};
+    return names;
+}
+
+PictureLibrary& PictureLibrary::Instance() {
+    static PictureLibrary library;
+    return library;
+}
+
+PictureLibrary::PictureLibrary() {
+    for (const std::string& name : BuiltinNames()) Add(name, BuiltinPictures::Build(name));
+    builtinCount_ = Count();
+}
+
+int PictureLibrary::BuiltinId(const std::string& name) const {
+    const auto it = byName_.find(name);
+    return it != byName_.end() && it->second < builtinCount_ ? it->second : kNone;
+}
+
+bool PictureLibrary::IsFilePath(const std::string& nameOrPath) {
+    return nameOrPath.find('.') != std::string::npos || nameOrPath.find('/') != std::string::npos;
+}
+
+int PictureLibrary::ResolveSprite(const std::string& sprite, const std::string& baseFolder, std::string& error,
+                                  bool& named) {
+    named = false;
+    if (BuiltinId(sprite) != kNone || IsFilePath(sprite)) return Resolve(sprite, baseFolder, error);
+    named = true;
+    const std::filesystem::path file = std::filesystem::path(baseFolder) / ".." / "assets" / "ui" / (sprite + ".png");
+    if (!std::filesystem::exists(file)) {
+        error = "no picture \"" + sprite + "\" (" + file.lexically_normal().string() + ")";
+        return kNone;
+    }
+    return Resolve(file.string(), "", error);
+}
+
+int PictureLibrary::Add(const std::string& name, RgbaImage image) {
+    if (const auto it = byName_.find(name); it != byName_.end()) return it->second;
+    byName_[name] = Count();
+    pictures_.push_back({name, std::make_unique<RgbaImage>(std::move(image))});
+    return Count() - 1;
+}
+
+int PictureLibrary::Resolve(const std::string& nameOrPath, const std::string& baseFolder, std::string& error) {
+    if (const int id = BuiltinId(nameOrPath); id != kNone) return id;
+    if (nameOrPath.empty()) {
+        error = "no picture named";
+        return kNone;
+    }
+    std::filesystem::path path(nameOrPath);
+    if (path.is_relative() && !baseFolder.empty()) path = std::filesystem::path(baseFolder) / path;
+    const std::string key = path.lexically_normal().string();
+    if (const auto it = byName_.find(key); it != byName_.end()) return it->second;
+    if (const auto it = failures_.find(key); it != failures_.end()) {
+        error = it->second;
+        return kNone;
+    }
+    std::string reason;
+    std::optional<RgbaImage> image = ImageDecoder::Load(key, reason);
+    if (!image) {
+        error = failures_[key] = "picture \"" + nameOrPath + "\": " + reason;
+        return kNone;
+    }
+    return Add(key, std::move(*image));
+}
+
+}  // namespace uf

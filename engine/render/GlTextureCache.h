@@ -1,0 +1,24 @@
+#pragma once
+#include <GLES3/gl3.h>
+#include <vector>
+
+namespace uf {
+
+// The picture library's pictures as GL textures, uploaded on first use with mipmaps (trilinear
+// filtering), repeating for models and clamped nowhere: UI sprites sample inside their edges.
+// Needs a current GLES 3.0 context for its whole life.
+class GlTextureCache {
+public:
+    GlTextureCache() = default;
+    ~GlTextureCache();
+    GlTextureCache(const GlTextureCache&) = delete;
+    GlTextureCache& operator=(const GlTextureCache&) = delete;
+
+    // The texture of a picture id; the white picture's for an id that is not one.
+    GLuint Get(int picture);
+
+private:
+    std::vector<GLuint> textures_;
+};
+
+}  // namespace uf
