@@ -16,6 +16,7 @@
 #include "engine/app/DesktopOptions.h"
 #include "engine/app/DesktopWindow.h"
 #include "engine/app/LaunchOptions.h"
+#include "engine/app/PerformanceOverlay.h"
 #include "engine/app/ProblemReports.h"
 #include "engine/app/Replay.h"
 #include "engine/app/RunSupport.h"
@@ -75,6 +76,7 @@ private:
     const ScriptRecording* replaying_ = nullptr;
     InputRecorder recorder_;  // every window run is recorded, in memory at least
     ScriptRecording recordingStart_;
+    PerformanceOverlay overlay_;
     std::string logTail_;  // the log so far, for a problem report
     int logSink_ = 0;
     RunLog log_;
@@ -187,6 +189,8 @@ void DesktopSession::PollEvents() {
             window_->ToggleFullscreen();
         if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F8 && !e.key.repeat)
             ProblemReports::Request();
+        if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F3 && !e.key.repeat)
+            overlay_.Show(*engine_, !overlay_.on());
         // A replay plays the recorded input alone, on the recorded screen.
         if (replaying_) continue;
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
@@ -224,6 +228,8 @@ bool DesktopSession::Start() {
         code_ = Refuse(JoinLines(errors));
         return false;
     }
+    // The settings' switch shows the overlay from the start; F3 shows and hides it for the run.
+    if (PlayerPrefs::GetInt(PerformanceOverlay::kSettingKey, 0) == 1) overlay_.Show(*engine_, true);
     frequency_ = static_cast<double>(SDL_GetPerformanceFrequency());
     period_ = 1.0 / window_->RefreshRate();
     dt_ = period_;
@@ -235,6 +241,7 @@ bool DesktopSession::Step() {
     if (replaying_) dt_ = script_->script().frameLengths()[static_cast<std::size_t>(frame_)];
     else recorder_.BeginFrame(frame_, dt_);
     engine_->Frame(dt_);
+    overlay_.AfterFrame(*engine_, dt_);
     if (ProblemReports::TakeRequest()) MakeProblemReport();  // the picture is this frame's, not yet shown
     const bool lastFrame = LastFrame(frame_, realTime_ + dt_);
     if (lastFrame && desktop_.screenshot)
@@ -259,6 +266,7 @@ bool DesktopSession::Step() {
 int DesktopSession::Finish() {
     Input::State().SetObserver(nullptr);
     ProblemReports::SetAvailable(false);
+    if (engine_ && overlay_.on()) overlay_.Show(*engine_, false);
     if (logSink_) Debug::RemoveSink(logSink_);
     logSink_ = 0;
     if (!engine_ || !PlayerPrefs::IsOpen()) return code_;

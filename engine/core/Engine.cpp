@@ -1,5 +1,10 @@
 #include "engine/core/Engine.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <typeinfo>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -85,6 +90,37 @@ void Engine::ForEachLive(Fn fn) {
     }
 }
 
+namespace {
+double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// "uf::PhysicsWorld" as "PhysicsWorld".
+std::string SystemName(const EngineSystem& system) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(typeid(system).name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : typeid(system).name();
+    std::free(demangled);
+    if (name.starts_with("uf::")) name.erase(0, 4);
+    return name;
+}
+}  // namespace
+
+void Engine::SetProfiling(bool on) {
+    profiling_ = on;
+    profile_ = {};
+}
+
+void Engine::ResetProfile() {
+    if (profile_.parts.size() != systems_.size() + 1) {
+        profile_.parts.assign(1, {"behaviours", 0.0});
+        for (const auto& s : systems_) profile_.parts.push_back({SystemName(*s), 0.0});
+    }
+    for (auto& part : profile_.parts) part.seconds = 0.0;
+}
+
+void Engine::AddTime(std::size_t part, ProfileClock::time_point since) {
+    profile_.parts[part].seconds += Seconds(ProfileClock::now() - since);
+}
+
 void Engine::Frame(double realDeltaTime) {
     realDeltaTime = std::max(realDeltaTime, 0.0);
     const double frameLength = std::min(realDeltaTime, kMaxFrameLength);
@@ -95,30 +131,35 @@ void Engine::Frame(double realDeltaTime) {
     Time::realTime_ += realDeltaTime;
     Time::inFrame_ = true;
 
+    const auto frameStart = ProfileClock::now();
+    if (profiling_) ResetProfile();
     Input::State().BeginFrame();
     if (onInput) onInput();
-    for (auto& s : systems_) s->OnFrameStart();
-    RunPendingStarts();
+    EachSystem([](EngineSystem& s) { s.OnFrameStart(); });
+    Timed(0, [&] { RunPendingStarts(); });
 
     fixedAccumulator_ += scaled;
     while (fixedAccumulator_ + kStepEpsilon >= Time::fixedDeltaTime_ && Time::fixedDeltaTime_ > 0) {
         fixedAccumulator_ -= Time::fixedDeltaTime_;
         Time::fixedTime_ += Time::fixedDeltaTime_;
         Time::inFixedStep_ = true;
-        ForEachLive([](Behaviour* b) { b->FixedUpdate(); });
-        for (auto& s : systems_) s->OnFixedStep(Time::fixedDeltaTime_);
-        routines_.ResumeFixedStepWaits();
+        Timed(0, [&] { ForEachLive([](Behaviour* b) { b->FixedUpdate(); }); });
+        EachSystem([](EngineSystem& s) { s.OnFixedStep(Time::fixedDeltaTime_); });
+        Timed(0, [&] { routines_.ResumeFixedStepWaits(); });
         Time::inFixedStep_ = false;
     }
 
-    ForEachLive([](Behaviour* b) { b->Update(); });
-    calls_.RunDue(Time::time_);
-    routines_.ResumeFrameAndTimeWaits(Time::frameCount_, Time::time_);
-    for (auto& s : systems_) s->OnAnimate(Time::deltaTime_);
-    ForEachLive([](Behaviour* b) { b->LateUpdate(); });
-    for (auto& s : systems_) s->OnRender();
+    Timed(0, [&] {
+        ForEachLive([](Behaviour* b) { b->Update(); });
+        calls_.RunDue(Time::time_);
+        routines_.ResumeFrameAndTimeWaits(Time::frameCount_, Time::time_);
+    });
+    EachSystem([](EngineSystem& s) { s.OnAnimate(Time::deltaTime_); });
+    Timed(0, [&] { ForEachLive([](Behaviour* b) { b->LateUpdate(); }); });
+    EachSystem([](EngineSystem& s) { s.OnRender(); });
     EndOfFrame();
-    for (auto& s : systems_) s->OnFrameEnd(static_cast<float>(realDeltaTime));
+    EachSystem([&](EngineSystem& s) { s.OnFrameEnd(static_cast<float>(realDeltaTime)); });
+    if (profiling_) profile_.frameSeconds = Seconds(ProfileClock::now() - frameStart);
     ++Time::frameCount_;
     Time::inFrame_ = false;
 }

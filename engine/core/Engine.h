@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/base/ObjectWorld.h"
 #include "engine/base/Ref.h"
+#include "engine/core/FrameProfile.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
 
@@ -44,6 +46,11 @@ public:
 
     // ---- the frame
     void Frame(double realDeltaTime);
+
+    // Measures where each frame's time goes while on (the performance overlay); off costs a test.
+    void SetProfiling(bool on);
+    bool profiling() const { return profiling_; }
+    const FrameProfile& lastProfile() const { return profile_; }
     std::function<void()> onInput;  // step 1: the input source fills the input state
     template <class T>
     T* System() const {
@@ -94,6 +101,23 @@ public:
     bool QuitRequested() const { return quitRequested_; }
 
 private:
+    using ProfileClock = std::chrono::steady_clock;
+    void ResetProfile();
+    void AddTime(std::size_t part, ProfileClock::time_point since);
+    // Runs `work` as part `part` of the profile (0: behaviours) when profiling.
+    template <class Work>
+    void Timed(std::size_t part, Work&& work) {
+        if (!profiling_) return work();
+        const auto since = ProfileClock::now();
+        work();
+        AddTime(part, since);
+    }
+    // Calls every system in order, each timed as its own part when profiling.
+    template <class Call>
+    void EachSystem(Call&& call) {
+        for (std::size_t i = 0; i < systems_.size(); ++i) Timed(i + 1, [&] { call(*systems_[i]); });
+    }
+
     void RunPendingStarts();
     void QueueStart(Behaviour* b);
     template <class Fn>
@@ -127,6 +151,8 @@ private:
     RoutineScheduler routines_;
     DelayedCalls calls_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
+    bool profiling_ = false;
+    FrameProfile profile_;
     std::vector<std::string> buildTable_;
     SceneLoader sceneLoader_;
     struct LoadRequest { std::string path; int buildIndex; };

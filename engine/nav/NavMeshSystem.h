@@ -53,6 +53,7 @@ public:
     // Agents while they are enabled.
     void Join(NavMeshAgent* agent);
     void Leave(NavMeshAgent* agent);
+    int agentCount() const { return static_cast<int>(agents_.size()); }
     // A crowd slot for an agent at a mesh point; the crowd grows when it is full.
     int AddToCrowd(const glm::vec3& onMesh, const dtCrowdAgentParams& params);
 

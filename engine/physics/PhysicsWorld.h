@@ -72,6 +72,8 @@ public:
     // A character controller moved its object: its capsule follows now.
     void ControllerMoved(Collider* controller);
 
+    int bodyCount() const { return static_cast<int>(bodies_.size()); }  // colliders and bodies in the world
+
 private:
     // The first link of each collider's transform chain, packed so the check before a query is
     // one pass over this list and one read of each transform.

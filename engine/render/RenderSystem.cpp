@@ -98,6 +98,7 @@ void RenderSystem::BuildDrawList(FrameDrawList& out, glm::ivec2 viewport) const 
         GatherParticles(out);
     }
     if (uiSource_) uiSource_(out.ui, out.viewport);
+    if (overlaySource_) overlaySource_(out.ui, out.viewport);
 }
 
 void RenderSystem::GatherView(FrameDrawList& out, const Camera& camera) const {

@@ -37,6 +37,8 @@ public:
     // Who fills the user interface's part of each frame; nullptr for none. Every new render
     // system starts with the default source (the UI layer's widgets, see UiPainter).
     void SetUiSource(UiSource source) { uiSource_ = std::move(source); }
+    // Drawn over the user interface (the performance overlay); none by default.
+    void SetOverlaySource(UiSource source) { overlaySource_ = std::move(source); }
     static void SetDefaultUiSource(UiSource source);
 
     // The camera frames are drawn from: the main camera, else the first enabled camera.
@@ -62,6 +64,7 @@ private:
 
     std::unique_ptr<Renderer> renderer_;
     UiSource uiSource_;
+    UiSource overlaySource_;
     FrameDrawList frame_;
 };
 

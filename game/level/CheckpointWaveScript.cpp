@@ -10,7 +10,10 @@ namespace uf {
 UF_REGISTER(CheckpointWaveScript, Behaviour) {
     t.Field("GCS", &CheckpointWaveScript::GCS);
     t.Field("WalkOnDelay", &CheckpointWaveScript::WalkOnDelay);
+    t.Field("StartDelay", &CheckpointWaveScript::StartDelay);
+    t.Field("OnWaveStartEvents", &CheckpointWaveScript::OnWaveStartEvents);
     t.Field("OnWaveClearedEvents", &CheckpointWaveScript::OnWaveClearedEvents);
+    t.Method("WaveStarted", &CheckpointWaveScript::WaveStarted);
     t.Method("WaveCleared", &CheckpointWaveScript::WaveCleared);
 }
 
@@ -27,7 +30,11 @@ void CheckpointWaveScript::Start() {
     enemies_ = EnemiesOf(*transform());
     killsAtStart_ = gcs->EnemiesKilled;
     started_ = true;
+    // Its enemies have had their own set-up by then.
+    Invoke("WaveStarted", StartDelay);
 }
+
+void CheckpointWaveScript::WaveStarted() { OnWaveStartEvents.Invoke(); }
 
 void CheckpointWaveScript::Update() {
     if (!started_ || cleared_) return;

@@ -8,6 +8,8 @@
 #include "game/enemies/HealthScript.h"
 #include "game/enemies/ZombieHead.h"
 #include "game/weapons/DestructibleProps.h"
+#include "game/weapons/HitMarker.h"
+#include "game/weapons/PlayerCrosshair.h"
 #include "kits/fps/BulletHits.h"
 #include "kits/fps/FPSPlayerController.h"
 #include "kits/fps/GunShooter.h"
@@ -29,6 +31,8 @@ void BulletHitRules::OnHit(GunShooter&, const RaycastHit& hit) {
     Transform* target = hit.collider ? hit.collider->transform() : hit.transform;
     if (!target) return;
     GameObject* go = target->gameObject();
+    if (PlayerCrosshair::IsEnemy(go))
+        if (HitMarker* marker = HitMarker::Instance.get()) marker->Show();
     if (HealthScript* health = go->GetComponentInParent<HealthScript>()) health->DecreaseHealth(kHealthHit);
     if (AISoldierScript* soldier = go->GetComponent<AISoldierScript>()) {
         soldier->OnGetHit(kSoldierBodyHit);
@@ -39,25 +43,29 @@ void BulletHitRules::OnHit(GunShooter&, const RaycastHit& hit) {
 
 void BulletHitRules::GiveDamage(Transform& target, Transform* shooter, int d) {
     GameObject* go = target.gameObject();
-    const bool zombieTag = go->CompareTag("KrelZombie");
-    if (ZombieHead* head = go->GetComponent<ZombieHead>(); zombieTag && head) {
-        const bool dog = head->isDogHead;
-        head->OnHeadShot();
-        if (dog) {
-            if (HealthScript* health = go->GetComponentInParent<HealthScript>()) health->DecreaseHealth(kHeadShotDamage);
-        } else if (ZombieAI* zombie = go->GetComponentInParent<ZombieAI>()) {
-            zombie->ApplyDamage(kHeadShotDamage);
+    // Tags first: a string compare is cheaper than a component search, and most hits are walls.
+    const std::string& tag = go->tag;
+    if (tag == "KrelZombie") {
+        if (ZombieHead* head = go->GetComponent<ZombieHead>()) {
+            const bool dog = head->isDogHead;
+            head->OnHeadShot();
+            if (dog) {
+                if (HealthScript* health = go->GetComponentInParent<HealthScript>()) health->DecreaseHealth(kHeadShotDamage);
+            } else if (ZombieAI* zombie = go->GetComponentInParent<ZombieAI>()) {
+                zombie->ApplyDamage(kHeadShotDamage);
+            }
         }
+        if (ZombieAI* zombie = go->GetComponent<ZombieAI>()) zombie->ApplyDamage(d);
     }
-    if (ZombieAI* zombie = go->GetComponent<ZombieAI>(); zombieTag && zombie) zombie->ApplyDamage(d);
-    if (Turret* turret = go->GetComponent<Turret>(); turret && go->CompareTag("Turret")) turret->ApplyDamage(d, shooter);
+    if (tag == "Turret")
+        if (Turret* turret = go->GetComponent<Turret>()) turret->ApplyDamage(d, shooter);
     if (TurretProjectile* shell = go->GetComponent<TurretProjectile>()) shell->Explode();
-    if (FPSPlayerController* player = go->GetComponent<FPSPlayerController>(); player && go->CompareTag("Player"))
-        player->ApplyDamage(d);
-    if (DestructibleProps* prop = go->GetComponent<DestructibleProps>(); prop && go->CompareTag("Destructible"))
-        prop->OnDamage(d);
-    if (ShooterEnemy* enemy = go->GetComponent<ShooterEnemy>(); enemy && go->CompareTag("ShooterAI"))
-        enemy->ApplyDamage(d);
+    if (tag == "Player")
+        if (FPSPlayerController* player = go->GetComponent<FPSPlayerController>()) player->ApplyDamage(d);
+    if (tag == "Destructible")
+        if (DestructibleProps* prop = go->GetComponent<DestructibleProps>()) prop->OnDamage(d);
+    if (tag == "ShooterAI")
+        if (ShooterEnemy* enemy = go->GetComponent<ShooterEnemy>()) enemy->ApplyDamage(d);
 }
 
 void BulletHitRules::Install() {

@@ -1,14 +1,25 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 
 namespace uf {
 
-// The upgrades bought in the menu, applied to a level gun. So far only its gun number, which
-// the game controller writes at level set-up.
+class GunShooter;
+
+// The upgrades bought in the menu, applied to a level gun 1 s after the level starts: the rate
+// of fire and the ammunition grow by the stored factors (0.4 when nothing was bought). The
+// game controller writes the gun's number at set-up; the grenade takes no upgrades.
 class setGunUpgrades : public Behaviour {
     UF_OBJECT(setGunUpgrades)
 public:
-    int GunID = 0;
+    Ref<GunShooter> WS;
+    std::int32_t GunID = 0;
+    bool isGenerade = false;
+
+    void Start() override;
+    void setProperties();
 };
 
 }  // namespace uf

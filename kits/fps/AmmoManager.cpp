@@ -4,6 +4,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "kits/fps/GrenadeThrower.h"
 #include "kits/fps/GunShooter.h"
 #include "kits/fps/IWeapon.h"
 
@@ -15,6 +16,7 @@ UF_REGISTER(AmmoManager, Behaviour) {
     t.Field("ammoText", &AmmoManager::ammoText);
     t.Field("reloadText", &AmmoManager::reloadText);
     t.Field("weaponNameText", &AmmoManager::weaponNameText);
+    t.Field("grenadeText", &AmmoManager::grenadeText);
     t.Field("weaponHud", &AmmoManager::weaponHud);
     t.Field("currentWeapon", &AmmoManager::currentWeapon);
     t.ReadOnly("isReloading", &AmmoManager::isReloading);
@@ -38,6 +40,10 @@ void AmmoManager::LateUpdate() {
     if (Text* label = weaponNameText.get()) {
         const IWeapon* w = weapon ? weapon->GetComponent<IWeapon>() : nullptr;
         label->text = w ? w->DisplayName() : "";
+    }
+    if (Text* label = grenadeText.get()) {
+        const GrenadeThrower* thrower = GrenadeThrower::Instance.get();
+        label->text = thrower ? std::to_string(thrower->count) : "";
     }
 }
 

@@ -18,6 +18,7 @@ public:
     Ref<Text> ammoText;
     Ref<Text> reloadText;     // shows "RELOADING" while a reload runs
     Ref<Text> weaponNameText;
+    Ref<Text> grenadeText;    // the grenades left, on the throw button
     Ref<CanvasGroup> weaponHud;
     Ref<GameObject> currentWeapon;
     bool isReloading = false;

@@ -41,7 +41,7 @@ ObjectPool* ObjectPool::Find(const std::string& name) {
 GameObject* ObjectPool::MakeCopy() {
     const GameObject* model = template_.get();
     if (!model) return nullptr;
-    GameObject* copy = ObjectCloner::Instantiate(*model, transform());
+    GameObject* copy = ObjectCloner::Instantiate(*model);  // at the scene root: copies fly on their own
     if (copy) copy->SetActive(false);
     return copy;
 }
@@ -95,7 +95,6 @@ void ObjectPool::Return(const std::string& name, GameObject* object) {
         return;
     }
     object->SetActive(false);
-    if (object->transform()->parent() != pool->transform()) object->transform()->SetParent(pool->transform(), true);
     if (std::none_of(pool->free_.begin(), pool->free_.end(), [&](const Ref<GameObject>& r) { return r.get() == object; }))
         pool->free_.emplace_back(object);
 }

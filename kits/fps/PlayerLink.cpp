@@ -1,11 +1,18 @@
 #include "kits/fps/PlayerLink.h"
 
 #include "engine/core/Objects.h"
+#include "engine/core/Ref.h"
+#include "kits/fps/FPSCameraController.h"
 #include "kits/fps/FPSPlayerController.h"
 
 namespace uf {
 
-FPSPlayerController* PlayerLink::Controller() { return FindObjectOfType<FPSPlayerController>(); }
+// Looked up once per player: a weak handle, so a new scene (or a new run) finds its own.
+FPSPlayerController* PlayerLink::Controller() {
+    static Ref<FPSPlayerController> cached;
+    if (!cached) cached = FindObjectOfType<FPSPlayerController>();
+    return cached.get();
+}
 
 Transform* PlayerLink::Body() {
     FPSPlayerController* c = Controller();
@@ -22,19 +29,33 @@ bool& PlayerLink::UseOverride() {
     return use;
 }
 
-WeaponInput PlayerLink::Input() { return Override(); }
-
-void PlayerLink::AddHealth(int amount) {
-    if (FPSPlayerController* c = Controller()) c->health += amount;
+WeaponInput PlayerLink::Input() {
+    const FPSPlayerController* c = UseOverride() ? nullptr : Controller();
+    if (!c) return Override();
+    const FPSInputs& in = c->inputs;
+    return {in.shootInput,          in.reloadInput,         in.ironsightInput, in.inventoryInput,
+            in.nextWeaponInput,     in.previousWeaponInput, in.throwItemInput};
 }
 
-void PlayerLink::SetInvincible(bool) {}
-void PlayerLink::SetSpeedMultiplier(float) {}
+void PlayerLink::AddHealth(int amount) {
+    if (FPSPlayerController* c = Controller()) c->AddHealth(amount);
+}
 
-void PlayerLink::KickView(float) {}
+void PlayerLink::SetInvincible(bool on) {
+    if (FPSPlayerController* c = Controller()) c->invincible = on;
+}
+
+void PlayerLink::SetSpeedMultiplier(float multiplier) {
+    if (FPSPlayerController* c = Controller()) c->speedMultiplier = multiplier;
+}
+
+void PlayerLink::KickView(float degrees) {
+    FPSPlayerController* c = Controller();
+    if (FPSCameraController* cam = c ? c->cameraController.get() : nullptr) cam->Kick(degrees);
+}
 
 void PlayerLink::Kill() {
-    if (FPSPlayerController* c = Controller()) c->ApplyDamage(c->health);
+    if (FPSPlayerController* c = Controller()) c->Die();
 }
 
 }  // namespace uf

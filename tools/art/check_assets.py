@@ -92,6 +92,8 @@ def describe(rel):
         "joints": joints,
         "nodes": [n.get("name", "") for n in nodes],
         "clips": [a.get("name", "") for a in doc.get("animations", [])],
+        "durations": [max(doc["accessors"][smp["input"]]["max"][0] for smp in a["samplers"])
+                      for a in doc.get("animations", [])],
         "colours": all("COLOR_0" in p["attributes"] for m in doc.get("meshes", []) for p in m["primitives"]),
         "normals": all("NORMAL" in p["attributes"] for m in doc.get("meshes", []) for p in m["primitives"]),
     }
@@ -162,8 +164,9 @@ def main():
         if not info["colours"] or not info["normals"]:
             errors.append("%s: a primitive lacks vertex colours or normals" % rel)
         if listing:
+            clips_text = ",".join("%s(%.2fs)" % (c, d) for c, d in zip(info["clips"], info["durations"]))
             print("%-36s %5d tris %2d joints  meshes=%s  clips=%s" % (
-                rel, info["triangles"], len(info["joints"]), ",".join(info["meshes"]), ",".join(info["clips"])))
+                rel, info["triangles"], len(info["joints"]), ",".join(info["meshes"]), clips_text))
     for rel in PICTURES:
         path = os.path.join(ASSETS, rel)
         if not os.path.exists(path):

@@ -9,6 +9,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from artlib import export, scene  # noqa: E402
+from artlib.mesh import shade  # noqa: E402
 from artlib.parts import PartModel  # noqa: E402
 
 DARK, STEEL, SILVER = "#26282b", "#474b51", "#a9adb2"
@@ -26,8 +27,14 @@ def pistol(m, body, slide_col, grip_col, length=0.19, scale=1.0):
     b.box((0, 0.02, -0.02), (0.03 * scale, 0.045, 0.11 * scale), grip_col, rot=(-14, 0, 0))
     b.box((0, -0.03, 0.02), (0.01, 0.04, 0.008), body)                           # trigger guard
     b.cylinder((0, -L + 0.025, 0.075 * scale), (0, -L + 0.015, 0.075 * scale), 0.009, DARK, segments=6)
+    b.box((0, -0.032, 0.028), (0.006, 0.008, 0.02), DARK, rot=(15, 0, 0))            # trigger
+    b.box((0, 0.026, 0.066 * scale), (0.01, 0.012, 0.018), DARK, rot=(20, 0, 0))     # hammer
+    for i in range(3):                                                            # grip serrations
+        s.box((-0.0165 * scale, -0.0 + i * 0.012, 0.075 * scale), (0.003, 0.005, 0.03 * scale), DARK)
+    s.box((-0.0165 * scale, -0.05, 0.08 * scale), (0.003, 0.035, 0.015 * scale), "#111111")  # port
     mag = m.part("Mag", pivot=(0, 0.02, -0.02))
     mag.box((0, 0.025, -0.05), (0.024 * scale, 0.035, 0.07 * scale), DARK, rot=(-14, 0, 0))
+    mag.box((0, 0.036, -0.088), (0.028 * scale, 0.042, 0.01), STEEL, rot=(-14, 0, 0))  # base plate
     m.marker("Muzzle", (0, -L + 0.02, 0.075 * scale))
 
 
@@ -42,25 +49,35 @@ def rifle_common(m, receiver, furniture, length, barrel_len, mag_kind="curved", 
     b.box((0, -rl + 0.02, 0.045), (0.05, 0.2, 0.055), hg)                               # handguard
     front = -rl - 0.08
     b.cylinder((0, front + 0.1, 0.055), (0, front - barrel_len + 0.1, 0.055), barrel_r, DARK, segments=8)
-    b.box((0, front - barrel_len + 0.13, 0.08), (0.01, 0.015, 0.03), DARK)               # front sight
+    tip = front - barrel_len + 0.1
+    b.cylinder((0, tip + 0.045, 0.055), (0, tip, 0.055), barrel_r * 1.7, "#1a1a1a", segments=8)  # muzzle brake
+    b.box((0, tip + 0.08, 0.08), (0.01, 0.015, 0.03), DARK)                               # front sight
+    b.box((0, -0.045, 0.02), (0.006, 0.01, 0.028), DARK, rot=(15, 0, 0))                 # trigger
+    b.box((-0.0235, -0.1, 0.062), (0.004, 0.06, 0.022), "#111111")                       # ejection port
+    for i in range(3):                                                                     # vents
+        b.box((-0.0265, -rl - 0.04 + i * 0.05, 0.047), (0.004, 0.03, 0.018), shade(hg, 0.6))
+    b.box((0, -rl / 2 + 0.06, 0.05 + height / 2 + 0.004), (0.02, rl * 0.55, 0.01), DARK)  # top rail
     if stock:
         b.box((0, 0.16, 0.035), (0.04, 0.22, 0.07), furniture, taper=(1, 1.0), shift=(0, 0.0))
         b.box((0, 0.27, 0.02), (0.042, 0.03, 0.11), furniture)                           # butt
+        b.box((0, 0.29, 0.02), (0.044, 0.012, 0.112), "#151515")                         # butt pad
     if scope:
         b.cylinder((0, 0.04, 0.125), (0, -0.22, 0.125), 0.022, DARK, segments=8)
         b.cylinder((0, -0.22, 0.125), (0, -0.27, 0.125), 0.03, DARK, segments=8)
         b.box((0, -0.09, 0.095), (0.02, 0.1, 0.02), DARK)
     else:
         b.box((0, 0.02, 0.09), (0.014, 0.03, 0.02), DARK)                               # rear sight
-    bolt = m.part("Bolt", pivot=(0.026, -0.06, 0.065))
-    bolt.box((0.026, -0.06, 0.065), (0.012, 0.03, 0.012), SILVER)
-    bolt.cylinder((0.026, -0.06, 0.065), (0.05, -0.06, 0.065), 0.006, SILVER, segments=6)
+    # The charging handle is on the right (-x), the side the pictures show.
+    bolt = m.part("Bolt", pivot=(-0.026, -0.06, 0.065))
+    bolt.box((-0.026, -0.06, 0.065), (0.012, 0.03, 0.012), SILVER)
+    bolt.cylinder((-0.026, -0.06, 0.065), (-0.05, -0.06, 0.065), 0.006, SILVER, segments=6)
     mag = m.part("Mag", pivot=(0, -0.09, 0.02))
     if mag_kind == "curved":
         mag.box((0, -0.09, -0.02), (0.03, 0.06, 0.09), receiver)
         mag.box((0, -0.105, -0.1), (0.03, 0.058, 0.08), receiver, rot=(-20, 0, 0))
     elif mag_kind == "box":
         mag.box((0, -0.09, -0.04), (0.03, 0.06, 0.13), receiver)
+        mag.box((0, -0.09, -0.108), (0.034, 0.064, 0.012), shade(receiver, 0.7))
     elif mag_kind == "drum":
         mag.box((0.0, -0.09, -0.06), (0.1, 0.1, 0.1), OLIVE)
     m.marker("Muzzle", (0, front - barrel_len + 0.1, 0.055))

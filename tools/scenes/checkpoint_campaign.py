@@ -17,6 +17,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "..", "scenes", "checkpoint.json")
 
 ZOMBIE = "prefabs/zombie.json"
+DOG = "prefabs/zombiedog.json"
+COMPANION = "prefabs/companion.json"
 
 # ---------------------------------------------------------------- the route
 
@@ -54,12 +56,17 @@ CAPTIONS = [
 
 # Extra events on chosen checkpoints, by (level, checkpoint of that level).
 GATE_AT = (2, 1)  # the yard gate slides open as the player reaches the checkpoint before it
-# A pack behind a door, part of that checkpoint's wave, let loose when the door opens.
+# A pack behind a door, part of that checkpoint's wave, let loose when the door opens: dogs in
+# the kennels (set on the player as the wave comes on), zombies in the shop.
 PACKS = {
-    (1, 2): ("yardkennel", [(14, 15), (15.5, 15.6), (16, 14.2)]),
-    (6, 2): ("shutter", [(56.5, 126), (58.5, 127), (59, 124.5)]),
-    (8, 1): ("depotkennel", [(128.5, 106.5), (128.8, 108), (128.5, 109.5)]),
+    (1, 2): ("yardkennel", [(14, 15), (15.5, 15.6), (16, 14.2)], "dog"),
+    (6, 2): ("shutter", [(56.5, 126), (58.5, 127), (59, 124.5)], "zombie"),
+    (8, 1): ("depotkennel", [(128.5, 106.5), (128.8, 108), (128.5, 109.5)], "dog"),
 }
+# Where the kennel dogs walk up and down until they are set on the player.
+KENNEL_POINTS = {"yardkennel": [(13.5, 15), (16.5, 15)], "depotkennel": [(128.5, 106), (128.5, 110)]}
+# A companion soldier who joins the player at a checkpoint, standing by until then.
+COMPANIONS = {(4, 0): (3, 92), (7, 0): (77, 134)}
 
 # ---------------------------------------------------------------- scene pieces
 
@@ -223,23 +230,37 @@ def wave_positions(cp, nxt, n):
     return out
 
 
-def enemy(name, pos, wave_at, facing):
+def enemy(name, pos, wave_at, facing, kennel=None):
     yaw = math.degrees(math.atan2(facing[0] - pos[0], facing[1] - pos[1]))  # towards the checkpoint
-    return {"prefab": ZOMBIE, "name": name, "active": True, "position": local(pos, wave_at),
-            "rotation": [0, round(yaw, 1), 0]}
+    o = {"prefab": ZOMBIE if kennel is None else DOG, "name": name, "active": True,
+         "position": local(pos, wave_at), "rotation": [0, round(yaw, 1), 0]}
+    if kennel is not None:
+        o["set"] = {"Dog:ZombieDogAIController.PatrolPoints": [f"@{kennel}p{i}" for i in range(len(KENNEL_POINTS[kennel]))]}
+    return o
 
 
 def checkpoint(level, j, cp, nxt, origin, cp_index):
     n = wave_size(level, j)
     spots = wave_positions(cp, nxt, n)
+    members = []
+    start_events = []
     if (level, j) in PACKS:
-        spots = PACKS[(level, j)][1] + spots[3:]
+        door_id, pack, kind = PACKS[(level, j)]
+        kennel = door_id if kind == "dog" else None
+        for i, p in enumerate(pack):
+            name = f"Dog{i + 1}" if kennel else f"P{i + 1}"
+            members.append(enemy(name, p, cp, cp, kennel))
+            if kennel:
+                start_events.append({"target": f"@wave{cp_index}/{name}/Dog:ZombieDogAIController", "call": "FoundPlayer"})
+        spots = spots[3:]
+    members += [enemy(f"E{i + 1}", p, cp, cp) for i, p in enumerate(spots)]
     last = j == len(ROUTE[level]["cps"]) - 1
     wave = {"id": f"wave{cp_index}", "name": "Wave", "active": False, "position": local(cp, cp),
             "components": [{"type": "CheckpointWaveScript", "GCS": "@gc", "WalkOnDelay": 2.0,
+                            "OnWaveStartEvents": start_events,
                             # the last wave ends the level: the end screen's Next walks on
                             "OnWaveClearedEvents": [] if last else [{"target": "@mover:MoveBetweenPointsHelperScript", "call": "NextCP"}]}],
-            "children": [enemy(f"E{i + 1}", p, cp, cp) for i, p in enumerate(spots)]}
+            "children": members}
     marker = {"name": "Marker", "position": [0, 0.02, 0], "scale": [2.4, 0.02, 2.4],
               "components": [{"type": "MeshRenderer", "mesh": "cylinder", "color": "#e0c040"}]}
     return {"id": f"cp{cp_index}", "name": f"CP{j + 1}", "position": local(cp, origin),
@@ -301,6 +322,10 @@ def campaign():
         next_id = f"level{level + 1}" if level + 1 < len(ROUTE) else "closing"
         root = level_root(level, origin, first, objects, next_id)
         root["components"][1]["Waves"] = [f"@wave{i}" for i in range(first, cp_index)]
+        for (lv, j), spot in COMPANIONS.items():
+            if lv == level:
+                root["children"].append({"prefab": COMPANION, "id": f"ally{level}", "name": "Companion", "active": False,
+                                         "position": local(spot, origin), "rotation": [0, 0, 0]})
         levels.append(root)
         gobjs.append({"GO": [f"@level{level}"] + [f"@cp{i}" for i in range(first + 1, cp_index)]})
         origin = cps[-1]
@@ -318,9 +343,12 @@ def campaign():
 def extra_event(level, j):
     if (level, j) == GATE_AT:
         return [{"target": "@yardgate:Door", "call": "OpenDoor"}]
+    events = []
     if (level, j) in PACKS:
-        return [{"target": f"@{PACKS[(level, j)][0]}:Door", "call": "OpenDoor"}]
-    return []
+        events.append({"target": f"@{PACKS[(level, j)][0]}:Door", "call": "OpenDoor"})
+    if (level, j) in COMPANIONS:
+        events.append({"target": f"@ally{level}", "call": "SetActive", "arg": True})
+    return events
 
 
 def checkpoint_hud():
@@ -408,7 +436,12 @@ def check_layout(rects):
     return problems
 
 
-WORLD = [ground(), yard(), street_blocks(), depot(), doors()]
+def kennel_points():
+    return {"name": "KennelPoints", "children": [
+        {"id": f"{k}p{i}", "name": f"{k}{i}", "position": at(p)} for k, ps in KENNEL_POINTS.items() for i, p in enumerate(ps)]}
+
+
+WORLD = [ground(), yard(), street_blocks(), depot(), doors(), kennel_points()]
 RECTS = footprints(WORLD)
 
 

@@ -71,8 +71,9 @@ class PartModel:
             for frame, loc, rot in frames:
                 obj.location = rest_loc + Vector(loc)
                 obj.rotation_euler = tuple(math.radians(a) for a in rot)
-                obj.keyframe_insert("location", frame=frame)
-                obj.keyframe_insert("rotation_euler", frame=frame)
+                # Keys are numbered from 1 as written; the clip itself starts at time 0.
+                obj.keyframe_insert("location", frame=frame - 1)
+                obj.keyframe_insert("rotation_euler", frame=frame - 1)
             track = ad.nla_tracks.new()
             track.name = clip_name
             track.strips.new(clip_name, int(act.frame_range[0]), act)

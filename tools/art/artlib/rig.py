@@ -69,8 +69,9 @@ def clip(arm_obj, name, keys):
     act = bpy.data.actions.new(name)
     ad.action = act
     previous = {}
+    # Keys are numbered from 1 as written; the clip itself starts at time 0.
     for frame, pose in keys:
-        key_pose(arm_obj, frame, pose, previous)
+        key_pose(arm_obj, frame - 1, pose, previous)
     track = ad.nla_tracks.new()
     track.name = name
     strip = track.strips.new(name, int(act.frame_range[0]), act)

@@ -1,0 +1,100 @@
+// The two hot paths of the player's weapons: a burst of 200 instant-hit rays in the real street
+// level (ray, hit rules, damage by tag; goal <= 0.5 ms), and a grenade blast among 50 zombies'
+// colliders with a wall in between (overlap, line of sight, damage; goal <= 0.2 ms).
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ProjectSettings.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/scene/ProjectFile.h"
+#include "engine/scene/SceneLoader.h"
+#include "game/weapons/ThrowableItem.h"
+#include "kits/fps/GunShooter.h"
+#include "kits/zombie/ZombieAI.h"
+
+namespace uf {
+namespace {
+
+void LoadProject() {
+    static const bool loaded =
+        (LoadProjectFile(std::string(UF_SOURCE_DIR) + "/scenes/project.json", ProjectSettings::Current()), true);
+    (void)loaded;
+}
+
+void BM_GunRaysInTheStreet(benchmark::State& state) {
+    LoadProject();
+    Debug::SetKeepEntries(false);
+    Engine engine;
+    SceneLoader::Install(engine);
+    engine.SetBuildPath(2, std::string(UF_SOURCE_DIR) + "/scenes/environment.json");
+    if (!engine.LoadNow(2).empty()) {
+        state.SkipWithError("the street level did not load");
+        return;
+    }
+    for (int i = 0; i < 5; ++i) engine.Frame(1.0 / 60);
+    GameObject* gunObject = engine.FindByPath("/Player/Main Camera/Guns/Gun5");
+    auto* gun = gunObject ? gunObject->GetComponent<GunShooter>() : nullptr;
+    if (!gun) {
+        state.SkipWithError("no assault rifle");
+        return;
+    }
+    gunObject->SetActive(true);
+    gun->fireSound.clear();
+    gun->bulletHits.hits.clear();  // effects are objects of their own; the rays and rules are measured
+    gun->spread = 3.0f;
+    const bool bare = state.range(0) == 1;  // the same rays with no hit handling, for comparison
+    const auto hitRule = GunShooter::hitRule();
+    const auto damageRule = BulletHits::damageRule();
+    if (bare) GunShooter::hitRule() = nullptr, BulletHits::damageRule() = nullptr;
+    for (auto _ : state) {
+        gun->currentAmmo = 1000;
+        for (int i = 0; i < 200; ++i) gun->Shoot();
+    }
+    GunShooter::hitRule() = hitRule;
+    BulletHits::damageRule() = damageRule;
+    state.SetItemsProcessed(state.iterations() * 200);
+}
+BENCHMARK(BM_GunRaysInTheStreet)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_GrenadeAmongFiftyColliders(benchmark::State& state) {
+    LoadProject();
+    Debug::SetKeepEntries(false);
+    Engine engine;
+    engine.BeginStaging("blast", "", 0);
+    engine.CommitStaging();
+    std::vector<ZombieAI*> zombies;
+    for (int i = 0; i < 50; ++i) {
+        GameObject* z = GameObject::Create("Z" + std::to_string(i));
+        z->tag = "KrelZombie";
+        z->layer = LayerMask::NameToLayer("KrelZombie");
+        z->transform()->localPosition = {static_cast<float>(i % 10) * 1.4f - 7.0f, 0.0f,
+                                         static_cast<float>(i / 10) * 1.4f - 3.0f};
+        z->AddComponent<CapsuleCollider>();
+        zombies.push_back(z->AddComponent<ZombieAI>());
+    }
+    GameObject* wall = GameObject::Create("Wall");
+    wall->layer = LayerMask::NameToLayer("Obstacle");
+    wall->transform()->localPosition = {0, 1, -5};
+    wall->transform()->localScale = {20, 2, 0.5f};
+    wall->AddComponent<BoxCollider>();
+    GameObject* g = GameObject::Create("Grenade");
+    g->transform()->localPosition = {0, 0.3f, -7};
+    auto* grenade = g->AddComponent<ThrowableItem>();
+    grenade->affectRadius = 15.0f;
+    engine.Frame(0.02f);
+    for (auto _ : state) {
+        for (ZombieAI* z : zombies) z->health = 1 << 30;
+        grenade->hasDetonated = false;
+        grenade->OnDetonate();
+    }
+}
+BENCHMARK(BM_GrenadeAmongFiftyColliders)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace uf

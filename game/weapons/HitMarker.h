@@ -1,0 +1,28 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace uf {
+
+class Image;
+
+// The short mark around the crosshair that tells the player a shot struck an enemy.
+class HitMarker : public Behaviour {
+    UF_OBJECT(HitMarker)
+public:
+    static Ref<HitMarker> Instance;
+
+    Ref<Image> mark;
+    float showTime = 0.15f;
+
+    void Show();
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+
+private:
+    float hideAt_ = -1.0f;
+};
+
+}  // namespace uf

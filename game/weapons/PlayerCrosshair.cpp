@@ -1,0 +1,55 @@
+#include "game/weapons/PlayerCrosshair.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/ui/Image.h"
+#include "game/enemies/AISoldierScript.h"
+#include "game/enemies/ZombieDogAIController.h"
+#include "kits/fps/ShooterEnemy.h"
+#include "kits/fps/Turret.h"
+#include "kits/tps/TPSPlayer.h"
+#include "kits/zombie/ZombieAI.h"
+
+namespace uf {
+
+UF_REGISTER(PlayerCrosshair, DisplayElement) {
+    t.Field("peacefulCrosshair", &PlayerCrosshair::peacefulCrosshair);
+    t.Field("enemyCrosshair", &PlayerCrosshair::enemyCrosshair);
+    t.Field("showCrosshairWhileRunning", &PlayerCrosshair::showCrosshairWhileRunning);
+    t.Method("UpdateAim", &PlayerCrosshair::UpdateAim);
+}
+
+void PlayerCrosshair::Start() { _player = TPSPlayer::Instance.get(); }
+
+void PlayerCrosshair::Update() {
+    if (const TPSPlayer* p = _player.get(); p && p->isAlive) UpdateAim();
+}
+
+bool PlayerCrosshair::IsEnemy(const GameObject* go) {
+    for (const Transform* t = go ? go->transform() : nullptr; t; t = t->parent()) {
+        const GameObject* at = t->gameObject();
+        if (at->GetComponent<ZombieAI>() || at->GetComponent<AISoldierScript>() || at->GetComponent<ShooterEnemy>() ||
+            at->GetComponent<Turret>() || at->GetComponent<ZombieDogAIController>())
+            return true;
+    }
+    return false;
+}
+
+void PlayerCrosshair::Set(bool enemy, bool peaceful) {
+    if (Image* e = enemyCrosshair.get()) e->SetEnabled(enemy);
+    if (Image* p = peacefulCrosshair.get()) p->SetEnabled(peaceful);
+}
+
+void PlayerCrosshair::UpdateAim() {
+    const TPSPlayer* p = _player.get();
+    if (!p) return;
+    if ((!showCrosshairWhileRunning && p->isRunning) || p->isUnarmed || p->isThrowing || p->isDriving ||
+        (p->isAiming && p->scopeIsFirstPerson)) {
+        Set(false, false);
+        return;
+    }
+    const bool enemy = IsEnemy(p->aimHit.get());
+    Set(enemy, !enemy);
+}
+
+}  // namespace uf
