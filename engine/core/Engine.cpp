@@ -167,7 +167,7 @@ void Engine::Frame(double realDeltaTime) {
 void Engine::EndOfFrame() {
     routines_.ResumeEndOfFrameWaits();
     for (auto& later : laterDestroys_)
-        if (later.target && later.due <= Time::time_ + 1e-6) {
+        if (later.target && later.due <= Time::time_ + Time::kDueSlack) {
             destroyQueue_.push_back(later.target);
             later.target = nullptr;
         }
