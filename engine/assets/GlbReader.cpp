@@ -42,7 +42,29 @@ public:
 
     bool Run(ModelData& out, std::string& error) {
         out.path = path_;
-        return Nodes(out, error) && Skins(out, error) && Meshes(out, error) && Clips(out, error);
+        if (!Nodes(out, error) || !Skins(out, error)) return false;
+        RigidSkin(out);
+        return Meshes(out, error) && Clips(out, error);
+    }
+
+    // A model animated by moving whole parts (a gun's slide and magazine) gets a skin of its
+    // parts, every part fully on its own node, so its clips play on bones like a character's.
+    void RigidSkin(ModelData& out) const {
+        if (!out.skins.empty() || gltf_.animations.empty()) return;
+        std::vector<char> joint(out.nodes.size(), 0);
+        for (std::size_t n = 0; n < out.nodes.size(); ++n) joint[n] = out.nodes[n].mesh >= 0;
+        for (const tinygltf::Animation& a : gltf_.animations)
+            for (const tinygltf::AnimationChannel& c : a.channels)
+                if (c.target_node >= 0 && static_cast<std::size_t>(c.target_node) < joint.size()) joint[static_cast<std::size_t>(c.target_node)] = 1;
+        ModelSkin skin;
+        const std::vector<glm::mat4> world = out.RestWorld();
+        for (const int n : out.parentFirst)
+            if (joint[static_cast<std::size_t>(n)]) {
+                skin.joints.push_back(n);
+                skin.inverseBind.push_back(glm::inverse(world[static_cast<std::size_t>(n)]));
+            }
+        if (skin.joints.empty() || skin.joints.size() > static_cast<std::size_t>(ModelData::kMaxJoints)) return;
+        out.skins.push_back(std::move(skin));
     }
 
 private:
@@ -140,11 +162,11 @@ private:
         return true;
     }
 
-    // The joint of the first skin that a rigid node hangs from, or -1.
+    // The joint of the first skin that a rigid node is or hangs from, or -1.
     static int JointAbove(const ModelData& model, int node) {
         if (model.skins.empty()) return -1;
         const std::vector<int>& joints = model.skins.front().joints;
-        for (int n = model.nodes[static_cast<std::size_t>(node)].parent; n >= 0; n = model.nodes[static_cast<std::size_t>(n)].parent)
+        for (int n = node; n >= 0; n = model.nodes[static_cast<std::size_t>(n)].parent)
             for (std::size_t j = 0; j < joints.size(); ++j)
                 if (joints[j] == n) return static_cast<int>(j);
         return -1;

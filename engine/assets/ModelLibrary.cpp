@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/assets/AssetPath.h"
 #include "engine/assets/GlbReader.h"
 
 namespace uf {
@@ -25,9 +26,7 @@ void ModelLibrary::Split(const std::string& nameOrPath, std::string& file, std::
 
 std::shared_ptr<const ModelData> ModelLibrary::Load(const std::string& path, const std::string& baseFolder,
                                                     std::string& error) {
-    std::filesystem::path full(path);
-    if (full.is_relative() && !baseFolder.empty()) full = std::filesystem::path(baseFolder) / full;
-    const std::string key = full.lexically_normal().string();
+    const std::string key = ResolveAssetPath(path, baseFolder);
     if (const auto it = models_.find(key); it != models_.end()) return it->second;
     if (const auto it = failures_.find(key); it != failures_.end()) {
         error = it->second;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/assets/AssetPath.h"
 #include "engine/assets/BuiltinPictures.h"
 #include "engine/assets/ImageDecoder.h"
 
@@ -36,12 +37,12 @@ int PictureLibrary::ResolveSprite(const std::string& sprite, const std::string& 
     named = false;
     if (BuiltinId(sprite) != kNone || IsFilePath(sprite)) return Resolve(sprite, baseFolder, error);
     named = true;
-    const std::filesystem::path file = std::filesystem::path(baseFolder) / ".." / "assets" / "ui" / (sprite + ".png");
+    const std::string file = ResolveAssetPath("assets/ui/" + sprite + ".png", baseFolder);
     if (!std::filesystem::exists(file)) {
-        error = "no picture \"" + sprite + "\" (" + file.lexically_normal().string() + ")";
+        error = "no picture \"" + sprite + "\" (" + file + ")";
         return kNone;
     }
-    return Resolve(file.string(), "", error);
+    return Resolve(file, "", error);
 }
 
 int PictureLibrary::Add(const std::string& name, RgbaImage image) {
@@ -57,9 +58,7 @@ int PictureLibrary::Resolve(const std::string& nameOrPath, const std::string& ba
         error = "no picture named";
         return kNone;
     }
-    std::filesystem::path path(nameOrPath);
-    if (path.is_relative() && !baseFolder.empty()) path = std::filesystem::path(baseFolder) / path;
-    const std::string key = path.lexically_normal().string();
+    const std::string key = ResolveAssetPath(nameOrPath, baseFolder);
     if (const auto it = byName_.find(key); it != byName_.end()) return it->second;
     if (const auto it = failures_.find(key); it != failures_.end()) {
         error = it->second;

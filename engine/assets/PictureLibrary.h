@@ -23,7 +23,7 @@ public:
     // or kNone with `error` set (naming the file and the reason).
     int Resolve(const std::string& nameOrPath, const std::string& baseFolder, std::string& error);
     // A UI sprite: a built-in name, a PNG path, or a picture name ("coin") that stands for
-    // ../assets/ui/NAME.png beside the scenes' folder. A name without such a file yet is kNone
+    // assets/ui/NAME.png of the project. A name without such a file yet is kNone
     // with `named` set, so that it can be drawn as a plain rect without an error.
     int ResolveSprite(const std::string& sprite, const std::string& baseFolder, std::string& error, bool& named);
     static bool IsFilePath(const std::string& nameOrPath);

@@ -1,5 +1,6 @@
 #include "game/weapons/HitMarker.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Image.h"
@@ -16,7 +17,7 @@ UF_REGISTER(HitMarker, Behaviour) {
 
 void HitMarker::Awake() {
     Instance = this;
-    if (Image* m = mark.get()) m->SetEnabled(false);
+    if (Image* m = mark.get()) m->gameObject()->SetActive(false);
 }
 
 void HitMarker::OnDestroy() {
@@ -26,13 +27,13 @@ void HitMarker::OnDestroy() {
 // Real time: a mark shown while aiming (the game slowed down) goes as quickly.
 void HitMarker::Show() {
     hideAt_ = Time::realtimeSinceStartup() + showTime;
-    if (Image* m = mark.get()) m->SetEnabled(true);
+    if (Image* m = mark.get()) m->gameObject()->SetActive(true);
 }
 
 void HitMarker::Update() {
     if (hideAt_ < 0.0f || Time::realtimeSinceStartup() < hideAt_) return;
     hideAt_ = -1.0f;
-    if (Image* m = mark.get()) m->SetEnabled(false);
+    if (Image* m = mark.get()) m->gameObject()->SetActive(false);
 }
 
 }  // namespace uf

@@ -36,8 +36,10 @@ bool PlayerCrosshair::IsEnemy(const GameObject* go) {
 }
 
 void PlayerCrosshair::Set(bool enemy, bool peaceful) {
-    if (Image* e = enemyCrosshair.get()) e->SetEnabled(enemy);
-    if (Image* p = peacefulCrosshair.get()) p->SetEnabled(peaceful);
+    // A crosshair is drawn in pieces below its image: the whole object goes on and off.
+    if (Image* e = enemyCrosshair.get(); e && e->gameObject()->activeSelf() != enemy) e->gameObject()->SetActive(enemy);
+    if (Image* p = peacefulCrosshair.get(); p && p->gameObject()->activeSelf() != peaceful)
+        p->gameObject()->SetActive(peaceful);
 }
 
 void PlayerCrosshair::UpdateAim() {

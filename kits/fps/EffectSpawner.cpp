@@ -34,6 +34,9 @@ ParticleSystem* EffectSpawner::PlayCopy(const ParticleSystem& model, const glm::
     fx->gravityModifier = model.gravityModifier;
     fx->maxParticles = model.maxParticles;
     fx->loop = false;
+    // It began a round with the defaults when it was added: start again with the model's.
+    fx->Stop();
+    fx->Clear();
     fx->Play();
     Object::Destroy(go, removeAfter);
     return fx;

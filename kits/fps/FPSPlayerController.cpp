@@ -21,6 +21,10 @@
 namespace uf {
 
 FPSPlayerController* FPSPlayerController::Instance = nullptr;
+std::function<void(bool)>& FPSPlayerController::pauseHook() {
+    static std::function<void(bool)> hook;  // made on first use, whatever the start-up order
+    return hook;
+}
 
 UF_REGISTER(FPSPlayerController, Behaviour) {
     t.Field("walkSpeed", &FPSPlayerController::walkSpeed);
@@ -103,9 +107,11 @@ void FPSPlayerController::Update() {
 void FPSPlayerController::ReadInputs() {
     inputs.usingMobileInputs = Input::State().touchMode();
     inputs.HandleInputs();
-    if (inputs.pauseInput && !pauseHeld_) {
-        if (Time::timeScale() > 0.0f) onPause.Invoke();
+    if (inputs.pauseInput && !pauseHeld_ && !isDead) {  // the dead cannot unfreeze the level
+        const bool pause = Time::timeScale() > 0.0f;
+        if (pause) onPause.Invoke();
         else onResume.Invoke();
+        if (pauseHook()) pauseHook()(pause);
     }
     pauseHeld_ = inputs.pauseInput;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/CustomEvents.h"
@@ -22,6 +24,9 @@ class FPSPlayerController : public Behaviour {
     UF_OBJECT(FPSPlayerController)
 public:
     static FPSPlayerController* Instance;
+    // The game's answer to the pause input (its level pauses or resumes); called beside the
+    // onPause / onResume events with true to pause, false to resume.
+    static std::function<void(bool pause)>& pauseHook();
 
     float walkSpeed = 4.0f;
     float runSpeed = 7.0f;

@@ -191,3 +191,27 @@ inline std::vector<std::uint8_t> CharacterModel(int joints, int boxesPerJoint) {
 }
 
 }  // namespace uf::testing
+
+namespace uf::testing {
+
+// A gun moved by whole parts, without a skin: "Gun" (a triangle) with a child "Slide" (a
+// triangle, 0.1 m up) and an empty "Muzzle" 0.5 m ahead; its clip "fire" pulls the slide 0.2 m
+// back along z over 0.1 s.
+inline std::vector<std::uint8_t> GunModel() {
+    GlbBuilder b;
+    const int positions = b.Floats({0, 0, 0, 0.1f, 0, 0, 0, 0, 0.3f}, "VEC3", 3);
+    const int times = b.Floats({0, 0.1f}, "SCALAR", 1);
+    const int places = b.Floats({0, 0.1f, 0, 0, 0.1f, -0.2f}, "VEC3", 3);
+    const nlohmann::json primitive = {{"attributes", {{"POSITION", positions}}}};
+    b.doc["meshes"] = {{{"name", "GunMesh"}, {"primitives", {primitive}}}, {{"name", "SlideMesh"}, {"primitives", {primitive}}}};
+    b.doc["nodes"] = {{{"name", "Gun"}, {"mesh", 0}, {"children", {1, 2}}},
+                      {{"name", "Slide"}, {"mesh", 1}, {"translation", {0, 0.1f, 0}}},
+                      {{"name", "Muzzle"}, {"translation", {0, 0, 0.5f}}}};
+    b.doc["scenes"] = {{{"nodes", {0}}}};
+    b.doc["animations"] = {{{"name", "fire"},
+                            {"samplers", {{{"input", times}, {"output", places}}}},
+                            {"channels", {{{"sampler", 0}, {"target", {{"node", 1}, {"path", "translation"}}}}}}}};
+    return b.Bytes();
+}
+
+}  // namespace uf::testing

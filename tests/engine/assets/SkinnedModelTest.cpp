@@ -190,3 +190,32 @@ TEST_F(SkinnedModel, AMissingClipIsLoggedNamingTheModel) {
 
 }  // namespace
 }  // namespace uf
+
+namespace uf {
+namespace {
+
+// Guns are animated by moving their parts; their clips play on the parts as bones.
+TEST(PartAnimatedModel, ClipsMoveTheWholePartsAndMarkersAreBones) {
+    const std::string path = ::testing::TempDir() + "/models/gun.glb";
+    testing::WriteFile(path, testing::GunModel());
+    Engine engine;
+    engine.BeginStaging("test", "", 0);
+    engine.CommitStaging();
+    GameObject* gun = GameObject::Create("Gun");
+    auto* renderer = gun->AddComponent<MeshRenderer>();
+    renderer->mesh = path;
+    ASSERT_GE(renderer->MeshId(), 0);
+    ASSERT_NE(renderer->Bone("Muzzle"), nullptr);
+    EXPECT_EQ(renderer->Bone("Muzzle")->position(), glm::vec3(0, 0, 0.5f));
+    auto* player = gun->AddComponent<Animation>();
+    AnimationClip fire;
+    fire.name = "fire";
+    fire.clip = "fire";
+    player->clips = {fire};
+    player->Play("fire");
+    for (int i = 0; i < 4; ++i) engine.Frame(0.05);
+    EXPECT_NEAR(glm::distance(renderer->Bone("Slide")->position(), glm::vec3(0, 0.1f, -0.2f)), 0.0f, 1e-5f);
+}
+
+}  // namespace
+}  // namespace uf

@@ -113,3 +113,30 @@ TEST_F(PlayerRunTest, AutoFireShootsWhileTheSightsRestOnAnEnemyOnly) {
 
 }  // namespace
 }  // namespace uf
+
+namespace uf {
+namespace {
+
+TEST_F(PlayerRunTest, EscapePausesTheLevelAndResumesIt) {
+    const std::string paused = (dir / "paused.json").string(), resumed = (dir / "resumed.json").string();
+    const json dump = Run("@frame 10 key down Escape\n"
+                          "@frame 11 key up Escape\n"
+                          "@frame 15 dump " + paused + "\n"
+                          "@frame 20 key down P\n"
+                          "@frame 21 key up P\n"
+                          "@frame 25 dump " + resumed + "\n"
+                          "@frame 30 key down Escape\n",
+                          40);
+    auto pausePanel = [](const json& d) {
+        const json* panel = FindObject(d["objects"], "/GameController/Screens/PausePanel");
+        return panel ? panel->at("active") : json();
+    };
+    EXPECT_EQ(json::parse(Read(paused))["timeScale"], 0.0) << log;
+    EXPECT_EQ(pausePanel(json::parse(Read(paused))), true);
+    EXPECT_EQ(json::parse(Read(resumed))["timeScale"], 1.0);
+    EXPECT_EQ(pausePanel(json::parse(Read(resumed))), false);
+    EXPECT_EQ(dump["timeScale"], 0.0);
+}
+
+}  // namespace
+}  // namespace uf
