@@ -76,9 +76,18 @@ void RenderSystem::SetRenderer(std::unique_ptr<Renderer> renderer) {
 
 void RenderSystem::OnRender() {
     const InputState& input = Input::State();
-    const glm::ivec2 size = renderer_->FixedSize().value_or(glm::ivec2(input.screenWidth(), input.screenHeight()));
-    BuildDrawList(frame_, size);
+    frameSize_ = renderer_->FixedSize().value_or(glm::ivec2(input.screenWidth(), input.screenHeight()));
+    frameStale_ = !renderer_->DrawsFrames();
+    if (!frameStale_) BuildDrawList(frame_, frameSize_);
     renderer_->Render(frame_);
+}
+
+const FrameDrawList& RenderSystem::LastFrame() const {
+    if (frameStale_) {
+        BuildDrawList(frame_, frameSize_);
+        frameStale_ = false;
+    }
+    return frame_;
 }
 
 Camera* RenderSystem::RenderCamera() const {

@@ -45,8 +45,9 @@ public:
     Camera* RenderCamera() const;
     // Gathers the scene for a viewport of this size (what OnRender does before drawing).
     void BuildDrawList(FrameDrawList& out, glm::ivec2 viewport) const;
-    // The list of the last frame drawn.
-    const FrameDrawList& LastFrame() const { return frame_; }
+    // The list of the last frame drawn. Behind a renderer that does not draw (headless), it is
+    // gathered only here, on request, from the scene as it stands.
+    const FrameDrawList& LastFrame() const;
 
     Roster<MeshRenderer> meshRenderers;
     Roster<Decal> decals;
@@ -65,7 +66,9 @@ private:
     std::unique_ptr<Renderer> renderer_;
     UiSource uiSource_;
     UiSource overlaySource_;
-    FrameDrawList frame_;
+    mutable FrameDrawList frame_;
+    mutable bool frameStale_ = false;  // frame_ was not gathered for the last frame
+    glm::ivec2 frameSize_{1, 1};       // the viewport of the last frame
 };
 
 }  // namespace uf

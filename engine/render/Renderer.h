@@ -15,6 +15,9 @@ public:
     // A renderer with a size of its own (an offscreen image); otherwise frames are gathered for
     // the input state's screen size.
     virtual std::optional<glm::ivec2> FixedSize() const { return std::nullopt; }
+    // False for a renderer that only counts frames: the render system then skips gathering the
+    // list until someone reads it, so headless runs pay nothing for drawing.
+    virtual bool DrawsFrames() const { return true; }
 };
 
 }  // namespace uf

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
 #include <glm/geometric.hpp>
 
 #include "engine/anim/Animation.h"
@@ -34,7 +37,9 @@ glm::vec3 LowerAt(float t) {
 class SkinnedModel : public ::testing::Test {
 protected:
     void SetUp() override {
-        path = ::testing::TempDir() + "/models/arm.glb";
+        // Per process: ctest runs these tests side by side, and a file rewritten under a reader
+        // is read half-written.
+        path = ::testing::TempDir() + "/models-" + std::to_string(::getpid()) + "/arm.glb";
         testing::WriteFile(path, testing::ArmModel());
         engine.BeginStaging("test", "", 0);
         engine.CommitStaging();
@@ -46,6 +51,7 @@ protected:
         renderer->mesh = path;
         renderer->MeshId();
     }
+    void TearDown() override { std::filesystem::remove_all(std::filesystem::path(path).parent_path()); }
     Animator* AddAnimator(std::vector<AnimatorState> states) {
         animator = arm->AddComponent<Animator>();
         animator->parameters = {{"go", AnimatorParameterType::Trigger}};

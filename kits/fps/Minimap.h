@@ -1,0 +1,59 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Color.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/TypeMacros.h"
+
+namespace uf {
+
+class GameObject;
+class RectTransform;
+class Transform;
+
+// Which tagged objects the minimap marks, and in what colour.
+struct MinimapIcon {
+    UF_RECORD(MinimapIcon)
+    std::string tag;
+    Color color = Color::White();
+};
+
+// The minimap in a corner of the HUD: the view of `minimapCamera`, a camera kept `height` above
+// the followed object (the player) and turned with it, looking down. Every active object with a
+// tag of `icons` gets a dot of its colour on this widget's rect, placed as that camera sees it
+// within `range` metres, and held on the rim when farther. The game's hook may rule objects out
+// (head colliders, things marked to have no icon).
+class Minimap : public Behaviour {
+    UF_OBJECT(Minimap)
+public:
+    Ref<Transform> minimapCamera;
+    Ref<Transform> follow;
+    std::vector<MinimapIcon> icons;
+    float iconSize = 1.5f;   // a dot's side, in tenths of the map's radius
+    float range = 30.0f;     // metres from the centre to the rim
+    float height = 40.0f;
+
+    // True for an object that must get no icon.
+    static std::function<bool(const GameObject&)>& skipHook();
+    // Where a world point shows on the map, in units of its radius (the rim at length 1).
+    glm::vec2 MapPoint(const glm::vec3& world) const;
+    int shownIcons() const { return shown_; }
+
+    void LateUpdate() override;
+    void CheckFields(ReadContext& ctx) const override;
+
+private:
+    void FollowTarget();
+    RectTransform* Dot(std::size_t index);
+
+    std::vector<Ref<GameObject>> dots_;
+    int shown_ = 0;
+};
+
+}  // namespace uf
