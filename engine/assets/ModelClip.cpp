@@ -4,12 +4,23 @@
 
 namespace uf {
 
+namespace {
+
+// Rotations are blended straight and normalised rather than along the sphere: between close keys
+// the two look the same, and this needs nothing but arithmetic and a square root, so every
+// platform (the desktop and the browser) turns the bones to exactly the same bits.
+glm::quat Nlerp(const glm::quat& a, glm::quat b, float s) {
+    if (glm::dot(a, b) < 0.0f) b = -b;
+    return glm::normalize(a * (1.0f - s) + b * s);
+}
+
+}  // namespace
+
 NodePose NodePose::Blend(const NodePose& a, const NodePose& b, float weight) {
     NodePose out;
     out.translation = glm::mix(a.translation, b.translation, weight);
     out.scale = glm::mix(a.scale, b.scale, weight);
-    const glm::quat target = glm::dot(a.rotation, b.rotation) < 0.0f ? -b.rotation : b.rotation;
-    out.rotation = glm::normalize(glm::slerp(a.rotation, target, weight));
+    out.rotation = Nlerp(a.rotation, b.rotation, weight);
     return out;
 }
 
@@ -41,9 +52,7 @@ void ModelClip::Sample(float time, std::vector<NodePose>& poses) const {
             Write(pose, c.path, glm::mix(c.values[i], c.values[i + 1], s));
             continue;
         }
-        glm::quat a = AsQuat(c.values[i]), b = AsQuat(c.values[i + 1]);
-        if (glm::dot(a, b) < 0.0f) b = -b;
-        pose.rotation = glm::normalize(glm::slerp(a, b, s));
+        pose.rotation = Nlerp(AsQuat(c.values[i]), AsQuat(c.values[i + 1]), s);
     }
 }
 

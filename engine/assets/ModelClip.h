@@ -13,7 +13,7 @@ struct NodePose {
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 scale{1.0f};
 
-    // Between two poses: position and scale straight, rotation the short way round.
+    // Between two poses: position, scale and rotation straight (the rotation normalised, the short way round).
     static NodePose Blend(const NodePose& a, const NodePose& b, float weight);
 };
 

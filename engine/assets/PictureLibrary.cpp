@@ -37,12 +37,17 @@ int PictureLibrary::ResolveSprite(const std::string& sprite, const std::string& 
     named = false;
     if (BuiltinId(sprite) != kNone || IsFilePath(sprite)) return Resolve(sprite, baseFolder, error);
     named = true;
+    // Every image asks every frame: a found sprite is remembered rather than looked for on disk.
+    std::string key = sprite + '\n' + baseFolder;
+    if (const auto it = sprites_.find(key); it != sprites_.end()) return it->second;
     const std::string file = ResolveAssetPath("assets/ui/" + sprite + ".png", baseFolder);
     if (!std::filesystem::exists(file)) {
         error = "no picture \"" + sprite + "\" (" + file + ")";
         return kNone;
     }
-    return Resolve(file, "", error);
+    const int id = Resolve(file, "", error);
+    if (id != kNone) sprites_.emplace(std::move(key), id);
+    return id;
 }
 
 int PictureLibrary::Add(const std::string& name, RgbaImage image) {

@@ -44,6 +44,7 @@ private:
     std::vector<Entry> pictures_;
     std::map<std::string, int> byName_;
     std::map<std::string, std::string> failures_;
+    std::map<std::string, int> sprites_;  // sprite names found, by name and scene folder
     int builtinCount_ = 0;
 };
 

@@ -376,7 +376,7 @@ def player(start):
 
 
 def controller(level_count):
-    guns = [f"@player/Main Camera/Guns/Gun{i}" for i in range(1, 7)]
+    guns = [f"@player/Main Camera/Guns/Gun{i}" for i in range(1, 12)]  # every gun slot of the player
     # Next in the scene: the end screen goes, and the level that is on goes off, which switches
     # the following level on (its cutscenes then walk the player on). Switched off from the last
     # to the first, so only the level that was on moves on.

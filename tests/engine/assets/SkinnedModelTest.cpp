@@ -23,13 +23,15 @@ namespace uf {
 namespace {
 
 constexpr float kDt = 0.125f;
-constexpr float kPi = 3.14159265f;
 
 // Where the arm's Lower joint stands `t` seconds into "bend", worked out by hand: Upper (at y = 1)
-// has turned 90 t degrees about the file's z axis, which is the other way round about ours since
-// the file's x is mirrored; Lower hangs 1 m above Upper before 0.5 s and 2 m after (a step key).
+// has turned about the file's z axis (the other way round about ours, the file's x being
+// mirrored) by the blend of its keys, no turn and a quarter turn, taken straight and normalised:
+// (0, 0, s sin 45, (1 - s) + s cos 45), so by 2 atan2(s sin 45, 1 - s + s cos 45); Lower hangs 1 m
+// above Upper before 0.5 s and 2 m after (a step key).
 glm::vec3 LowerAt(float t) {
-    const float angle = kPi * 0.5f * std::min(t, 1.0f);
+    const float s = std::min(t, 1.0f), c45 = std::sqrt(0.5f);
+    const float angle = 2.0f * std::atan2(s * c45, 1.0f - s + s * c45);
     const float offset = t < 0.5f ? 1.0f : 2.0f;
     return {offset * std::sin(angle), 1.0f + offset * std::cos(angle), 0.0f};
 }
