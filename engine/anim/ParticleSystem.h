@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Color.h"
+#include "engine/base/Color.h"
 
 namespace uf {
 

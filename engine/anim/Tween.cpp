@@ -6,15 +6,13 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/anim/AnimationSystem.h"
-#include "engine/core/MathUtil.h"
+#include "engine/base/MathUtil.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Time.h"
 
 namespace uf {
 
 namespace {
-
-// Frame lengths summed in floats land a hair short of the duration.
-constexpr double kEndSlack = 1e-6;
 
 // The punch's shape: one swing per half sine, fading linearly to 0; the swings against the
 // punch are scaled by the elasticity. Never beyond 1 in size.
@@ -48,7 +46,7 @@ TweenHandle Tween::Run(Object* life, float duration, Apply apply) {
 bool Tween::Step(float dt) {
     if (!IsActive()) return false;
     elapsed_ += dt;
-    if (elapsed_ + kEndSlack >= duration_) {
+    if (elapsed_ + Time::kDueSlack >= duration_) {
         done_ = true;
         apply_(1.0f);
         return false;

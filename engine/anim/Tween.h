@@ -3,7 +3,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/anim/TweenHandle.h"
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 
 namespace uf {
 

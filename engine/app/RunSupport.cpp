@@ -5,7 +5,7 @@
 
 #include "engine/app/LaunchOptions.h"
 #include "engine/app/StateDump.h"
-#include "engine/app/UrlOpener.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/LaunchSettings.h"

@@ -6,18 +6,11 @@
 #include <vector>
 
 // Our own static copy, PNG only: the decoder's failures stay in this file.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #define STBI_MAX_DIMENSIONS 16384
-#include "stb_image.h"
-#pragma GCC diagnostic pop
+#include <stb_image.h>
 
 namespace uf {
 

@@ -1,60 +1,47 @@
 #include "engine/audio/SynthClips.h"
 
 #include <algorithm>
-#include <array>
-
-#include "engine/audio/SynthCreatures.h"
-#include "engine/audio/SynthInterface.h"
-#include "engine/audio/SynthMusic.h"
-#include "engine/audio/SynthWeapons.h"
 
 namespace uf {
 namespace {
 
-struct Recipe {
-    const char* name;
-    SynthBuffer (*make)();
+struct Entry {
+    std::string name;
+    SynthClips::Recipe make;
 };
 
-constexpr std::array<Recipe, 16> kRecipes{{
-    {"gunshot_pistol", synth::GunshotPistol},
-    {"gunshot_rifle", synth::GunshotRifle},
-    {"gunshot_shotgun", synth::GunshotShotgun},
-    {"empty_click", synth::EmptyClick},
-    {"reload", synth::Reload},
-    {"knife_swing", synth::KnifeSwing},
-    {"explosion", synth::Explosion},
-    {"zombie_groan", synth::ZombieGroan},
-    {"zombie_scream", synth::ZombieScream},
-    {"dog_bark", synth::DogBark},
-    {"bite", synth::Bite},
-    {"footstep", synth::Footstep},
-    {"ui_click", synth::UiClick},
-    {"purchase", synth::Purchase},
-    {"music_menu", synth::MusicMenu},
-    {"ambience_level", synth::AmbienceLevel},
-}};
+// Made on first use: recipes register from static initialisers in any order of files.
+std::vector<Entry>& Recipes() {
+    static std::vector<Entry> recipes;
+    return recipes;
+}
 
-const Recipe* FindRecipe(std::string_view name) {
-    auto it = std::find_if(kRecipes.begin(), kRecipes.end(), [name](const Recipe& r) { return r.name == name; });
-    return it == kRecipes.end() ? nullptr : &*it;
+std::vector<std::string>& NameList() {
+    static std::vector<std::string> names;
+    return names;
+}
+
+const Entry* FindRecipe(std::string_view name) {
+    const auto& recipes = Recipes();
+    auto it = std::find_if(recipes.begin(), recipes.end(), [name](const Entry& r) { return r.name == name; });
+    return it == recipes.end() ? nullptr : &*it;
 }
 
 }  // namespace
 
-const std::vector<std::string>& SynthClips::Names() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> list;
-        for (const Recipe& r : kRecipes) list.emplace_back(r.name);
-        return list;
-    }();
-    return names;
+bool SynthClips::Register(const char* name, Recipe make) {
+    if (!make || FindRecipe(name)) return false;
+    Recipes().push_back({name, make});
+    NameList().emplace_back(name);
+    return true;
 }
+
+const std::vector<std::string>& SynthClips::Names() { return NameList(); }
 
 bool SynthClips::Has(std::string_view name) { return FindRecipe(name) != nullptr; }
 
 std::shared_ptr<const AudioClip> SynthClips::Generate(std::string_view name) {
-    const Recipe* recipe = FindRecipe(name);
+    const Entry* recipe = FindRecipe(name);
     return recipe ? recipe->make().ToClip(recipe->name) : nullptr;
 }
 

@@ -7,17 +7,23 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/SynthBuffer.h"
 
 namespace uf {
 
-// The game's sounds made in code: each name has a fixed recipe and seed, so every generation is
-// identical bit for bit. Get builds a clip the first time it is asked for and then hands out the
-// same shared clip; Generate always builds a new one. Main thread only.
+// Sounds made in code, by name. The engine holds only the building blocks (SynthKit); the game
+// registers its recipes (game/audio/SoundRecipes), each with a fixed seed so that every
+// generation is identical bit for bit. Get builds a clip the first time it is asked for and then
+// hands out the same shared clip; Generate always builds a new one. Main thread only.
 class SynthClips {
 public:
-    // "gunshot_pistol", "gunshot_rifle", "gunshot_shotgun", "empty_click", "reload",
-    // "knife_swing", "explosion", "zombie_groan", "zombie_scream", "dog_bark", "bite",
-    // "footstep", "ui_click", "purchase", "music_menu" (loop), "ambience_level" (loop).
+    using Recipe = SynthBuffer (*)();
+
+    // Adds a recipe under `name` (from a static initialiser); a name taken already keeps its
+    // first recipe and false is returned.
+    static bool Register(const char* name, Recipe make);
+
+    // The registered names, in registration order.
     static const std::vector<std::string>& Names();
     static bool Has(std::string_view name);
     // A fresh clip, or nullptr for an unknown name.

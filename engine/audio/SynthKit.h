@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/audio/SynthBuffer.h"
-#include "engine/audio/Xorshift32.h"
+#include "engine/base/Xorshift32.h"
 
 // Layers the sound recipes are built from. Times are in seconds from the start of the buffer;
 // every layer is added to all channels of the buffer.

@@ -5,12 +5,9 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Debug.h"
 #include "engine/reflect/TypeInfo.h"
+#include "engine/core/Time.h"
 
 namespace uf {
-
-namespace {
-constexpr double kTimeEpsilon = 1e-6;
-}
 
 void DelayedCalls::Add(Behaviour* owner, const std::string& method, double due, float repeatRate) {
     calls_.push_back({owner, owner, method, due, repeatRate, nextSeq_++});
@@ -41,7 +38,7 @@ void DelayedCalls::RunDue(double gameTime) {
     std::erase_if(calls_, [](const Call& c) { return c.cancelled || !c.owner; });
     std::vector<std::uint64_t> due;
     for (const Call& c : calls_)
-        if (c.due <= gameTime + kTimeEpsilon) due.push_back(c.seq);
+        if (c.due <= gameTime + Time::kDueSlack) due.push_back(c.seq);
     if (due.empty()) return;
     auto bySeq = [&](std::uint64_t seq) -> Call* {
         for (Call& c : calls_)

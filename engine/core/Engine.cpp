@@ -43,8 +43,10 @@ Engine::Engine(Options options) {
         std::abort();
     }
     current = this;
+    ObjectWorld::SetCurrent(this);
     Time::Reset(options.fixedDeltaTime);
     Random::InitState(options.seed);
+    TypeRegistry::Instance().ResetStatics();
     Debug::Clear();
     Input::Reset();
     dontDestroy_ = std::make_unique<Scene>();
@@ -63,6 +65,7 @@ Engine::~Engine() {
         for (GameObject* root : std::vector<GameObject*>(scene->roots_)) DeleteTree(root);
     for (GameObject* root : std::vector<GameObject*>(dontDestroy_->roots_)) DeleteTree(root);
     systems_.clear();
+    ObjectWorld::SetCurrent(nullptr);
     current = nullptr;
 }
 
@@ -164,7 +167,7 @@ void Engine::Frame(double realDeltaTime) {
 void Engine::EndOfFrame() {
     routines_.ResumeEndOfFrameWaits();
     for (auto& later : laterDestroys_)
-        if (later.target && later.due <= Time::time_ + 1e-6) {
+        if (later.target && later.due <= Time::time_ + Time::kDueSlack) {
             destroyQueue_.push_back(later.target);
             later.target = nullptr;
         }

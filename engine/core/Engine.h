@@ -9,8 +9,9 @@
 
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/base/ObjectWorld.h"
+#include "engine/base/Ref.h"
 #include "engine/core/FrameProfile.h"
-#include "engine/core/Ref.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
 
@@ -24,7 +25,7 @@ class TypeInfo;
 
 // The running world: loaded scenes and their objects, the frame loop, routines and delayed
 // calls. One engine exists at a time; the static facades (Time, SceneManager, ...) reach it.
-class Engine {
+class Engine final : public ObjectWorld {
 public:
     struct Options {
         std::uint64_t seed = 1;
@@ -63,8 +64,8 @@ public:
     Component* AddComponent(GameObject* go, const TypeInfo& type);
     void SetActive(GameObject* go, bool value);
     void SetEnabled(Behaviour* b, bool value);
-    void Destroy(Object* target, float delay);
-    void DontDestroyOnLoad(Object* target);
+    void Destroy(Object* target, float delay) override;
+    void DontDestroyOnLoad(Object* target) override;
     void OnParentChanged(GameObject* go);
     void ForEachObject(const std::function<void(GameObject&)>& fn, bool includeInactive) const;
     GameObject* FindByPath(const std::string& path) const;

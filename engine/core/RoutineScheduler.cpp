@@ -7,10 +7,6 @@
 
 namespace uf {
 
-namespace {
-constexpr double kTimeEpsilon = 1e-6;  // frame times are sums of floats; due means "due within a hair"
-}
-
 bool Routine::promise_type::Awaiter::await_suspend(std::coroutine_handle<>) noexcept {
     return Engine::Current().Routines().Suspend(*promise->state, kind, value, routine);
 }
@@ -148,7 +144,7 @@ void RoutineScheduler::ResumeFrameAndTimeWaits(std::uint64_t frame, double gameT
         return false;
     });
     ResumeWhere([&](const RoutineState& r) {
-        return r.wait == WaitKind::Seconds && r.waitFrame <= frame && r.resumeAt <= gameTime + kTimeEpsilon;
+        return r.wait == WaitKind::Seconds && r.waitFrame <= frame && r.resumeAt <= gameTime + Time::kDueSlack;
     });
 }
 

@@ -6,6 +6,11 @@ namespace uf {
 // The engine's clock. Game time runs at the time scale; real time does not.
 class Time {
 public:
+    // Times are sums of frame lengths, which land a hair off the exact figure: whatever falls
+    // due at a time (waits, delayed calls, tween ends, ad timers) counts as due within this much,
+    // so a wait of 2 s started at a frame boundary ends exactly 120 frames of 1/60 s later.
+    static constexpr double kDueSlack = 1e-6;
+
     static float time() { return static_cast<float>(time_); }
     static double timeAsDouble() { return time_; }
     static float deltaTime() { return inFixedStep_ ? fixedDeltaTime_ : deltaTime_; }

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/core/MathUtil.h"
+#include "engine/base/MathUtil.h"
 
 namespace uf {
 

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Color.h"
-#include "engine/core/Ref.h"
+#include "engine/base/Color.h"
+#include "engine/base/Ref.h"
 #include "engine/reflect/FieldCodec.h"
 #include "engine/reflect/TypeInfo.h"
 

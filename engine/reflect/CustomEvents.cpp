@@ -1,6 +1,6 @@
 #include "engine/reflect/CustomEvents.h"
 
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 
 namespace uf {
 

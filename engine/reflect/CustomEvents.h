@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/reflect/Codecs.h"
 #include "engine/reflect/Operation.h"
 

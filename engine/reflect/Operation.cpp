@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 
 namespace uf {
 

@@ -99,9 +99,12 @@ public:
         info_.routines.push_back({name, [fn](Object* self) { return (Self(self)->*fn)(); }});
         return *this;
     }
+    // A class-wide value: shown in dumps and put back to the value it has now (its constant
+    // initial value, since registration runs at start-up) whenever a new engine starts.
     template <class T>
     TypeBuilder& Static(const char* name, T* value) {
-        TypeRegistry::Instance().AddStatic({info_.name + "." + name, &CodecFor<T>(), value});
+        TypeRegistry::Instance().AddStatic(
+            {info_.name + "." + name, &CodecFor<T>(), value, [value, initial = *value] { *value = initial; }});
         return *this;
     }
 

@@ -1,8 +1,5 @@
 #include "engine/reflect/TypeInfo.h"
 
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
 
 namespace uf {
 
@@ -24,9 +21,17 @@ bool TypeInfo::IsA(const TypeInfo& other) const {
     return false;
 }
 
-bool TypeInfo::IsComponent() const { return IsA(Component::StaticType()); }
-bool TypeInfo::IsTransform() const { return IsA(Transform::StaticType()); }
-bool TypeInfo::IsGameObject() const { return IsA(GameObject::StaticType()); }
+// The object model's roots are known here by their registered names, which are unique, so the
+// registry needs nothing from the object model built on it.
+bool TypeInfo::DerivesFrom(const char* rootName) const {
+    for (const TypeInfo* t = this; t; t = t->base)
+        if (t->name == rootName) return true;
+    return false;
+}
+
+bool TypeInfo::IsComponent() const { return DerivesFrom("Component"); }
+bool TypeInfo::IsTransform() const { return DerivesFrom("Transform"); }
+bool TypeInfo::IsGameObject() const { return DerivesFrom("GameObject"); }
 
 const FieldInfo* TypeInfo::FindField(const std::string& fieldName) const {
     for (const TypeInfo* t = this; t; t = t->base)
@@ -64,6 +69,11 @@ void TypeRegistry::Add(const TypeInfo* type) { types_[type->name] = type; }
 void TypeRegistry::AddStatic(StaticInfo info) {
     std::string key = info.name;
     statics_[key] = std::move(info);
+}
+
+void TypeRegistry::ResetStatics() const {
+    for (const auto& [name, info] : statics_)
+        if (info.reset) info.reset();
 }
 
 const TypeInfo* TypeRegistry::Find(const std::string& name) const {

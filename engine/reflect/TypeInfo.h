@@ -52,6 +52,8 @@ public:
     bool IsComponent() const;
     bool IsTransform() const;
     bool IsGameObject() const;
+    // True when this type or one of its bases is registered under `rootName`.
+    bool DerivesFrom(const char* rootName) const;
 
     // Lookups walk from this type up through its bases.
     const FieldInfo* FindField(const std::string& fieldName) const;
@@ -66,6 +68,7 @@ struct StaticInfo {
     std::string name;
     const FieldCodec* codec = nullptr;
     void* address = nullptr;
+    std::function<void()> reset;  // back to the value at process start
 };
 
 class TypeRegistry {
@@ -76,6 +79,9 @@ public:
     const TypeInfo* Find(const std::string& name) const;
     const std::map<std::string, const TypeInfo*>& Types() const { return types_; }
     const std::map<std::string, StaticInfo>& Statics() const { return statics_; }
+    // Every class-wide value back to what it was at process start: a new engine run begins
+    // from there, as a new process of the game would.
+    void ResetStatics() const;
 
 private:
     std::map<std::string, const TypeInfo*> types_;

@@ -4,7 +4,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Color.h"
+#include "engine/base/Color.h"
 #include "engine/render/Ray.h"
 #include "engine/render/Roster.h"
 

@@ -3,7 +3,7 @@
 
 #include "engine/anim/Skeleton.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/Color.h"
+#include "engine/base/Color.h"
 #include "engine/render/Roster.h"
 
 namespace uf {

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
-#include "engine/core/Color.h"
+#include "engine/base/Color.h"
 #include "engine/render/FogMode.h"
 #include "engine/render/Roster.h"
 

@@ -2,8 +2,8 @@
 #include <optional>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Color.h"
-#include "engine/core/Ref.h"
+#include "engine/base/Color.h"
+#include "engine/base/Ref.h"
 #include "engine/ui/UiRect.h"
 
 namespace uf {

@@ -5,7 +5,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/PointerKey.h"
 

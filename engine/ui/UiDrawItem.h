@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/Color.h"
+#include "engine/base/Color.h"
 #include "engine/ui/UiRect.h"
 
 namespace uf {

@@ -5,7 +5,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/EngineSystem.h"
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/ScriptedPointers.h"
 #include "engine/ui/UiDrawItem.h"

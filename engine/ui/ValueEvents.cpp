@@ -1,6 +1,6 @@
 #include "engine/ui/ValueEvents.h"
 
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 
 namespace uf {
 

@@ -3,7 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Objects.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "game/menu/MainMenuControllerScript.h"
+#include "game/ads/RewardedVideoReceiver.h"
 #include "kits/adservice/AdService.h"
 
 namespace uf {
@@ -57,7 +57,7 @@ void LogOutcome(const char* kindName, AdEvent event, const std::string& error) {
 
 // The reward belongs to the menu: in a level scene there is no menu and nothing is paid.
 void PayMenuReward() {
-    if (auto* menu = FindObjectOfType<MainMenuControllerScript>()) menu->OnRewardComplete();
+    if (auto* receiver = FindObjectOfType<RewardedVideoReceiver>()) receiver->OnRewardComplete();
 }
 
 }  // namespace

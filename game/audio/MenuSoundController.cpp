@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "game/audio/SoundSwitch.h"
-#include "game/menu/ProgressKeys.h"
+#include "game/progress/ProgressKeys.h"
 #include "engine/core/Required.h"
 
 namespace uf {

@@ -1,7 +1,7 @@
 #include "game/audio/SoundSwitch.h"
 
 #include "engine/prefs/PlayerPrefs.h"
-#include "game/menu/ProgressKeys.h"
+#include "game/progress/ProgressKeys.h"
 
 namespace uf {
 

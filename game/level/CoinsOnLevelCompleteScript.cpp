@@ -4,7 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/level/GameControllerScript.h"
 #include "engine/core/Required.h"
-#include "game/menu/ProgressKeys.h"
+#include "game/progress/ProgressKeys.h"
 
 namespace uf {
 

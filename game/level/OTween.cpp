@@ -135,9 +135,9 @@ OTween::Value OTween::EndValue() const {
 
 void OTween::Update() {
     if (!isStart || IsDestroyPending()) return;
-    // Real time is a sum of frame lengths: a microsecond of slack ends a slide on its frame.
+    // Real time is a sum of frame lengths: the slack ends a slide on its frame.
     const double elapsed = Time::realtimeAsDouble() - startedAt_;
-    if (elapsed + 1e-6 < duration) {
+    if (elapsed + Time::kDueSlack < duration) {
         const Value v = CurrentValue(static_cast<float>(elapsed));
         Send(target.get(), updateCallBack, &v);
         return;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/reflect/Codecs.h"
 #include "game/level/OTweenVectorReceiver.h"
 

@@ -1,14 +1,3 @@
 #pragma once
-#include <string>
-
-namespace uf {
-
-// Fixed texts shared by the menu and the levels.
-class Constants {
-public:
-    // The stored key of the checkpoint level to continue from; every access to it takes the
-    // text from here.
-    static const std::string LevelToRestartFrom;
-};
-
-}  // namespace uf
+// Moved to game/progress (the stored progress every subsystem shares); kept for older includes.
+#include "game/progress/Constants.h"

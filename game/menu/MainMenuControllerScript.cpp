@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/app/UrlOpener.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -17,7 +17,7 @@
 #include "game/menu/GunButtonScript.h"
 #include "game/menu/LevelButtonScript.h"
 #include "game/menu/MenuSceneCheck.h"
-#include "game/menu/ProgressKeys.h"
+#include "game/progress/ProgressKeys.h"
 #include "engine/core/Required.h"
 #include "game/player/MoveBetweenPointsHelperScript.h"
 #include "game/weapons/WeaponHelperScript.h"

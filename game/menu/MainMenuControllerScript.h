@@ -3,8 +3,9 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/reflect/CustomEvents.h"
+#include "game/ads/RewardedVideoReceiver.h"
 
 namespace uf {
 
@@ -18,7 +19,7 @@ class WeaponHelperScript;
 // rewarded video, lists the open levels of the chosen environment and starts play. Its two
 // class-wide values carry the choice of environment and level into the level scenes and live
 // for the whole process.
-class MainMenuControllerScript : public Behaviour {
+class MainMenuControllerScript : public Behaviour, public RewardedVideoReceiver {
     UF_OBJECT(MainMenuControllerScript)
 public:
     static constexpr int kPriceFactor = 3;
@@ -84,7 +85,7 @@ public:
     void ShowInterstitial();
     void OnClickWatchReward();
     // A rewarded video was shown while the menu is loaded: pays kRewardCoins.
-    void OnRewardComplete();
+    void OnRewardComplete() override;
     void OnClickRateUs();
     void OnClickPrivacyPolicy();
     void OnClickAppQuit();

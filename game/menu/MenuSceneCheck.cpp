@@ -1,6 +1,6 @@
 #include "game/menu/MenuSceneCheck.h"
 
-#include "engine/app/UrlOpener.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/core/GameObject.h"
 #include "engine/reflect/FieldCodec.h"
 #include "engine/ui/Slider.h"

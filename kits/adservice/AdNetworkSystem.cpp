@@ -10,7 +10,6 @@ namespace uf {
 UF_ENGINE_SYSTEM(AdNetworkSystem, 900);
 
 namespace {
-constexpr double kDueSlack = 1e-6;  // real time is a sum of frame lengths
 constexpr AdKind kKinds[] = {AdKind::Banner, AdKind::Interstitial, AdKind::RewardedVideo};
 bool IsFullScreen(AdKind kind) { return kind != AdKind::Banner; }
 }  // namespace
@@ -58,7 +57,7 @@ void AdNetworkSystem::AdvanceLoad(AdKind kind, double now) {
     AdSlot& slot = Slot(kind);
     if (slot.state != State::Loading) return;
     const double wait = slot.retry ? config_.retryDelay : config_.loadDelay;
-    if (now + kDueSlack < slot.since + wait) return;
+    if (now + Time::kDueSlack < slot.since + wait) return;
     // The draw is made for every load, so the sequence does not depend on the fill rate.
     const bool filled = static_cast<double>(fill_.Unit()) < FillRate();
     if (!filled) {
@@ -79,7 +78,7 @@ void AdNetworkSystem::AdvanceShow(AdKind kind, double now) {
         }
         return;
     }
-    if (slot.state != State::Showing || now + kDueSlack < slot.since + DurationOf(kind)) return;
+    if (slot.state != State::Showing || now + Time::kDueSlack < slot.since + DurationOf(kind)) return;
     if (kind == AdKind::RewardedVideo) Post(kind, AdEvent::Finished);
     Close(kind);
 }

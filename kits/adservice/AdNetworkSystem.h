@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/Xorshift32.h"
+#include "engine/base/Xorshift32.h"
 #include "engine/core/EngineSystem.h"
 #include "kits/adservice/AdService.h"
 

@@ -17,10 +17,6 @@ namespace uf {
 // After the network (900), which closes ads at the frame start, and before drawing (1000).
 UF_ENGINE_SYSTEM(AdPanelSystem, 950);
 
-namespace {
-constexpr double kSecondSlack = 1e-6;  // real time is a sum of frame lengths
-}  // namespace
-
 const char* AdPanelSystem::TitleFor(AdKind kind) {
     return kind == AdKind::RewardedVideo ? "Rewarded video" : "Advertisement";
 }
@@ -66,7 +62,7 @@ double AdPanelSystem::DurationOf(AdKind kind) {
 std::optional<int> AdPanelSystem::SecondsLeft() const {
     if (!shown_) return std::nullopt;
     const double left = shown_->duration - (Time::realtimeAsDouble() - shown_->since);
-    return static_cast<int>(std::max(0.0, std::ceil(left - kSecondSlack)));
+    return static_cast<int>(std::max(0.0, std::ceil(left - Time::kDueSlack)));
 }
 
 void AdPanelSystem::ShowBanner(bool showing) {

@@ -15,6 +15,7 @@
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/reflect/TypeInfo.h"
 #include "engine/scene/ProjectFile.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/Text.h"
@@ -53,16 +54,7 @@ protected:
 
     // What a new process starts with.
     static void ResetProcess() {
-        MainMenuControllerScript::GameEnviroment = 0;
-        MainMenuControllerScript::SelectedLevel = 0;
-        MoveBetweenPointsHelperScript::LevelToRestartFrom = 0;
-        AdManager::firstTime = true;
-        AdManager::admanagerInstance = nullptr;
-        MainMenuAudioManager::Instance = nullptr;
-        AdManager::InGameReward = false;
-        GameControllerScript::HeadShotCount = 0;
-        GameControllerScript::AdCounter = 0;
-        OTween::tweens.clear();
+        TypeRegistry::Instance().ResetStatics();
         Time::SetTimeScale(1.0f);
         AdService::ClearFillOverride();
         if (PlayerPrefs::IsOpen()) PlayerPrefs::Close(false);

@@ -2,7 +2,7 @@
 #include "engine/anim/AnimationCurve.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
-#include "engine/core/MathUtil.h"
+#include "engine/base/MathUtil.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/CustomEvents.h"
 #include "engine/reflect/TypeBuilder.h"

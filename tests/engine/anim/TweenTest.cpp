@@ -2,7 +2,7 @@
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Tween.h"
-#include "engine/core/MathUtil.h"
+#include "engine/base/MathUtil.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "tests/engine/anim/AnimTestSupport.h"

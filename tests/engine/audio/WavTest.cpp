@@ -8,7 +8,7 @@
 
 #include "engine/audio/WavReader.h"
 #include "engine/audio/WavWriter.h"
-#include "engine/audio/Xorshift32.h"
+#include "engine/base/Xorshift32.h"
 #include "tests/engine/audio/TestClips.h"
 
 namespace uf {

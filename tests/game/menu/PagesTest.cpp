@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/app/UrlOpener.h"
+#include "engine/platform/UrlOpener.h"
 #include "tests/game/menu/MenuFixture.h"
 
 namespace uf {

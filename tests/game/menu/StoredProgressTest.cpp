@@ -4,8 +4,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "game/menu/Constants.h"
-#include "game/menu/ProgressKeys.h"
+#include "game/progress/Constants.h"
+#include "game/progress/ProgressKeys.h"
 #include "tests/game/GameFixture.h"
 
 namespace uf {

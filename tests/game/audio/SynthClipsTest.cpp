@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "game/audio/SoundRecipes.h"
+#include "game/audio/SynthInterface.h"
 #include "tests/engine/audio/SignalAnalysis.h"
 
 namespace uf {
@@ -59,6 +61,16 @@ TEST(SynthClipsTest, OffersTheGamesSounds) {
     EXPECT_FALSE(SynthClips::Has("bark"));
     EXPECT_EQ(Library().Get("no_such_sound"), nullptr);
     EXPECT_EQ(SynthClips::Generate(""), nullptr);
+}
+
+// The game's recipes are registered before main; a name already taken keeps its first recipe.
+TEST(SynthClipsTest, ANameTakenKeepsItsFirstRecipe) {
+    EXPECT_TRUE(SoundRecipes::Registered());
+    const std::uint64_t bite = HashOf(*SynthClips::Generate("bite"));
+    EXPECT_FALSE(SynthClips::Register("bite", synth::UiClick));
+    EXPECT_FALSE(SynthClips::Register("silence", nullptr));
+    EXPECT_EQ(HashOf(*SynthClips::Generate("bite")), bite);
+    EXPECT_FALSE(SynthClips::Has("silence"));
 }
 
 TEST(SynthClipsTest, GetMakesEachClipOnceAndShares) {

@@ -1,7 +1,7 @@
-#include "game/menu/ProgressKeys.h"
+#include "game/progress/ProgressKeys.h"
 
 #include "engine/prefs/PlayerPrefs.h"
-#include "game/menu/Constants.h"
+#include "game/progress/Constants.h"
 
 namespace uf {
 

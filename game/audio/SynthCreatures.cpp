@@ -1,4 +1,4 @@
-#include "engine/audio/SynthCreatures.h"
+#include "game/audio/SynthCreatures.h"
 
 #include <algorithm>
 #include <cmath>

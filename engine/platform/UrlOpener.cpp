@@ -1,4 +1,4 @@
-#include "engine/app/UrlOpener.h"
+#include "engine/platform/UrlOpener.h"
 
 #include <fcntl.h>
 #include <spawn.h>

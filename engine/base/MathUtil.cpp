@@ -1,4 +1,4 @@
-#include "engine/core/MathUtil.h"
+#include "engine/base/MathUtil.h"
 
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>

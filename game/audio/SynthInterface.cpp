@@ -1,4 +1,4 @@
-#include "engine/audio/SynthInterface.h"
+#include "game/audio/SynthInterface.h"
 
 #include "engine/audio/SynthKit.h"
 

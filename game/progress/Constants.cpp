@@ -1,4 +1,4 @@
-#include "game/menu/Constants.h"
+#include "game/progress/Constants.h"
 
 namespace uf {
 

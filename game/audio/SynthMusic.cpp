@@ -1,4 +1,4 @@
-#include "engine/audio/SynthMusic.h"
+#include "game/audio/SynthMusic.h"
 
 #include <array>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/audio/SynthWeapons.h"
+#include "game/audio/SynthWeapons.h"
 
 #include <cmath>
 

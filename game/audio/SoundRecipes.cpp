@@ -1,0 +1,51 @@
+#include "game/audio/SoundRecipes.h"
+
+#include <array>
+
+#include "engine/audio/SynthClips.h"
+#include "game/audio/SynthCreatures.h"
+#include "game/audio/SynthInterface.h"
+#include "game/audio/SynthMusic.h"
+#include "game/audio/SynthWeapons.h"
+
+namespace uf {
+namespace {
+
+struct Recipe {
+    const char* name;
+    SynthClips::Recipe make;
+};
+
+// In this order, which is the order SynthClips lists them.
+constexpr std::array<Recipe, 16> kRecipes{{
+    {"gunshot_pistol", synth::GunshotPistol},
+    {"gunshot_rifle", synth::GunshotRifle},
+    {"gunshot_shotgun", synth::GunshotShotgun},
+    {"empty_click", synth::EmptyClick},
+    {"reload", synth::Reload},
+    {"knife_swing", synth::KnifeSwing},
+    {"explosion", synth::Explosion},
+    {"zombie_groan", synth::ZombieGroan},
+    {"zombie_scream", synth::ZombieScream},
+    {"dog_bark", synth::DogBark},
+    {"bite", synth::Bite},
+    {"footstep", synth::Footstep},
+    {"ui_click", synth::UiClick},
+    {"purchase", synth::Purchase},
+    {"music_menu", synth::MusicMenu},
+    {"ambience_level", synth::AmbienceLevel},
+}};
+
+bool RegisterAll() {
+    bool all = true;
+    for (const Recipe& r : kRecipes) all = SynthClips::Register(r.name, r.make) && all;
+    return all;
+}
+
+const bool registered = RegisterAll();
+
+}  // namespace
+
+bool SoundRecipes::Registered() { return registered; }
+
+}  // namespace uf

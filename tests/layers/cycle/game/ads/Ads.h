@@ -1,0 +1,3 @@
+#pragma once
+// The ads pay the menu directly...
+#include "game/menu/Menu.h"

@@ -1,0 +1,3 @@
+#pragma once
+// ...and the menu calls the ads: the two folders include each other.
+#include "game/ads/Ads.h"

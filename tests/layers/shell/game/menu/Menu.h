@@ -1,0 +1,3 @@
+#pragma once
+// Game code reaching into the program shell: refused.
+#include "engine/app/Runner.h"

@@ -1,0 +1,3 @@
+#pragma once
+// An engine file that reaches up into the game: refused.
+#include "game/menu/Menu.h"
