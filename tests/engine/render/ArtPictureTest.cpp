@@ -23,19 +23,8 @@ namespace uf {
 namespace {
 
 // Offscreen pictures of the model, picture and effect drawing, checked at chosen pixels.
-class ArtPicture : public ::testing::Test {
+class ArtPicture : public OffscreenScene {
 protected:
-    static constexpr glm::ivec2 kSize{160, 120};
-    void SetUp() override {
-        engine.BeginStaging("t", "", 0);
-        engine.CommitStaging();
-        Input::State().SetScreenSize(kSize.x, kSize.y);
-        camera = GameObject::Create("Eye")->AddComponent<Camera>();
-        camera->isMain = true;
-        camera->backgroundColor = {0, 0, 0, 1};
-        settings = GameObject::Create("Settings")->AddComponent<RenderSettings>();
-        settings->ambientLight = Color::White();
-    }
     Picture Draw() {
         engine.Frame(1.0 / 60);
         return RenderPicture(engine, kSize).value_or(Picture{});
@@ -57,9 +46,6 @@ protected:
         const glm::vec3 s = camera->WorldToScreenPoint(world);
         return p.At(static_cast<int>(s.x), kSize.y - 1 - static_cast<int>(s.y));
     }
-    Engine engine;
-    Camera* camera = nullptr;
-    RenderSettings* settings = nullptr;
 };
 
 TEST_F(ArtPicture, AModelsPictureIsDrawnTheRightWayRound) {

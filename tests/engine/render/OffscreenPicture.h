@@ -5,6 +5,10 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/RenderSystem.h"
 
@@ -23,6 +27,25 @@ inline std::optional<Picture> RenderPicture(Engine& engine, glm::ivec2 size) {
     renderer->Render(frame);
     return renderer->Read();
 }
+
+// A small offscreen scene: an engine run, a main camera on black and white ambient light.
+class OffscreenScene : public ::testing::Test {
+protected:
+    static constexpr glm::ivec2 kSize{160, 120};
+    void SetUp() override {
+        engine.BeginStaging("t", "", 0);
+        engine.CommitStaging();
+        Input::State().SetScreenSize(kSize.x, kSize.y);
+        camera = GameObject::Create("Eye")->AddComponent<Camera>();
+        camera->isMain = true;
+        camera->backgroundColor = {0, 0, 0, 1};
+        settings = GameObject::Create("Settings")->AddComponent<RenderSettings>();
+        settings->ambientLight = Color::White();
+    }
+    Engine engine;
+    Camera* camera = nullptr;
+    RenderSettings* settings = nullptr;
+};
 
 // A pixel near a colour, channel by channel.
 inline ::testing::AssertionResult Near(glm::ivec3 got, glm::ivec3 want, int tolerance) {

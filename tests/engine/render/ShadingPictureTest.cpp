@@ -15,19 +15,8 @@ namespace uf {
 
 // Small scenes drawn offscreen with full ambient light and no sun, so a surface shows its own
 // colour and only fog and blending change it.
-class ShadingPictureTest : public ::testing::Test {
+class ShadingPictureTest : public OffscreenScene {
 protected:
-    static constexpr glm::ivec2 kSize{160, 120};
-    void SetUp() override {
-        engine.BeginStaging("t", "", 0);
-        engine.CommitStaging();
-        Input::State().SetScreenSize(kSize.x, kSize.y);
-        camera = GameObject::Create("Eye")->AddComponent<Camera>();
-        camera->isMain = true;
-        camera->backgroundColor = {0, 0, 0, 1};
-        settings = GameObject::Create("Settings")->AddComponent<RenderSettings>();
-        settings->ambientLight = Color::White();
-    }
     MeshRenderer* Cube(glm::vec3 at, Color color, glm::vec3 scale = glm::vec3(1)) {
         GameObject* go = GameObject::Create("Cube");
         go->transform()->localPosition = at;
@@ -41,9 +30,6 @@ protected:
         const auto picture = RenderPicture(engine, kSize);
         return picture ? picture->At(kSize.x / 2, kSize.y / 2) : glm::ivec3(-1);
     }
-    Engine engine;
-    Camera* camera = nullptr;
-    RenderSettings* settings = nullptr;
 };
 
 struct FogCase {
