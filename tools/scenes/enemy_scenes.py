@@ -1,20 +1,17 @@
 #!/usr/bin/env python3
-"""The enemies of the street levels, and the street's two variants.
+"""The enemies of the street levels, and the pieces the other environments share.
 
-- scenes/environment.json: its Zombies group gets zombie dogs (D1..D4, with patrol points) beside
-  the zombies, and the level controller's candidates list takes them in. Only the Zombies group
-  and the candidates list are touched; the rest of the scene is left as it is.
-- scenes/area51.json: the same street under the Area51 rule, its candidates the pale Area51
-  zombies (prefabs/zombie_area51.json).
-- scenes/soldiers.json: the same street under the SoldierGame rule: enemy soldiers patrolling in
-  pairs of points, a turret at the barricade, and the player's bullet zone (BulletDetector).
+scenes/environment.json: its Zombies group gets zombie dogs (D1..D4, with patrol points) beside
+the zombies, and the level controller's candidates list takes them in. Only the Zombies group
+and the candidates list are touched; the rest of the scene is left as it is.
 
-Run it after changing the street, then check the scenes:
+The dog, the turret and the player's bullet zone are used by tools/scenes/environments.py, which
+writes the other environments (forest, Area51, the soldiers' camp). Run it after this one:
 
     python3 tools/scenes/enemy_scenes.py
-    build/undeadfront check scenes/environment.json scenes/area51.json scenes/soldiers.json
+    python3 tools/scenes/environments.py
+    build/undeadfront check scenes/environment.json
 """
-import copy
 import json
 import os
 
@@ -60,46 +57,10 @@ def with_dogs(scene):
     return scene
 
 
-def area51(street):
-    scene = copy.deepcopy(street)
-    for z in find(scene, "zombies")["children"]:
-        if z.get("prefab") == "prefabs/zombie.json":
-            z["prefab"] = "prefabs/zombie_area51.json"
-    flags = find(scene, "gc")["set"]
-    flags[":GameControllerScript.Streets"] = False
-    flags[":GameControllerScript.Area51"] = True
-    find(scene, "player")["set"]["Main Camera:Camera.backgroundColor"] = "#56606e"
-    return scene
-
-
 def bullet_zone(player):
     player["children"] = [{"name": "BulletDetector", "layer": "Player", "components": [
         {"type": "CapsuleCollider", "isTrigger": True, "center": [0, 1, 0], "radius": 0.55, "height": 2},
         {"type": "BulletDetector", "MFPSC": "@player:FPSPlayerController"}]}]
-
-
-def soldiers(street):
-    scene = copy.deepcopy(street)
-    zombies = find(scene, "zombies")
-    kids, points = [], {"name": "Patrol", "children": []}
-    spots = [c["position"] for c in zombies["children"] if c.get("prefab") == "prefabs/zombie.json"][:16]
-    for n, (x, _, z) in enumerate(spots, 1):
-        kids.append({"prefab": "prefabs/soldier.json", "name": "S%d" % n, "position": [x, 0, z],
-                     "rotation": [0, 180, 0],
-                     "set": {":AISoldierScript.PatrolPoints": ["@soldiers/Patrol/S%dA" % n,
-                                                               "@soldiers/Patrol/S%dB" % n]}})
-        points["children"] += [{"name": "S%dA" % n, "position": [x - 2, 0, z]},
-                               {"name": "S%dB" % n, "position": [x + 2, 0, z + 2]}]
-    at = scene["objects"].index(zombies)
-    scene["objects"][at] = {"id": "soldiers", "name": "Soldiers", "children": kids + [points]}
-    flags = find(scene, "gc")["set"]
-    flags.pop(":GameControllerScript.ZombiesAvailable", None)
-    flags[":GameControllerScript.Streets"] = False
-    flags[":GameControllerScript.SoldierGame"] = True
-    flags[":GameControllerScript.SoldierAvailable"] = ["@soldiers/" + k["name"] for k in kids]
-    bullet_zone(find(scene, "player"))
-    scene["objects"].append(turret())
-    return scene
 
 
 def turret():
@@ -123,10 +84,7 @@ def turret():
 
 
 def main():
-    street = with_dogs(load("environment.json"))
-    save("environment.json", street)
-    save("area51.json", area51(street))
-    save("soldiers.json", soldiers(street))
+    save("environment.json", with_dogs(load("environment.json")))
 
 
 if __name__ == "__main__":
