@@ -4,7 +4,7 @@
 scenes/project.json lists the files of build index 2 in the menu's environment order; the
 environment chosen in the menu picks which one a load of scene 2 reads:
 
-  0 scenes/environment.json  CITY STREETS  (the street; written by hand and enemy_scenes.py)
+  0 scenes/environment.json  CITY STREETS  (the street, written by hand)
   1 scenes/forest.json       DEAD FOREST   Streets rule, zombies and dogs among dead trees in fog
   2 scenes/area51.json       AREA 51       Area51 rule, hazmat zombies in a fenced base at night
   3 scenes/soldiers.json     SOLDIER CAMP  SoldierGame rule, soldiers patrolling a camp at dusk
@@ -18,19 +18,64 @@ those there:
     build/undeadfront check scenes/forest.json scenes/area51.json scenes/soldiers.json
 """
 import copy
+import json
 import math
 import os
 import random
-import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import enemy_scenes as es  # noqa: E402  (shared pieces: the dog, the turret, the bullet zone)
+HERE = os.path.dirname(os.path.abspath(__file__))
+SCENES = os.path.join(HERE, "..", "..", "scenes")
 
 AREA51 = "assets/levels/area51.glb#"
 CAMP = "assets/levels/checkpoint.glb#"
 
 
 # ---------------------------------------------------------------- pieces
+
+def load(name):
+    with open(os.path.join(SCENES, name)) as f:
+        return json.load(f)
+
+
+def save(name, scene):
+    with open(os.path.join(SCENES, name), "w") as f:
+        json.dump(scene, f, indent=1)
+        f.write("\n")
+
+
+def dog(n, x, z):
+    return {"prefab": "prefabs/zombiedog.json", "name": "D%d" % n, "active": False,
+            "position": [x, 0, z], "rotation": [0, 180, 0],
+            "set": {"Dog:ZombieDogAIController.PatrolPoints": ["@zombies/DogPatrol/D%dA" % n,
+                                                              "@zombies/DogPatrol/D%dB" % n]}}
+
+
+def bullet_zone(player):
+    player["children"] = [{"name": "BulletDetector", "layer": "Player", "components": [
+        {"type": "CapsuleCollider", "isTrigger": True, "center": [0, 1, 0], "radius": 0.55, "height": 2},
+        {"type": "BulletDetector", "MFPSC": "@player:FPSPlayerController"}]}]
+
+
+def turret():
+    return {"id": "turret", "name": "Turret", "tag": "Turret", "layer": "KrelZombie", "position": [0, 0, 43],
+            "components": [{"type": "BoxCollider", "center": [0, 0.6, 0], "size": [1.4, 1.2, 1.4]},
+                           {"type": "Turret", "range": 30, "fireRate": 0.8, "head": "@turret/Head",
+                            "muzzle": "@turret/Head/Muzzle", "projectileTemplate": "@turret/Shell"},
+                           {"type": "AudioSource", "playOnAwake": False, "spatialBlend": 1, "maxDistance": 60}],
+            "children": [
+                {"name": "Base", "position": [0, 0.6, 0], "scale": [1.4, 1.2, 1.4],
+                 "components": [{"type": "MeshRenderer", "mesh": "cube", "color": "#4a4f55"}]},
+                {"name": "Head", "position": [0, 1.45, 0], "children": [
+                    {"name": "Dome", "scale": [0.9, 0.6, 0.9],
+                     "components": [{"type": "MeshRenderer", "mesh": "sphere", "color": "#5d646b"}]},
+                    {"name": "Barrel", "position": [0, 0.05, 0.6], "scale": [0.14, 0.14, 0.9],
+                     "components": [{"type": "MeshRenderer", "mesh": "cube", "color": "#222222"}]},
+                    {"name": "Muzzle", "position": [0, 0.05, 1.1]}]},
+                {"name": "Shell", "active": False, "scale": [0.18, 0.18, 0.4],
+                 "components": [{"type": "TurretProjectile", "speed": 18, "damage": 8},
+                                {"type": "MeshRenderer", "mesh": "sphere", "color": "#ff7a2a"}]}]}
+
+
 
 def solid(name, pos, size, mesh=None, color=None, scale=None, rot=None, collider=None):
     """A static obstacle: a model (or a built-in shape) with a box collider of its size."""
@@ -147,7 +192,7 @@ def zombies(spots, prefab, dogs):
             for n, (x, z) in enumerate(spots, 1)]
     points = {"name": "DogPatrol", "children": []}
     for n, (x, z) in enumerate(dogs, 1):
-        kids.append(es.dog(n, x, z))
+        kids.append(dog(n, x, z))
         points["children"] += [{"name": "D%dA" % n, "position": [x - 3, 0, z]},
                                {"name": "D%dB" % n, "position": [x + 3, 0, z - 4]}]
     group = {"id": "zombies", "name": "Zombies", "children": kids + [points]}
@@ -361,9 +406,9 @@ def soldiers(street):
     group = {"id": "soldiers", "name": "Soldiers", "children": kids + [points]}
     horizon = "#9a7658"
     player = place_player(street, (0, 0, -22), horizon)
-    es.bullet_zone(player)
-    turret = es.turret()
-    turret["position"] = [0, 0, 14]
+    bullet_zone(player)
+    gun = turret()
+    gun["position"] = [0, 0, 14]
     return scene([
         light([18, -40, 0], "#ffb070", 0.85),
         sky("#6a5a6e", horizon, [0.40, 0.34, 0.32, 1], 18, 70),
@@ -378,14 +423,14 @@ def soldiers(street):
         place_spawns(street, [(-3, 0, -23), (0, 0, -22), (3, 0, -23), (-1.5, 0, -21), (1.5, 0, -21)]),
         controller(street, {":GameControllerScript.SoldierGame": True}, "SoldierAvailable",
                    ["@soldiers/" + k["name"] for k in kids]),
-        turret])
+        gun])
 
 
 def main():
-    street = es.load("environment.json")
-    es.save("forest.json", forest(street))
-    es.save("area51.json", area51(street))
-    es.save("soldiers.json", soldiers(street))
+    street = load("environment.json")
+    save("forest.json", forest(street))
+    save("area51.json", area51(street))
+    save("soldiers.json", soldiers(street))
 
 
 if __name__ == "__main__":
