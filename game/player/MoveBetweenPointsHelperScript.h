@@ -2,9 +2,10 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 #include "game/player/ExtraEventsHelper.h"
 #include "game/player/LevelObjects.h"
+#include "game/progress/CheckpointProgress.h"
 
 namespace uf {
 
@@ -18,7 +19,7 @@ class Transform;
 // the stored level, aims the camera at the next checkpoint and pushes the on-screen joystick
 // forward, and when a checkpoint's trigger reports the arrival it stops, turns towards the
 // checkpoint after it and runs that checkpoint's extra events. Its class-wide index of the
-// level to start from lives for the whole process.
+// level to start from lives for the whole process (held in CheckpointProgress).
 class MoveBetweenPointsHelperScript : public Behaviour {
     UF_OBJECT(MoveBetweenPointsHelperScript)
 public:
@@ -33,7 +34,7 @@ public:
     std::vector<ExtraEventsHelper> ExtraEventsPerLevel;
     Ref<Text> CP;
     Ref<GameObject> TouchCamera;
-    static int LevelToRestartFrom;
+    static inline int& LevelToRestartFrom = CheckpointProgress::LevelToRestartFrom;
 
     void Start() override;
     void Update() override;
