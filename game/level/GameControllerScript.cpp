@@ -14,6 +14,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdManager.h"
+#include "game/level/LevelCompletionReceiver.h"
 #include "game/level/NumberedGunPart.h"
 #include "game/level/OwnableWeapon.h"
 #include "game/level/RandomTools.h"
@@ -244,7 +245,7 @@ void GameControllerScript::LevelComplete() {
         PlayerPrefs::Save();
         // The route moves on with the section, however the section ended.
         if (StandingFPS)
-            if (auto* mover = FindObjectOfType<MoveBetweenPointsHelperScript>()) mover->OnLevelCompleted();
+            if (auto* mover = FindObjectOfType<LevelCompletionReceiver>()) mover->OnLevelCompleted();
     }
     // Every completion counts, whichever level was played; made durable by the next flush.
     const std::string cleared = ProgressKeys::EnvLevelCleared(MainMenuControllerScript::GameEnviroment);

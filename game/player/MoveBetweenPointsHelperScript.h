@@ -4,6 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/base/Ref.h"
 #include "game/player/ExtraEventsHelper.h"
+#include "game/level/LevelCompletionReceiver.h"
 #include "game/player/LevelObjects.h"
 #include "game/progress/CheckpointProgress.h"
 
@@ -20,7 +21,7 @@ class Transform;
 // forward, and when a checkpoint's trigger reports the arrival it stops, turns towards the
 // checkpoint after it and runs that checkpoint's extra events. Its class-wide index of the
 // level to start from lives for the whole process (held in CheckpointProgress).
-class MoveBetweenPointsHelperScript : public Behaviour {
+class MoveBetweenPointsHelperScript : public Behaviour, public LevelCompletionReceiver {
     UF_OBJECT(MoveBetweenPointsHelperScript)
 public:
     bool Test = false;
@@ -49,7 +50,7 @@ public:
     // The level just completed: the walk stops, and a level left before its last checkpoint
     // (the development key C) skips the rest of its route, so the next walk begins at the
     // next level's start.
-    void OnLevelCompleted();
+    void OnLevelCompleted() override;
 
     void CheckFields(ReadContext& ctx) const override;
 
