@@ -164,7 +164,7 @@ void AISoldierScript::OnGetHit(float val) {
     AISoldierState = SoldierState::chase;
     health -= val;
     if (healthFill) healthFill->fillAmount = std::clamp(health / 100.0f, 0.0f, 1.0f);
-    if (val == 100.0f)
+    if (val == 100.0f && CountsAsEnemy())
         if (auto* gcs = LevelControllerLookup::Get(GCS, *this)) gcs->OnHeadShot();
     if (health <= 0.0f) OnDeath();
 }
@@ -174,7 +174,8 @@ void AISoldierScript::OnDeath() {
     AISoldierState = SoldierState::dead;
     if (anim) anim->Play("Death");
     OnEnemyDeathEvents.Invoke();
-    if (auto* gcs = LevelControllerLookup::Get(GCS, *this)) gcs->OnZombieDeath();
+    if (CountsAsEnemy())
+        if (auto* gcs = LevelControllerLookup::Get(GCS, *this)) gcs->OnZombieDeath();
     Destroy(gameObject(), 2.5f);
 }
 
