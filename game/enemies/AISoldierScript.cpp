@@ -18,6 +18,7 @@
 #include "game/enemies/EnemyWeapon.h"
 #include "game/enemies/LevelControllerLookup.h"
 #include "game/level/GameControllerScript.h"
+#include "kits/tps/RagdollSkin.h"
 
 namespace uf {
 
@@ -198,6 +199,8 @@ void AISoldierScript::SetRagdoll(bool on) {
         body->useGravity = on;
         if (on) body->WakeUp();
     }
+    // The drawn model goes with the bodies: its bones keep their places on the falling parts.
+    if (RagdollSkin* skin = GetComponent<RagdollSkin>()) on ? skin->Follow() : skin->Release();
 }
 
 }  // namespace uf
