@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/reflect/Codecs.h"
 #include "engine/reflect/CustomEvents.h"
 
@@ -73,6 +73,8 @@ protected:
     virtual glm::vec3 AimPoint();
     virtual void FireOnce();
     virtual void ChaseStep();
+    // Whether the level counts this soldier among its enemies: its headshots and its death.
+    virtual bool CountsAsEnemy() const { return true; }
     void SetRagdoll(bool on);
 
 private:

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/reflect/CustomEvents.h"
 #include "kits/fps/IThrowable.h"
 
@@ -47,6 +47,7 @@ public:
 
     void OnDetonate();
     void OnThrown(FPSPlayerController* thrower) override;
+    void DetonateNow(FPSPlayerController* thrower) override;
 
     void OnCollisionEnter(const Collision& collision) override;
     void CheckFields(ReadContext& ctx) const override;
