@@ -54,7 +54,7 @@ public:
             else go->AddComponent<uf::SphereCollider>();
             bodies_.push_back(go->AddComponent<uf::Rigidbody>());
         }
-        world_ = uf::PhysicsWorld::Current();
+        world_ = uf::PhysicsWorld::Find();
         Drop();
     }
     void Drop() {
