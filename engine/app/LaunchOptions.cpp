@@ -33,7 +33,7 @@ bool ParseNumber(const std::string& text, double& out) {
 std::int64_t LaunchOptions::FrameCount() const {
     if (frames) return *frames;
     if (seconds) return static_cast<std::int64_t>(std::llround(*seconds / dt));
-    return 600;
+    return autoplay ? kMaxFrames : 600;
 }
 
 const char* UsageText() {
@@ -44,7 +44,8 @@ const char* UsageText() {
            "options: --start N  --scene-map N=FILE  --scene FILE  --frames N  --seconds S  --dt S\n"
            "         --seed N  --prefs PATH  --no-exit-flush  --input FILE  --log FILE|-  --dump FILE\n"
            "         --ad-fill X  --project FILE  --audio-out FILE.wav\n"
-           "         --dev (development keys C, Space, N in a window)  --touch (on-screen controls always)\n";
+           "         --dev (development keys C, Space, N in a window)  --touch (on-screen controls always)\n"
+           "         --autoplay (the bot plays: menu and levels, or the --start scene)  --autoplay-report FILE.json\n";
 }
 
 std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -83,6 +84,7 @@ std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& ar
         else if (a == "--no-exit-flush") o.noExitFlush = true;
         else if (a == "--dev") o.dev = true;
         else if (a == "--touch") o.touch = true;
+        else if (a == "--autoplay") o.autoplay = true;
         else if (a == "--start") {
             if (!value(v)) return std::nullopt;
             if (!ParseInt(v, n) || n < 0 || n > 1000) return bad(v, "a build index");
@@ -115,7 +117,7 @@ std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& ar
             if (!ParseNumber(v, x) || x < 0 || x > 1) return bad(v, "a fill rate 0..1");
             o.adFill = x;
         } else if (a == "--scene" || a == "--prefs" || a == "--input" || a == "--log" || a == "--dump" ||
-                   a == "--project" || a == "--audio-out") {
+                   a == "--project" || a == "--audio-out" || a == "--autoplay-report") {
             if (!value(v)) return std::nullopt;
             if (v.empty()) return bad(v, "a file");
             if (a == "--scene") o.scene = v;
@@ -124,11 +126,16 @@ std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& ar
             else if (a == "--log") o.log = v;
             else if (a == "--dump") o.dump = v;
             else if (a == "--audio-out") o.audioOut = v;
+            else if (a == "--autoplay-report") o.autoplayReport = v;
             else o.project = v;
         } else {
             error = "unknown argument \"" + a + "\"";
             return std::nullopt;
         }
+    }
+    if (o.autoplayReport && !o.autoplay) {
+        error = "--autoplay-report: only with --autoplay";
+        return std::nullopt;
     }
     // Checked once every option is known: --dt may come after --seconds.
     if (o.seconds && *o.seconds / o.dt > static_cast<double>(LaunchOptions::kMaxFrames)) {

@@ -37,6 +37,11 @@ void ApplyLaunchSettings(const LaunchOptions& options, bool headless) {
     UrlOpener::SetHeadless(headless);  // a headless run logs addresses instead of opening them
     LaunchSettings::Clear();
     if (options.adFill) LaunchSettings::SetNumber("ad-fill", *options.adFill);
+    if (options.autoplay) {
+        LaunchSettings::SetNumber("autoplay", 1);
+        LaunchSettings::SetNumber("autoplay-start", options.start);
+    }
+    if (options.autoplayReport) LaunchSettings::SetText("autoplay-report", *options.autoplayReport);
 }
 
 void ApplyInputSettings(const LaunchOptions& options, bool headless) {
