@@ -45,7 +45,8 @@ const char* UsageText() {
            "         --seed N  --prefs PATH  --no-exit-flush  --input FILE  --log FILE|-  --dump FILE\n"
            "         --ad-fill X  --project FILE  --audio-out FILE.wav\n"
            "         --dev (development keys C, Space, N in a window)  --touch (on-screen controls always)\n"
-           "         --autoplay (the bot plays: menu and levels, or the --start scene)  --autoplay-report FILE.json\n";
+           "         --autoplay (the bot plays: menu and levels, or the --start scene)  --autoplay-report FILE.json\n"
+           "         --autoplay-levels N (the bot quits after N levels)\n";
 }
 
 std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -112,6 +113,10 @@ std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& ar
             if (!value(v)) return std::nullopt;
             if (!ParseInt(v, n) || n < 0) return bad(v, "a non-negative seed");
             o.seed = static_cast<std::uint64_t>(n);
+        } else if (a == "--autoplay-levels") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseInt(v, n) || n < 1 || n > 1'000'000) return bad(v, "a number of levels");
+            o.autoplayLevels = n;
         } else if (a == "--ad-fill") {
             if (!value(v)) return std::nullopt;
             if (!ParseNumber(v, x) || x < 0 || x > 1) return bad(v, "a fill rate 0..1");
@@ -133,8 +138,8 @@ std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& ar
             return std::nullopt;
         }
     }
-    if (o.autoplayReport && !o.autoplay) {
-        error = "--autoplay-report: only with --autoplay";
+    if ((o.autoplayReport || o.autoplayLevels) && !o.autoplay) {
+        error = std::string(o.autoplayReport ? "--autoplay-report" : "--autoplay-levels") + ": only with --autoplay";
         return std::nullopt;
     }
     // Checked once every option is known: --dt may come after --seconds.

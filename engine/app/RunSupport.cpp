@@ -40,6 +40,7 @@ void ApplyLaunchSettings(const LaunchOptions& options, bool headless) {
     if (options.autoplay) {
         LaunchSettings::SetNumber("autoplay", 1);
         LaunchSettings::SetNumber("autoplay-start", options.start);
+        if (options.autoplayLevels) LaunchSettings::SetNumber("autoplay-levels", static_cast<double>(*options.autoplayLevels));
     }
     if (options.autoplayReport) LaunchSettings::SetText("autoplay-report", *options.autoplayReport);
 }

@@ -19,6 +19,10 @@ void AutoplayPlan::OnMenu() {
 }
 
 std::string AutoplayPlan::AfterLevel(const LevelRecord& record) {
+    if (levelLimit_ > 0 && ++played_ >= levelLimit_) {
+        phase_ = Phase::Done;
+        return "Menu";
+    }
     if (record.cleared) {
         tries_ = 0;
     } else {

@@ -9,7 +9,7 @@ namespace uf {
 // every environment's ten levels in turn (after a failure a gun upgrade, after four failures
 // on one level the next environment), then the checkpoint campaign with its bonus levels, then
 // quit. Started in a level scene instead, it plays that scene on and on: next after a win,
-// restart after a loss.
+// restart after a loss. With a limit of levels it goes back to the menu and quits after that many.
 class AutoplayPlan {
 public:
     enum class Phase { Environments, Checkpoint, Done };
@@ -17,7 +17,7 @@ public:
     static constexpr int kTriesPerLevel = 4;
     static constexpr int kTriesPerSection = 3;
 
-    explicit AutoplayPlan(int startScene = 0) : startScene_(startScene) {}
+    explicit AutoplayPlan(int startScene = 0, int levelLimit = 0) : startScene_(startScene), levelLimit_(levelLimit) {}
 
     bool OnlyOneScene() const { return startScene_ != 0; }
     int StartScene() const { return startScene_; }
@@ -37,6 +37,8 @@ private:
     void NextEnvironment();
 
     int startScene_ = 0;
+    int levelLimit_ = 0;  // 0: no limit
+    int played_ = 0;
     Phase phase_ = Phase::Environments;
     int environment_ = 0;
     int environments_ = 1;

@@ -15,13 +15,13 @@ namespace uf {
 UF_ENGINE_SYSTEM(AutoplaySystem, 10);
 
 namespace {
-int StartSceneOfRun() { return static_cast<int>(LaunchSettings::Number("autoplay-start").value_or(0)); }
+int Setting(const char* key) { return static_cast<int>(LaunchSettings::Number(key).value_or(0)); }
 }  // namespace
 
 AutoplaySystem::AutoplaySystem()
     : active_(LaunchSettings::Number("autoplay").value_or(0) != 0),
       reportFile_(LaunchSettings::Text("autoplay-report")),
-      plan_(StartSceneOfRun()) {}
+      plan_(Setting("autoplay-start"), Setting("autoplay-levels")) {}
 
 AutoplaySystem::~AutoplaySystem() {
     if (active_ && reportFile_) report_.Write(*reportFile_);

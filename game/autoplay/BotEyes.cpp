@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/Transform.h"
@@ -54,9 +55,13 @@ bool BotEyes::LineOfSight(const glm::vec3& eye, const glm::vec3& point, const Ga
 
 void BotEyes::CollectDots() {
     std::vector<Enemy> seen;
-    for (const char* tag : kEnemyTags)
-        for (GameObject* go : GameObject::FindGameObjectsWithTag(tag))
-            if (go->activeInHierarchy() && IsBody(*go)) seen.push_back({go});
+    // One pass over the live objects for every enemy tag.
+    Engine::Current().ForEachObject(
+        [&](GameObject& go) {
+            for (const char* tag : kEnemyTags)
+                if (go.tag == tag && IsBody(go)) seen.push_back({&go});
+        },
+        false);
     enemies_ = std::move(seen);
 }
 

@@ -180,7 +180,7 @@ LevelPilot::Outcome LevelPilot::Step(BotFingers& fingers) {
         fingers.Tap(HudReader::HudWidget("Pause"));
         return Outcome::Playing;
     }
-    eyes_.Refresh(camera->gameObject()->transform()->position(), frame_ % 15 == 1);
+    eyes_.Refresh(camera->gameObject()->transform()->position(), frame_ % 30 == 1);
     const BotEyes::Enemy* target = ChooseTarget();
     Fight(fingers, target, now);
     if (steerable_) Move(fingers, target, player->transform()->position(), now);
