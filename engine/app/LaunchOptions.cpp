@@ -46,7 +46,7 @@ const char* UsageText() {
            "         --ad-fill X  --project FILE  --audio-out FILE.wav\n"
            "         --dev (development keys C, Space, N in a window)  --touch (on-screen controls always)\n"
            "         --autoplay (the bot plays: menu and levels, or the --start scene)  --autoplay-report FILE.json\n"
-           "         --autoplay-levels N (the bot quits after N levels)\n";
+           "         --autoplay-levels N (the bot quits after N levels)  --autoplay-skill X (0 newcomer .. 1 sharp)\n";
 }
 
 std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -117,6 +117,10 @@ std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& ar
             if (!value(v)) return std::nullopt;
             if (!ParseInt(v, n) || n < 1 || n > 1'000'000) return bad(v, "a number of levels");
             o.autoplayLevels = n;
+        } else if (a == "--autoplay-skill") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, x) || x < 0 || x > 1) return bad(v, "a skill 0..1");
+            o.autoplaySkill = x;
         } else if (a == "--ad-fill") {
             if (!value(v)) return std::nullopt;
             if (!ParseNumber(v, x) || x < 0 || x > 1) return bad(v, "a fill rate 0..1");
@@ -138,8 +142,9 @@ std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& ar
             return std::nullopt;
         }
     }
-    if ((o.autoplayReport || o.autoplayLevels) && !o.autoplay) {
-        error = std::string(o.autoplayReport ? "--autoplay-report" : "--autoplay-levels") + ": only with --autoplay";
+    if ((o.autoplayReport || o.autoplayLevels || o.autoplaySkill) && !o.autoplay) {
+        error = std::string(o.autoplayReport ? "--autoplay-report" : o.autoplayLevels ? "--autoplay-levels" : "--autoplay-skill") +
+                ": only with --autoplay";
         return std::nullopt;
     }
     // Checked once every option is known: --dt may come after --seconds.

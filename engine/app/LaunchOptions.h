@@ -37,6 +37,7 @@ struct LaunchOptions {
     bool autoplay = false;                     // the game's bot plays (through the touch controls)
     std::optional<std::string> autoplayReport;  // where the bot writes its JSON report
     std::optional<std::int64_t> autoplayLevels;  // the bot quits after this many levels
+    std::optional<double> autoplaySkill;         // 0 a newcomer .. 1 a sharp player
 
     // The frames to run: --frames, else --seconds of --dt frames, else 600 (with --autoplay and
     // neither, kMaxFrames: the bot ends the run when its plan is done).

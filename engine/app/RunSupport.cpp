@@ -41,6 +41,7 @@ void ApplyLaunchSettings(const LaunchOptions& options, bool headless) {
         LaunchSettings::SetNumber("autoplay", 1);
         LaunchSettings::SetNumber("autoplay-start", options.start);
         if (options.autoplayLevels) LaunchSettings::SetNumber("autoplay-levels", static_cast<double>(*options.autoplayLevels));
+        if (options.autoplaySkill) LaunchSettings::SetNumber("autoplay-skill", *options.autoplaySkill);
     }
     if (options.autoplayReport) LaunchSettings::SetText("autoplay-report", *options.autoplayReport);
 }

@@ -15,13 +15,16 @@ namespace uf {
 UF_ENGINE_SYSTEM(AutoplaySystem, 10);
 
 namespace {
+constexpr double kDefaultSkill = 0.7;  // a fair player: quick, but no marksman
+
 int Setting(const char* key) { return static_cast<int>(LaunchSettings::Number(key).value_or(0)); }
 }  // namespace
 
 AutoplaySystem::AutoplaySystem()
     : active_(LaunchSettings::Number("autoplay").value_or(0) != 0),
       reportFile_(LaunchSettings::Text("autoplay-report")),
-      plan_(Setting("autoplay-start"), Setting("autoplay-levels")) {}
+      plan_(Setting("autoplay-start"), Setting("autoplay-levels")),
+      level_(BotSkill::FromLevel(static_cast<float>(LaunchSettings::Number("autoplay-skill").value_or(kDefaultSkill)))) {}
 
 AutoplaySystem::~AutoplaySystem() {
     if (active_ && reportFile_) report_.Write(*reportFile_);

@@ -74,12 +74,9 @@ void BotEyes::Refresh(const glm::vec3& eye, bool lookForDots) {
         e.aim = AimPointOf(*body);
         e.distance = glm::length(e.aim - eye);
         // The head first; a body half behind a car still shows its middle.
-        const glm::vec3 middle = e.position + glm::vec3(0.0f, 0.5f * (e.aim.y - e.position.y), 0.0f);
-        e.inSight = LineOfSight(eye, e.aim, body);
-        if (!e.inSight && LineOfSight(eye, middle, body)) {
-            e.inSight = true;
-            e.aim = middle;
-        }
+        e.middle = e.position + glm::vec3(0.0f, 0.65f * (e.aim.y - e.position.y), 0.0f);
+        e.headInSight = LineOfSight(eye, e.aim, body);
+        e.inSight = e.headInSight || LineOfSight(eye, e.middle, body);
     }
 }
 

@@ -18,6 +18,8 @@ public:
         Ref<GameObject> body;
         glm::vec3 position{0.0f};  // its feet, as the minimap places it
         glm::vec3 aim{0.0f};       // the head, or the middle of a body without one
+        glm::vec3 middle{0.0f};    // half way up the body
+        bool headInSight = false;
         float distance = 0.0f;
         bool inSight = false;
     };

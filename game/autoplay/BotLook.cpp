@@ -70,7 +70,7 @@ void BotLook::Turn(BotFingers& fingers, float yawDegrees, float pitchDegrees) {
     fingers.Hold(BotFingers::Look, next);
 }
 
-float BotLook::Towards(BotFingers& fingers, const glm::vec3& point) {
+float BotLook::Towards(BotFingers& fingers, const glm::vec3& point, float maxDegrees) {
     const FPSCameraController* cam = Camera();
     uf::Camera* main = uf::Camera::main();
     if (!cam || !main) return 180.0f;
@@ -83,8 +83,8 @@ float BotLook::Towards(BotFingers& fingers, const glm::vec3& point) {
     const float yawError = Wrap(wantYaw - cam->targetYaw);
     const float pitchError = wantPitch - cam->targetPitch;
     // A thumb closes most of a small error at once and sweeps a large one.
-    const float yawStep = std::clamp(yawError * 0.6f, -kMaxDegreesPerFrame, kMaxDegreesPerFrame);
-    const float pitchStep = std::clamp(pitchError * 0.6f, -kMaxDegreesPerFrame, kMaxDegreesPerFrame);
+    const float yawStep = std::clamp(yawError * 0.6f, -maxDegrees, maxDegrees);
+    const float pitchStep = std::clamp(pitchError * 0.6f, -maxDegrees, maxDegrees);
     Turn(fingers, yawStep, pitchStep);
     // What the eye sees: the camera's own view, which follows the thumb with a little lag.
     const glm::vec3 view = main->gameObject()->transform()->forward();

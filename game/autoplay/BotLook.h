@@ -14,10 +14,9 @@ class FPSCameraController;
 // the first finger right of the joystick (the touch look reads only the first two fingers).
 class BotLook {
 public:
-    static constexpr float kMaxDegreesPerFrame = 7.0f;
-
-    // Swipes towards `point` this frame. Returns the angle still to turn, in degrees.
-    float Towards(BotFingers& fingers, const glm::vec3& point);
+    // Swipes towards `point` this frame, at most `maxDegrees` each way. Returns the angle still
+    // to turn, in degrees.
+    float Towards(BotFingers& fingers, const glm::vec3& point, float maxDegrees = 7.0f);
     // Swipes by a yaw and pitch step (degrees) this frame.
     void Turn(BotFingers& fingers, float yawDegrees, float pitchDegrees);
     // True when the look finger is down and steady, so that the fire finger may go down.

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 #include "engine/core/Debug.h"
@@ -23,7 +24,6 @@ namespace uf {
 
 namespace {
 constexpr float kGiveUpAfter = 240.0f;  // game seconds without a kill
-constexpr float kReaction = 0.25f;      // from seeing an enemy to pulling the trigger
 constexpr float kTooClose = 4.5f;
 constexpr int kWeaponSlots = 12;
 constexpr const char* kControls = "/Player/Controls/";
@@ -225,7 +225,7 @@ void LevelPilot::Fight(BotFingers& fingers, const BotEyes::Enemy* target, float 
     if (!target) {
         target_ = nullptr;
         Trigger(fingers, false);
-        if (const BotEyes::Enemy* dot = eyes_.NearestDot()) look_.Towards(fingers, dot->aim);
+        if (const BotEyes::Enemy* dot = eyes_.NearestDot()) look_.Towards(fingers, dot->aim, skill_.turnPerFrame);
         else look_.Turn(fingers, 2.0f, 0.0f);  // look round for them
         return;
     }
@@ -234,12 +234,13 @@ void LevelPilot::Fight(BotFingers& fingers, const BotEyes::Enemy* target, float 
         targetSince_ = now;
     }
     if (now - aimOffsetAt_ > 0.6f) {
-        aimOffset_ = Random::insideUnitSphere() * 0.15f;  // a thumb is never quite steady
+        aimOffset_ = Random::insideUnitSphere() * skill_.unsteadiness;  // a thumb is never quite steady
         aimOffsetAt_ = now;
     }
-    look_.Towards(fingers, target->aim + aimOffset_);
+    const glm::vec3 meant = target->headInSight ? glm::mix(target->middle, target->aim, skill_.headBias) : target->middle;
+    look_.Towards(fingers, meant + aimOffset_, skill_.turnPerFrame);
     const bool worthIt = target->distance <= WeaponInHand().effective() * 1.15f;
-    Trigger(fingers, worthIt && hud_.CrosshairOnEnemy() && now - targetSince_ >= kReaction && look_.Ready(fingers));
+    Trigger(fingers, worthIt && hud_.CrosshairOnEnemy() && now - targetSince_ >= skill_.reaction && look_.Ready(fingers));
 }
 
 void LevelPilot::Move(BotFingers& fingers, const BotEyes::Enemy* target, const glm::vec3& body, float now) {

@@ -9,6 +9,7 @@
 #include "game/autoplay/BotFingers.h"
 #include "game/autoplay/BotLegs.h"
 #include "game/autoplay/BotLook.h"
+#include "game/autoplay/BotSkill.h"
 #include "game/autoplay/HudReader.h"
 
 namespace uf {
@@ -23,6 +24,8 @@ class GameObject;
 class LevelPilot {
 public:
     enum class Outcome { Playing, Cleared, Failed };
+
+    explicit LevelPilot(BotSkill skill = {}) : skill_(skill) {}
 
     // A level scene has loaded (or a checkpoint section has begun): start a new record.
     void Begin(int scene, int environment, bool steerable);
@@ -43,6 +46,7 @@ private:
     void Trigger(BotFingers& fingers, bool pull);
     void LogGivingUp(const glm::vec3& at) const;
 
+    BotSkill skill_;
     HudReader hud_;
     BotEyes eyes_;
     BotLook look_;
