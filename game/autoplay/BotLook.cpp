@@ -6,7 +6,6 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/MathUtil.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiSystem.h"
@@ -30,7 +29,7 @@ FPSCameraController* BotLook::Camera() {
 glm::vec2 BotLook::RestPoint() const {
     const float w = static_cast<float>(Input::screenWidth());
     const float h = static_cast<float>(Input::screenHeight());
-    const UiSystem* ui = UiSystem::Get();
+    const UiSystem* ui = UiSystem::Find();
     // The middle of the look area, or the first spot near it that no widget covers.
     for (const glm::vec2 f : {glm::vec2(0.62f, 0.55f), glm::vec2(0.55f, 0.7f), glm::vec2(0.7f, 0.65f),
                               glm::vec2(0.5f, 0.4f), glm::vec2(0.62f, 0.8f)}) {
