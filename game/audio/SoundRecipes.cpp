@@ -36,7 +36,12 @@ constexpr std::array<Recipe, 16> kRecipes{{
     {"ambience_level", synth::AmbienceLevel},
 }};
 
+#ifndef UF_SYNTH_DIGEST
+#define UF_SYNTH_DIGEST 0  // a build without the digest keeps nothing between runs
+#endif
+
 bool RegisterAll() {
+    SynthClips::SetRecipeStamp(UF_SYNTH_DIGEST);
     bool all = true;
     for (const Recipe& r : kRecipes) all = SynthClips::Register(r.name, r.make) && all;
     return all;
