@@ -42,7 +42,9 @@ struct VoiceParams {
 //   beyond, linear between (0 beyond kMinDistance when maxDistance <= kMinDistance). Panning is
 //   constant power from the listener's right vector: pan p = dot(direction, right) in [-1, 1],
 //   left = cos((p + 1) pi / 4), right = sin((p + 1) pi / 4), so a sound straight ahead, behind or
-//   at the listener gets 1/sqrt(2) on each side. Flat voices get gain 1 on both sides; mono clips
+//   at the listener gets 1/sqrt(2) on each side. Closer than kMinDistance, p is scaled by
+//   distance / kMinDistance: a sound at the listener's head (its own gun) leans, never sits in
+//   one ear. Flat voices get gain 1 on both sides; mono clips
 //   feed both sides, stereo clips keep their channels.
 // - Gains are taken once per Mix call (the caller's block), not ramped.
 // - The sum is multiplied by the master volume and then soft-clipped: linear up to kSoftClipKnee,

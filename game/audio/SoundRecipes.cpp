@@ -3,9 +3,12 @@
 #include <array>
 
 #include "engine/audio/SynthClips.h"
+#include "game/audio/SynthAmbience.h"
 #include "game/audio/SynthCreatures.h"
 #include "game/audio/SynthInterface.h"
+#include "game/audio/SynthLevelMusic.h"
 #include "game/audio/SynthMusic.h"
+#include "game/audio/SynthVoices.h"
 #include "game/audio/SynthWeapons.h"
 
 namespace uf {
@@ -17,7 +20,7 @@ struct Recipe {
 };
 
 // In this order, which is the order SynthClips lists them.
-constexpr std::array<Recipe, 16> kRecipes{{
+constexpr std::array<Recipe, 25> kRecipes{{
     {"gunshot_pistol", synth::GunshotPistol},
     {"gunshot_rifle", synth::GunshotRifle},
     {"gunshot_shotgun", synth::GunshotShotgun},
@@ -34,6 +37,15 @@ constexpr std::array<Recipe, 16> kRecipes{{
     {"purchase", synth::Purchase},
     {"music_menu", synth::MusicMenu},
     {"ambience_level", synth::AmbienceLevel},
+    {"music_streets", synth::MusicStreets},
+    {"music_area51", synth::MusicArea51},
+    {"music_camp", synth::MusicCamp},
+    {"music_checkpoint", synth::MusicCheckpoint},
+    {"music_bonus", synth::MusicBonus},
+    {"ambience_base", synth::AmbienceBase},
+    {"ambience_camp", synth::AmbienceCamp},
+    {"player_hurt", synth::PlayerHurt},
+    {"radio_voice", synth::RadioVoice},
 }};
 
 #ifndef UF_SYNTH_DIGEST

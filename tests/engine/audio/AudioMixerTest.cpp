@@ -234,13 +234,18 @@ TEST(AudioMixerTest, PansWithTheListenersRightVector) {
     };
     // 45 degrees to the right: pan = sqrt(1/2), so the angle is (1 + sqrt(1/2)) pi / 4.
     const float angle45 = (1.0f + kCentre) * 3.14159265f / 4.0f;
+    const float angleNear = (1.0f + 0.5f * kCentre) * 3.14159265f / 4.0f;
+    const float angleQuarter = 1.25f * 3.14159265f / 4.0f;
     const Case cases[] = {
         {{1, 0, 0}, {1, 0, 0}, 0.0f, 1.0f},     // hard right
         {{1, 0, 0}, {-1, 0, 0}, 1.0f, 0.0f},    // hard left
         {{1, 0, 0}, {0, 0, -1}, kCentre, kCentre},  // behind: centred
         {{0, 0, -2}, {0, 0, -1}, 0.0f, 1.0f},   // listener turned: its right is -z (not unit)
         {{0, 0, 0}, {1, 0, 0}, 0.0f, 1.0f},     // no right vector: +x
-        {{1, 0, 0}, {0.5f, 0, 0.5f}, std::cos(angle45), std::sin(angle45)},
+        {{1, 0, 0}, {kCentre, 0, kCentre}, std::cos(angle45), std::sin(angle45)},
+        // Half a unit away at 45 degrees, inside the head radius: pan sqrt(1/2) * 1/2.
+        {{1, 0, 0}, {0.5f * kCentre, 0, 0.5f * kCentre}, std::cos(angleNear), std::sin(angleNear)},
+        {{1, 0, 0}, {0.25f, 0, 0}, std::cos(angleQuarter), std::sin(angleQuarter)},  // a gun at the right hand
     };
     for (const Case& c : cases) {
         AudioMixer mixer;
