@@ -62,7 +62,8 @@ float SoftClip(float x) {
 }  // namespace
 
 AudioMixer::AudioMixer(int outputRate)
-    : outputRate_(outputRate >= 8000 && outputRate <= 384000 ? outputRate : kDefaultOutputRate) {}
+    : outputRate_(outputRate >= 8000 && outputRate <= 384000 ? outputRate : kDefaultOutputRate),
+      limiter_(outputRate_) {}
 
 VoiceId AudioMixer::Play(std::shared_ptr<const AudioClip> clip, const VoiceParams& params) {
     if (!clip || clip->FrameCount() == 0) return kNoVoice;
@@ -172,6 +173,7 @@ void AudioMixer::Mix(float* out, int frames) {
     if (!out || frames <= 0) return;
     std::fill(out, out + 2 * std::size_t(frames), 0.0f);
     for (Voice& voice : voices_) RenderVoice(voice, out, frames);
+    limiter_.Process(out, frames);
     for (std::size_t i = 0; i < 2 * std::size_t(frames); ++i) out[i] = SoftClip(out[i]);
     RemoveEnded();
 }

@@ -20,7 +20,7 @@ struct Recipe {
 };
 
 // In this order, which is the order SynthClips lists them.
-constexpr std::array<Recipe, 25> kRecipes{{
+constexpr std::array<Recipe, 27> kRecipes{{
     {"gunshot_pistol", synth::GunshotPistol},
     {"gunshot_rifle", synth::GunshotRifle},
     {"gunshot_shotgun", synth::GunshotShotgun},
@@ -44,6 +44,8 @@ constexpr std::array<Recipe, 25> kRecipes{{
     {"music_bonus", synth::MusicBonus},
     {"ambience_base", synth::AmbienceBase},
     {"ambience_camp", synth::AmbienceCamp},
+    {"music_forest", synth::MusicForest},
+    {"ambience_forest", synth::AmbienceForest},
     {"player_hurt", synth::PlayerHurt},
     {"radio_voice", synth::RadioVoice},
 }};

@@ -70,7 +70,36 @@ void AddCrackles(SynthBuffer& bed, Xorshift32& rng) {
     }
 }
 
+// An owl far off: two soft hoots, each gliding down a little.
+void AddOwl(SynthBuffer& bed, double start, float pan) {
+    for (int hoot = 0; hoot < 2; ++hoot) {
+        const std::int64_t first = SynthBuffer::FrameOf(start + 0.55 * hoot);
+        const std::int64_t frames = SynthBuffer::FrameOf(0.35);
+        double phase = 0.0;
+        for (std::int64_t i = 0; i < frames; ++i) {
+            const double u = double(i) / double(frames);
+            phase += kTwoPi * (390.0 - 40.0 * u) / SynthBuffer::kRate;
+            const float x = 0.05f * Swell(u) * float(std::sin(phase));
+            bed.AddWrapped(0, first + i, x * (1.0f - pan));
+            bed.AddWrapped(1, first + i, x * (1.0f + pan));
+        }
+    }
+}
+
 }  // namespace
+
+SynthBuffer AmbienceForest() {
+    SynthBuffer bed(kLoop + kFade, 2);
+    AddWind(bed, 0, 0xF051u, kLoop);
+    AddWind(bed, 1, 0xF052u, kLoop);
+    bed.FoldIntoLoop(SynthBuffer::FrameOf(kLoop), SynthBuffer::FrameOf(kFade));
+    Xorshift32 rng(0xF0A1u);
+    AddCricket(bed, rng, 4300.0, 1.3, 0.5f);
+    AddOwl(bed, 2.0, -0.5f);
+    AddOwl(bed, 7.5, 0.3f);
+    bed.NormalizePeak(0.5f);
+    return bed;
+}
 
 SynthBuffer AmbienceBase() {
     SynthBuffer bed(kLoop + kFade, 2);

@@ -297,6 +297,23 @@ TEST(AudioMixerTest, SoftClipKeepsTheOutputInRange) {
     }
 }
 
+TEST(AudioMixerTest, TheLimiterHoldsACrowdAtItsCeilingAndLetsGoAfterwards) {
+    AudioMixer mixer;
+    std::vector<VoiceId> crowd;
+    for (int i = 0; i < 6; ++i) crowd.push_back(mixer.Play(ConstantClip(100, 0.35f), {.loop = true}));  // 2.1 a side
+    Mixed(mixer, 480);  // the first block turns it down
+    const auto held = Mixed(mixer, 480);
+    for (float x : held) ASSERT_NEAR(x, Limiter::kCeiling, 1e-4f);  // a scaled copy: no distortion
+    EXPECT_NEAR(mixer.LimiterGain(), Limiter::kCeiling / 2.1f, 1e-5f);
+    for (std::size_t i = 1; i < crowd.size(); ++i) mixer.Stop(crowd[i]);
+    const auto rising = Mixed(mixer, 4800);  // a tenth of a second later: coming back up, smoothly
+    EXPECT_LT(rising.back(), 0.35f);
+    EXPECT_GT(rising.back(), rising.front());
+    Mixed(mixer, 48000 * 3 / 10);
+    EXPECT_FLOAT_EQ(mixer.LimiterGain(), 1.0f);
+    EXPECT_FLOAT_EQ(Mixed(mixer, 10).back(), 0.35f);
+}
+
 TEST(AudioMixerTest, StopAndStaleIds) {
     AudioMixer mixer;
     auto clip = ConstantClip(100, 0.1f);

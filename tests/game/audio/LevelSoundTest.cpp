@@ -56,17 +56,17 @@ TEST_F(LevelSoundTest, ACreatureIsHeardFromWhereItStands) {
           {"id": "it", "name": "Creature", "position": [)" + std::to_string(x) + ", 0, " + std::to_string(z) + R"(],
            "components": [
              {"type": "AudioSource", "playOnAwake": false, "spatialBlend": 1, "maxDistance": 40},
-             {"type": "CreatureVoice", "callClip": "zombie_groan", "minInterval": 0.3, "maxInterval": 0.4,
+             {"type": "CreatureVoice", "callClip": "zombie_groan", "minInterval": 0.8, "maxInterval": 1.0,
               "stepLength": 0}]}]})");
     };
     const Levels left = Record(scene(-4, -1), 2.0);
     const Levels right = Record(scene(4, -1), 2.0);
-    const Levels farLeft = Record(scene(-30, -1), 2.0);
+    const Levels farLeft = Record(scene(-36, -1), 2.0);  // 36 of its 40 units: a tenth of the level
     EXPECT_GT(left.leftDb, -40.0);  // heard at all
     EXPECT_GT(left.leftDb, left.rightDb + 6.0);
     EXPECT_GT(right.rightDb, right.leftDb + 6.0);
     EXPECT_NEAR(left.leftDb, right.rightDb, 1.0);  // the same creature, mirrored
-    EXPECT_LT(farLeft.leftDb, left.leftDb - 10.0);
+    EXPECT_LT(farLeft.leftDb, left.leftDb - 12.0);
     EXPECT_GT(farLeft.leftDb, farLeft.rightDb);
 }
 
@@ -79,6 +79,7 @@ TEST_F(LevelSoundTest, EveryLevelHasItsMusicAndAmbience) {
         const char* ambience;
     };
     const Case cases[] = {{"scenes/environment.json", "music_streets", "ambience_level"},
+                          {"scenes/forest.json", "music_forest", "ambience_forest"},
                           {"scenes/area51.json", "music_area51", "ambience_base"},
                           {"scenes/soldiers.json", "music_camp", "ambience_camp"},
                           {"scenes/checkpoint.json", "music_checkpoint", "ambience_level"},
@@ -93,8 +94,11 @@ TEST_F(LevelSoundTest, EveryLevelHasItsMusicAndAmbience) {
         EXPECT_EQ(Field(dump, "/LevelSound/Music", "AudioSource", "isPlaying"), true);
         EXPECT_EQ(Field(dump, "/LevelSound/Ambience", "AudioSource", "clip"), c.ambience);
         EXPECT_EQ(Field(dump, "/LevelSound/Ambience", "AudioSource", "isPlaying"), true);
-        EXPECT_NE(FindObject(dump["objects"], "/Player/Main Camera"), nullptr);
-        EXPECT_FALSE(Field(dump, "/Player/Main Camera", "AudioListener", "enabled").is_null());
+        const json* camera = FindObject(dump["objects"], "/Player/Main Camera");
+        ASSERT_NE(camera, nullptr);
+        int listeners = 0;
+        for (const auto& c : (*camera)["components"]) listeners += c["type"] == "AudioListener";
+        EXPECT_EQ(listeners, 1);
     }
 }
 

@@ -60,8 +60,8 @@ TEST(SynthClipsTest, OffersTheGamesSounds) {
         "gunshot_pistol", "gunshot_rifle", "gunshot_shotgun", "empty_click",   "reload",   "knife_swing",
         "explosion",      "zombie_groan",  "zombie_scream",   "dog_bark",      "bite",     "footstep",
         "ui_click",       "purchase",      "music_menu",      "ambience_level", "music_streets", "music_area51",
-        "music_camp",     "music_checkpoint", "music_bonus",  "ambience_base", "ambience_camp", "player_hurt",
-        "radio_voice"};
+        "music_camp",     "music_checkpoint", "music_bonus",  "ambience_base", "ambience_camp", "music_forest",
+        "ambience_forest", "player_hurt", "radio_voice"};
     EXPECT_EQ(SynthClips::Names(), expected);
     EXPECT_TRUE(SynthClips::Has("bite"));
     EXPECT_FALSE(SynthClips::Has("bark"));
@@ -123,7 +123,8 @@ TEST(SynthClipsTest, LoopingBedsJoinWithoutASeam) {
     const std::map<std::string, double> lengths{
         {"music_menu", 12.0},       {"ambience_level", 10.0},       {"music_streets", 4 * 4 * 60.0 / 84},
         {"music_area51", 6 * 4 * 60.0 / 112}, {"music_camp", 10.0}, {"music_checkpoint", 12.0},
-        {"music_bonus", 15.0},      {"ambience_base", 10.0},        {"ambience_camp", 10.0}};
+        {"music_bonus", 15.0},      {"ambience_base", 10.0},        {"ambience_camp", 10.0},
+        {"music_forest", 4 * 4 * 60.0 / 72}, {"ambience_forest", 10.0}};
     for (const std::string& name : SynthClips::Names()) {
         if (!IsBed(name)) continue;
         auto clip = Library().Get(name);
@@ -277,7 +278,8 @@ TEST(SynthClipsTest, EachPlaceHasItsOwnMusicInItsOwnKey) {
         double barSeconds;
         double keyHz;
     };
-    const Case cases[] = {{"music_streets", 240.0 / 84, 73.42}, {"music_area51", 240.0 / 112, 82.41},
+    const Case cases[] = {{"music_streets", 240.0 / 84, 73.42}, {"music_forest", 240.0 / 72, 61.74},
+                          {"music_area51", 240.0 / 112, 82.41},
                           {"music_camp", 2.5, 65.41},           {"music_checkpoint", 2.0, 55.0},
                           {"music_bonus", 1.875, 49.0}};
     std::vector<double> centroids;
@@ -294,10 +296,13 @@ TEST(SynthClipsTest, EachPlaceHasItsOwnMusicInItsOwnKey) {
 TEST(SynthClipsTest, PlacesSoundDifferent) {
     const Analysed base = Analyse("ambience_base");
     const Analysed camp = Analyse("ambience_camp");
+    const Analysed forest = Analyse("ambience_forest");
+    const auto hoot = SpectrumOf(forest.mono, 48000, std::size_t(2.0 * 48000), std::size_t(0.35 * 48000));
+    EXPECT_NEAR(hoot.StrongestHz(250.0, 600.0), 370.0, 25.0);  // the owl, two seconds in
     EXPECT_NEAR(base.spectrum.StrongestHz(30.0, 300.0), 50.0, 1.0);  // mains hum
     EXPECT_GT(camp.spectrum.Fraction(3800.0, 5000.0), 0.02);          // crickets
     EXPECT_LT(base.spectrum.Fraction(3800.0, 5000.0), 0.01);
-    for (const Analysed* bed : {&base, &camp}) {
+    for (const Analysed* bed : {&base, &camp, &forest}) {
         const double top = *std::max_element(bed->envelope.begin(), bed->envelope.end());
         for (double level : bed->envelope) ASSERT_GT(level, top - 20.0);  // never drops out
     }
