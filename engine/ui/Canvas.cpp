@@ -48,11 +48,11 @@ UiFrame Canvas::RootFrame() const {
 bool Canvas::IsRootCanvas() const { return UiLayout::RootCanvasOf(gameObject()) == this; }
 
 void Canvas::OnEnable() {
-    if (auto* ui = Engine::Current().System<UiSystem>()) ui->RegisterCanvas(this);
+    if (auto* ui = UiSystem::Find()) ui->RegisterCanvas(this);
 }
 
 void Canvas::OnDisable() {
-    if (auto* ui = Engine::Current().System<UiSystem>()) ui->UnregisterCanvas(this);
+    if (auto* ui = UiSystem::Find()) ui->UnregisterCanvas(this);
 }
 
 }  // namespace uf

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <glm/common.hpp>
 
-#include "engine/core/MathUtil.h"
+#include "engine/base/MathUtil.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
 

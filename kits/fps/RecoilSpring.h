@@ -3,8 +3,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/core/Ref.h"
-#include "engine/reflect/TypeMacros.h"
+#include "engine/base/Ref.h"
+#include "engine/base/TypeMacros.h"
 
 namespace uf {
 

@@ -35,7 +35,7 @@ protected:
     static void Tap(const std::string& path) {
         GameObject* widget = Object(path);
         ASSERT_NE(widget, nullptr) << path;
-        UiSystem::Get()->ScriptPointer("tap", widget);
+        UiSystem::Find()->ScriptPointer("tap", widget);
     }
 };
 
@@ -70,7 +70,7 @@ TEST_F(MenuSceneTest, EveryShownButtonTakesATapOnItsCentre) {
     for (Button* button : FindObjectsOfType<Button>()) {
         const auto rect = button->GetComponent<Image>()->ScreenRect();
         ASSERT_TRUE(rect) << button->name();
-        GameObject* hit = UiSystem::Get()->Raycast((rect->min + rect->max) * 0.5f);
+        GameObject* hit = UiSystem::Find()->Raycast((rect->min + rect->max) * 0.5f);
         ASSERT_NE(hit, nullptr) << button->name();
         EXPECT_EQ(hit->GetComponentInParent<Button>(), button) << button->name() << " is covered by " << hit->name;
         ++checked;
