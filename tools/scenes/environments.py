@@ -199,6 +199,12 @@ def zombies(spots, prefab, dogs):
     return group, ["@zombies/" + k["name"] for k in kids]
 
 
+def level_sound(music, ambience):
+    """The world's own music and ambience, and the level's sound switches (docs/audio.md)."""
+    return {"prefab": "prefabs/levelsound.json", "id": "levelsound",
+            "set": {"Music:AudioSource.clip": music, "Ambience:AudioSource.clip": ambience}}
+
+
 def scene(objects):
     return {"format": 1, "objects": objects}
 
@@ -281,14 +287,17 @@ def forest(street):
         level_start(street, "Ranger post to Bravo: the forest trail is crawling. Clear it, every last one.",
                     "Something moves between the trees. Here they come!"),
         place_spawns(street, [(-2, 0, -38), (0, 0, -36), (2, 0, -38), (-1.5, 0, -33), (1.5, 0, -33)]),
-        controller(street, {":GameControllerScript.Streets": True}, "ZombiesAvailable", candidates)])
+        controller(street, {":GameControllerScript.Streets": True}, "ZombiesAvailable", candidates),
+        level_sound("music_forest", "ambience_forest")])
 
 
 # ---------------------------------------------------------------- the Area51 base
 
+# Every spot stands clear of the hangar, the containers and the towers: a zombie placed inside a
+# solid can never be shot, and its level could never be finished.
 AREA51_ZOMBIES = [(-4, -14), (4, -12), (-12, -10), (12, -8), (0, -6), (-20, -4), (20, -2), (-6, 0),
-                  (6, 2), (-22, 6), (22, 8), (0, 8), (-8, 12), (8, 14), (-3, 18), (18, 18),
-                  (-24, 20), (4, 22), (-10, 24), (12, 24), (0, 26), (-18, 26), (24, 26), (8, -18)]
+                  (3, 3), (-22, 1), (22, 8), (0, 8), (-8, 12), (8, 14), (-3, 18), (18, 18),
+                  (-7, 22), (4, 22), (-7, 26), (12, 24), (0, 26), (-18, 26), (21, 27), (8, -18)]
 AREA51_DOGS = [(-14, 0), (14, 12), (0, 20), (-6, -10)]
 
 
@@ -341,12 +350,13 @@ def area51(street):
         level_start(street, "Command to Bravo: Area 51 is overrun and the lab is open. Clear the base.",
                     "The sirens woke them. Here they come!"),
         place_spawns(street, [(-3, 0, -26), (0, 0, -25), (3, 0, -26), (-1.5, 0, -22), (1.5, 0, -22)]),
-        controller(street, {":GameControllerScript.Area51": True}, "ZombiesAvailable", candidates)])
+        controller(street, {":GameControllerScript.Area51": True}, "ZombiesAvailable", candidates),
+        level_sound("music_area51", "ambience_base")])
 
 
 # ---------------------------------------------------------------- the soldiers' camp
 
-CAMP_SOLDIERS = [(-12, -6), (-4, -8), (6, -6), (13, -4), (-14, 2), (-6, 3), (4, 2), (12, 4),
+CAMP_SOLDIERS = [(-12, -6), (-4, -8), (6, -6), (13, -4), (-11, 0), (-6, 3), (4, 2), (12, 4),
                  (-10, 9), (-2, 10), (8, 10), (15, 11), (-13, 15), (-5, 16), (3, 15), (11, 16)]
 
 
@@ -423,7 +433,8 @@ def soldiers(street):
         place_spawns(street, [(-3, 0, -23), (0, 0, -22), (3, 0, -23), (-1.5, 0, -21), (1.5, 0, -21)]),
         controller(street, {":GameControllerScript.SoldierGame": True}, "SoldierAvailable",
                    ["@soldiers/" + k["name"] for k in kids]),
-        gun])
+        gun,
+        level_sound("music_camp", "ambience_camp")])
 
 
 def main():
