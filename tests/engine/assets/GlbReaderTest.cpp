@@ -80,6 +80,19 @@ void EditJson(std::vector<std::uint8_t>& b, const std::function<void(nlohmann::j
     b = rebuilt.Bytes();
 }
 
+// A file of only a JSON chunk written as text (numbers and nesting no JSON value can hold).
+std::vector<std::uint8_t> GlbOfJsonText(std::string json) {
+    while (json.size() % 4) json += ' ';
+    std::vector<std::uint8_t> b(20);
+    SetWord(b, 0, 0x46546C67);
+    SetWord(b, 4, 2);
+    SetWord(b, 8, static_cast<std::uint32_t>(20 + json.size()));
+    SetWord(b, 12, static_cast<std::uint32_t>(json.size()));
+    SetWord(b, 16, 0x4E4F534A);
+    b.insert(b.end(), json.begin(), json.end());
+    return b;
+}
+
 class GlbRefusal : public ::testing::TestWithParam<Damage> {};
 
 TEST_P(GlbRefusal, NamesTheFileAndTheReason) {
@@ -100,6 +113,14 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"Version1", [](auto& b) { SetWord(b, 4, 1); }, "version 1"},
         Damage{"JsonPastTheEnd", [](auto& b) { SetWord(b, 12, 1u << 30); }, "JSON chunk"},
         Damage{"GarbledJson", [](auto& b) { b[21] = '#'; }, "JSON"},
+        Damage{"NestedTooDeep",
+               [](auto& b) {
+                   b = GlbOfJsonText(R"({"asset":{"version":"2.0"},"extras":)" + std::string(300, '[') + std::string(300, ']') + "}");
+               },
+               "nested deeper than 256 levels"},
+        Damage{"NumberBeyondDouble",
+               [](auto& b) { b = GlbOfJsonText(R"({"asset":{"version":"2.0"},"nodes":[{"translation":[1e400,0,0]}]})"); },
+               "number out of range"},
         Damage{"ViewPastTheBuffer",
                [](auto& b) { EditJson(b, [](nlohmann::json& d) { d["bufferViews"][0]["byteLength"] = 99999; }); },
                "past the end"},
