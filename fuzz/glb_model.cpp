@@ -1,9 +1,11 @@
 // Fuzz target: a binary glTF model, as the model library reads it. Whatever is accepted is safe
-// to draw and animate: indices within the vertices, joints within the skin, a node tree without
-// loops, clips whose keys match their values and whose sampling stays within the nodes.
+// to draw and animate: positions within reach, unit normals, indices within the vertices, joints
+// within the skin, a node tree without loops, clips whose keys match their values and whose
+// sampling stays within the nodes.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <glm/geometric.hpp>
 
 #include "engine/assets/GlbReader.h"
 
@@ -20,8 +22,11 @@ void CheckMesh(const uf::ModelData& model, const uf::ModelMesh& mesh) {
     Require(mesh.skin < static_cast<int>(model.skins.size()));
     const int joints = mesh.skin >= 0 ? static_cast<int>(model.skins[static_cast<std::size_t>(mesh.skin)].joints.size()) : 0;
     Require(data.jointCount == joints);
-    for (const uf::MeshData::Vertex& v : data.vertices)
+    for (const uf::MeshData::Vertex& v : data.vertices) {
+        for (int k = 0; k < 3; ++k) Require(std::fabs(v.position[k]) <= uf::MeshData::kMaxCoordinate);
+        Require(std::fabs(glm::length(v.normal) - 1.0f) < 1e-3f);
         for (int k = 0; k < 4; ++k) Require(v.weights[k] == 0.0f || v.joints[k] < std::max(joints, 1));
+    }
     Require(std::isfinite(data.boundsRadius) && data.boundsRadius >= 0.0f);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/assets/GltfMeshBuilder.h"
 
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/mat3x3.hpp>
 #include "engine/assets/TinyGltf.h"
@@ -19,6 +20,18 @@ int Attribute(const tinygltf::Primitive& p, const char* name) {
     return it == p.attributes.end() ? -1 : it->second;
 }
 
+bool WithinReach(const glm::vec3& p) {
+    for (int k = 0; k < 3; ++k)
+        if (!(std::fabs(p[k]) <= MeshData::kMaxCoordinate)) return false;  // NaN fails too
+    return true;
+}
+
+// A direction that normalises to a finite unit vector.
+bool UsableNormal(const glm::vec3& n) {
+    const float length = glm::length(n);
+    return length > 0.0f && std::isfinite(length);
+}
+
 void SmoothNormals(MeshData& mesh, std::size_t firstVertex, std::size_t firstIndex) {
     for (std::size_t v = firstVertex; v < mesh.vertices.size(); ++v) mesh.vertices[v].normal = glm::vec3(0.0f);
     for (std::size_t i = firstIndex; i + 2 < mesh.indices.size(); i += 3) {
@@ -32,7 +45,7 @@ void SmoothNormals(MeshData& mesh, std::size_t firstVertex, std::size_t firstInd
     }
     for (std::size_t v = firstVertex; v < mesh.vertices.size(); ++v) {
         glm::vec3& n = mesh.vertices[v].normal;
-        n = glm::length(n) > 0.0f ? glm::normalize(n) : glm::vec3(0, 1, 0);
+        n = UsableNormal(n) ? glm::normalize(n) : glm::vec3(0, 1, 0);
     }
 }
 
@@ -141,9 +154,13 @@ bool GltfMeshBuilder::AddPrimitive(int mesh, std::size_t index, const glm::mat4&
         MeshData::Vertex vertex;
         const glm::vec3 pos(positions[v * 3], positions[v * 3 + 1], positions[v * 3 + 2]);
         vertex.position = glm::vec3(place * glm::vec4(pos * kMirror, 1.0f));
+        if (!WithinReach(vertex.position)) {
+            error = "vertex " + std::to_string(v) + " lies beyond the largest coordinate, 1e9, or is not a number";
+            return false;
+        }
         if (!normals.empty()) {
             const glm::vec3 n = normalPlace * (glm::vec3(normals[v * 3], normals[v * 3 + 1], normals[v * 3 + 2]) * kMirror);
-            vertex.normal = glm::length(n) > 0.0f ? glm::normalize(n) : glm::vec3(0, 1, 0);
+            vertex.normal = UsableNormal(n) ? glm::normalize(n) : glm::vec3(0, 1, 0);
         }
         if (!uvs.empty()) vertex.uv = {uvs[v * 2], uvs[v * 2 + 1]};
         glm::vec4 c(1.0f);

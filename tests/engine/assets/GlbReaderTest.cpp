@@ -93,6 +93,12 @@ std::vector<std::uint8_t> GlbOfJsonText(std::string json) {
     return b;
 }
 
+// Sets the first number of the binary chunk (the arm's first position's x) to these bits.
+void SetFirstBinaryWord(std::vector<std::uint8_t>& b, std::uint32_t bits) {
+    const std::uint32_t length = b[12] | b[13] << 8 | b[14] << 16 | static_cast<std::uint32_t>(b[15]) << 24;
+    SetWord(b, 20 + length + 8, bits);
+}
+
 class GlbRefusal : public ::testing::TestWithParam<Damage> {};
 
 TEST_P(GlbRefusal, NamesTheFileAndTheReason) {
@@ -136,6 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"JointBeyondTheSkin",
                [](auto& b) { EditJson(b, [](nlohmann::json& d) { d["skins"][0]["joints"] = {1}; d["skins"][0].erase("inverseBindMatrices"); }); },
                "joint 1 of a skin of 1"},
+        Damage{"VertexBeyondReach", [](auto& b) { SetFirstBinaryWord(b, 0x7149F2CA); }, "vertex 0 lies beyond the largest coordinate"},  // 1e30
+        Damage{"VertexNotANumber", [](auto& b) { SetFirstBinaryWord(b, 0x7FC00000); }, "accessor 0 holds a number that is not finite"},
         Damage{"HierarchyLoop",
                [](auto& b) { EditJson(b, [](nlohmann::json& d) { d["nodes"][4]["children"] = {0}; }); }, "loop"}),
     [](const auto& info) { return std::string(info.param.name); });
