@@ -1,5 +1,6 @@
 #include "engine/assets/GltfMeshBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/mat3x3.hpp>
@@ -26,10 +27,12 @@ bool WithinReach(const glm::vec3& p) {
     return true;
 }
 
-// A direction that normalises to a finite unit vector.
-bool UsableNormal(const glm::vec3& n) {
-    const float length = glm::length(n);
-    return length > 0.0f && std::isfinite(length);
+// The unit vector along `n`, or up when it has none. Scaled to its largest component first, so
+// that tiny and huge vectors normalise without their squares underflowing or overflowing.
+glm::vec3 UnitOrUp(const glm::vec3& n) {
+    const float largest = std::max({std::fabs(n.x), std::fabs(n.y), std::fabs(n.z)});
+    if (!(largest > 0.0f) || !std::isfinite(largest)) return {0.0f, 1.0f, 0.0f};
+    return glm::normalize(n / largest);
 }
 
 void SmoothNormals(MeshData& mesh, std::size_t firstVertex, std::size_t firstIndex) {
@@ -45,7 +48,7 @@ void SmoothNormals(MeshData& mesh, std::size_t firstVertex, std::size_t firstInd
     }
     for (std::size_t v = firstVertex; v < mesh.vertices.size(); ++v) {
         glm::vec3& n = mesh.vertices[v].normal;
-        n = UsableNormal(n) ? glm::normalize(n) : glm::vec3(0, 1, 0);
+        n = UnitOrUp(n);
     }
 }
 
@@ -160,7 +163,7 @@ bool GltfMeshBuilder::AddPrimitive(int mesh, std::size_t index, const glm::mat4&
         }
         if (!normals.empty()) {
             const glm::vec3 n = normalPlace * (glm::vec3(normals[v * 3], normals[v * 3 + 1], normals[v * 3 + 2]) * kMirror);
-            vertex.normal = UsableNormal(n) ? glm::normalize(n) : glm::vec3(0, 1, 0);
+            vertex.normal = UnitOrUp(n);
         }
         if (!uvs.empty()) vertex.uv = {uvs[v * 2], uvs[v * 2 + 1]};
         glm::vec4 c(1.0f);

@@ -37,6 +37,24 @@ TEST(GlbReader, ReadsTheHierarchySkinAndClipsInEngineAxes) {
     EXPECT_EQ(m.FindClip("missing"), nullptr);
 }
 
+// Normals as written, however tiny or huge, come out unit length (their squares would underflow
+// or overflow in a plain normalise); a zero normal points up.
+TEST(GlbReader, WrittenNormalsComeOutUnitLength) {
+    for (const float size : {1e-25f, 1e-19f, 1e-3f, 1.0f, 1e30f, 0.0f}) {
+        GlbBuilder b;
+        const int positions = b.Floats({0, 0, 0, 1, 0, 0, 0, 1, 0}, "VEC3", 3);
+        const int normals = b.Floats({0, 0, size, size, size, 0, 0, size, size}, "VEC3", 3);
+        b.doc["meshes"] = {{{"name", "Tri"}, {"primitives", {{{"attributes", {{"POSITION", positions}, {"NORMAL", normals}}}}}}}};
+        b.doc["nodes"] = {{{"name", "TriNode"}, {"mesh", 0}}};
+        const auto read = Parse(b.Bytes());
+        ASSERT_TRUE(read.model) << read.error;
+        for (const MeshData::Vertex& v : read.model->meshes[0].data.vertices) {
+            EXPECT_NEAR(glm::length(v.normal), 1.0f, 1e-5f) << size;
+            if (size == 0.0f) EXPECT_EQ(v.normal, glm::vec3(0, 1, 0));
+        }
+    }
+}
+
 // Mirroring x turns triangles round; swapping corners keeps them facing out of their front.
 TEST(GlbReader, TrianglesStillFaceTheFileFront) {
     const auto read = Parse(testing::PictureQuadModel({}, {1, 1, 1, 1}));
