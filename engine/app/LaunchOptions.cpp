@@ -33,18 +33,40 @@ bool ParseNumber(const std::string& text, double& out) {
 std::int64_t LaunchOptions::FrameCount() const {
     if (frames) return *frames;
     if (seconds) return static_cast<std::int64_t>(std::llround(*seconds / dt));
-    return 600;
+    return autoplay ? kMaxFrames : 600;
 }
 
 const char* UsageText() {
     return "usage:\n"
-           "  undeadfront                       the game in a window (scene 0)\n"
+           "  undeadfront [options]             the game in a window (scene 0)\n"
            "  undeadfront --headless [options]  the same game without window or sound device\n"
-           "  undeadfront check FILE...         validate scene and prefab files\n"
-           "options: --start N  --scene-map N=FILE  --scene FILE  --frames N  --seconds S  --dt S\n"
-           "         --seed N  --prefs PATH  --no-exit-flush  --input FILE  --log FILE|-  --dump FILE\n"
-           "         --ad-fill X  --project FILE  --audio-out FILE.wav\n"
-           "         --dev (development keys C, Space, N in a window)  --touch (on-screen controls always)\n";
+           "  undeadfront check [--project FILE] FILE...  validate scene, prefab and project files\n"
+           "  undeadfront --help                this text\n"
+           "what to run:\n"
+           "  --start N            build index of the first scene (0 menu, 1 checkpoint, 2 environment, 3 bonus)\n"
+           "  --scene FILE         start with FILE, as build index --start\n"
+           "  --scene-map N=FILE   build index N is FILE for this run (repeatable)\n"
+           "  --project FILE       another project settings file (default scenes/project.json)\n"
+           "  --frames N           stop after N frames (headless default 600)\n"
+           "  --seconds S          stop after S seconds of frames\n"
+           "  --dt S               length of every headless frame (default 1/60)\n"
+           "  --seed N             random seed (default 1)\n"
+           "input and output:\n"
+           "  --prefs PATH         the save file (default $XDG_DATA_HOME/undeadfront/prefs.json)\n"
+           "  --no-exit-flush      do not save when the run ends\n"
+           "  --input FILE         scripted input: keys, touches, taps, calls (docs/formats.md)\n"
+           "  --log FILE|-         write the game's log (- for standard output)\n"
+           "  --dump FILE          write a state dump of every object when the run ends\n"
+           "  --screenshot FILE    write the last frame as PNG (offscreen when headless)\n"
+           "  --audio-out FILE     write the mixed sound of the run as WAV\n"
+           "  --ad-fill X          simulated ads fill with probability X (0..1)\n"
+           "  --dev                development keys in a window: C completes, Space next, N next checkpoint\n"
+           "  --touch              on-screen touch controls even with a mouse and keyboard\n"
+           "window:\n"
+           "  --windowed W H       window (or headless picture) size in pixels (default 1280 720)\n"
+           "  --fullscreen         start fullscreen (F11 toggles)\n"
+           "  --record FILE        save the recording of this window run (docs/replay.md)\n"
+           "  --replay FILE        play a recording back in the window\n";
 }
 
 std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -83,6 +105,7 @@ std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& ar
         else if (a == "--no-exit-flush") o.noExitFlush = true;
         else if (a == "--dev") o.dev = true;
         else if (a == "--touch") o.touch = true;
+        else if (a == "--autoplay") o.autoplay = true;
         else if (a == "--start") {
             if (!value(v)) return std::nullopt;
             if (!ParseInt(v, n) || n < 0 || n > 1000) return bad(v, "a build index");
@@ -110,12 +133,20 @@ std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& ar
             if (!value(v)) return std::nullopt;
             if (!ParseInt(v, n) || n < 0) return bad(v, "a non-negative seed");
             o.seed = static_cast<std::uint64_t>(n);
+        } else if (a == "--autoplay-levels") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseInt(v, n) || n < 1 || n > 1'000'000) return bad(v, "a number of levels");
+            o.autoplayLevels = n;
+        } else if (a == "--autoplay-skill") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, x) || x < 0 || x > 1) return bad(v, "a skill 0..1");
+            o.autoplaySkill = x;
         } else if (a == "--ad-fill") {
             if (!value(v)) return std::nullopt;
             if (!ParseNumber(v, x) || x < 0 || x > 1) return bad(v, "a fill rate 0..1");
             o.adFill = x;
         } else if (a == "--scene" || a == "--prefs" || a == "--input" || a == "--log" || a == "--dump" ||
-                   a == "--project" || a == "--audio-out") {
+                   a == "--project" || a == "--audio-out" || a == "--autoplay-report") {
             if (!value(v)) return std::nullopt;
             if (v.empty()) return bad(v, "a file");
             if (a == "--scene") o.scene = v;
@@ -124,11 +155,17 @@ std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& ar
             else if (a == "--log") o.log = v;
             else if (a == "--dump") o.dump = v;
             else if (a == "--audio-out") o.audioOut = v;
+            else if (a == "--autoplay-report") o.autoplayReport = v;
             else o.project = v;
         } else {
             error = "unknown argument \"" + a + "\"";
             return std::nullopt;
         }
+    }
+    if ((o.autoplayReport || o.autoplayLevels || o.autoplaySkill) && !o.autoplay) {
+        error = std::string(o.autoplayReport ? "--autoplay-report" : o.autoplayLevels ? "--autoplay-levels" : "--autoplay-skill") +
+                ": only with --autoplay";
+        return std::nullopt;
     }
     // Checked once every option is known: --dt may come after --seconds.
     if (o.seconds && *o.seconds / o.dt > static_cast<double>(LaunchOptions::kMaxFrames)) {

@@ -37,6 +37,13 @@ void ApplyLaunchSettings(const LaunchOptions& options, bool headless) {
     UrlOpener::SetHeadless(headless);  // a headless run logs addresses instead of opening them
     LaunchSettings::Clear();
     if (options.adFill) LaunchSettings::SetNumber("ad-fill", *options.adFill);
+    if (options.autoplay) {
+        LaunchSettings::SetNumber("autoplay", 1);
+        LaunchSettings::SetNumber("autoplay-start", options.start);
+        if (options.autoplayLevels) LaunchSettings::SetNumber("autoplay-levels", static_cast<double>(*options.autoplayLevels));
+        if (options.autoplaySkill) LaunchSettings::SetNumber("autoplay-skill", *options.autoplaySkill);
+    }
+    if (options.autoplayReport) LaunchSettings::SetText("autoplay-report", *options.autoplayReport);
 }
 
 void ApplyInputSettings(const LaunchOptions& options, bool headless) {
@@ -49,7 +56,10 @@ void ApplyInputSettings(const LaunchOptions& options, bool headless) {
 
 void ConfigureScenes(Engine& engine, const LaunchOptions& options) {
     SceneLoader::Install(engine);
-    engine.SetBuildTable(ProjectSettings::Current().scenes);
+    const ProjectSettings& project = ProjectSettings::Current();
+    engine.SetBuildTable(project.scenes);
+    for (std::size_t i = 0; i < project.sceneVariants.size(); ++i)
+        if (!project.sceneVariants[i].empty()) engine.SetBuildVariants(static_cast<int>(i), project.sceneVariants[i]);
     for (const auto& [index, file] : options.sceneMap) engine.SetBuildPath(index, file);
     if (options.scene) engine.SetBuildPath(options.start, *options.scene);
 }

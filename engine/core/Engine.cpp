@@ -11,7 +11,9 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneVariants.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -235,6 +237,7 @@ Component* Engine::AddComponent(GameObject* go, const TypeInfo& type) {
     auto* c = static_cast<Component*>(type.create());
     c->gameObject_ = go;
     go->components_.emplace_back(c);
+    HierarchyVersion::Bump();
     c->OnAttached();
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
         b->slot_ = behaviours_.size();
@@ -300,6 +303,7 @@ void Engine::UpdateHierarchyFlags(GameObject* go, std::vector<GameObject*>& chan
     const bool now = go->activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_);
     if (now == go->activeInHierarchy_) return;
     go->activeInHierarchy_ = now;
+    HierarchyVersion::Bump();
     changed.push_back(go);
     for (Transform* child : go->transform_->children_) UpdateHierarchyFlags(child->gameObject(), changed);
 }
@@ -408,6 +412,7 @@ void Engine::DestroyComponentNow(Component* c) {
     }
     if (auto* b = dynamic_cast<Behaviour*>(c)) Retire(b);
     std::erase_if(go->components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+    HierarchyVersion::Bump();
 }
 
 void Engine::DeleteTree(GameObject* go) {
@@ -421,6 +426,7 @@ void Engine::DeleteTree(GameObject* go) {
         }
     go->transform_->children_.clear();
     delete go;
+    HierarchyVersion::Bump();
 }
 
 void Engine::CompactBehaviours() {
@@ -449,9 +455,25 @@ void VisitRoots(const std::vector<GameObject*>& roots, const std::function<void(
 
 }  // namespace
 
+const std::vector<GameObject*>& Engine::ObjectsInOrder(bool includeInactive) const {
+    ObjectList& list = objectLists_[includeInactive ? 1 : 0];
+    if (list.version == HierarchyVersion::Current()) return list.objects;
+    list.objects.clear();
+    const auto add = [&](GameObject& go) { list.objects.push_back(&go); };
+    for (std::size_t i = 0; i < scenes_.size(); ++i) VisitRoots(scenes_[i]->roots_, add, includeInactive);
+    VisitRoots(dontDestroy_->roots_, add, includeInactive);
+    list.version = HierarchyVersion::Current();
+    return list.objects;
+}
+
 void Engine::ForEachObject(const std::function<void(GameObject&)>& fn, bool includeInactive) const {
-    for (std::size_t i = 0; i < scenes_.size(); ++i) VisitRoots(scenes_[i]->roots_, fn, includeInactive);
-    VisitRoots(dontDestroy_->roots_, fn, includeInactive);
+    // A copy: `fn` may look objects up itself, which may make the list anew.
+    const std::vector<GameObject*>& objects = ObjectsInOrder(includeInactive);
+    scratch_.assign(objects.begin(), objects.end());
+    std::vector<GameObject*> walk;
+    walk.swap(scratch_);
+    for (GameObject* go : walk) fn(*go);
+    walk.swap(scratch_);
 }
 
 GameObject* Engine::FindByPath(const std::string& path) const {
@@ -492,22 +514,43 @@ void Engine::SetBuildPath(int index, const std::string& path) {
     if (index < 0) return;
     if (buildTable_.size() <= static_cast<std::size_t>(index)) buildTable_.resize(static_cast<std::size_t>(index) + 1);
     buildTable_[static_cast<std::size_t>(index)] = path;
+    if (static_cast<std::size_t>(index) < buildVariants_.size()) buildVariants_[static_cast<std::size_t>(index)].clear();
+}
+
+void Engine::SetBuildVariants(int index, std::vector<std::string> paths) {
+    if (index < 0 || paths.empty()) return;
+    SetBuildPath(index, paths.front());
+    if (buildVariants_.size() <= static_cast<std::size_t>(index)) buildVariants_.resize(static_cast<std::size_t>(index) + 1);
+    buildVariants_[static_cast<std::size_t>(index)] = std::move(paths);
+}
+
+std::string Engine::BuildPathFor(int buildIndex) const {
+    if (buildIndex < 0 || static_cast<std::size_t>(buildIndex) >= buildTable_.size()) return {};
+    const auto i = static_cast<std::size_t>(buildIndex);
+    if (i >= buildVariants_.size() || buildVariants_[i].empty()) return buildTable_[i];
+    std::string problem;
+    const std::string& path = SceneVariants::Pick(buildVariants_[i], buildIndex, problem);
+    if (!problem.empty()) Debug::LogError(problem);
+    return path;
 }
 
 void Engine::RequestLoad(int buildIndex) {
-    if (buildIndex < 0 || static_cast<std::size_t>(buildIndex) >= buildTable_.size() ||
-        buildTable_[static_cast<std::size_t>(buildIndex)].empty()) {
+    const std::string path = BuildPathFor(buildIndex);
+    if (path.empty()) {
         Debug::LogError("Scene with build index " + std::to_string(buildIndex) +
                         " couldn't be loaded because it is not in the build table");
         return;
     }
-    pendingLoad_ = LoadRequest{buildTable_[static_cast<std::size_t>(buildIndex)], buildIndex};
+    pendingLoad_ = LoadRequest{path, buildIndex};
 }
 
 void Engine::RequestLoad(const std::string& path) {
     int index = -1;
     for (std::size_t i = 0; i < buildTable_.size(); ++i)
         if (buildTable_[i] == path) index = static_cast<int>(i);
+    for (std::size_t i = 0; i < buildVariants_.size(); ++i)
+        for (const std::string& variant : buildVariants_[i])
+            if (variant == path) index = static_cast<int>(i);
     pendingLoad_ = LoadRequest{path, index};
 }
 
@@ -520,10 +563,9 @@ void Engine::PerformPendingLoad() {
 }
 
 std::vector<std::string> Engine::LoadNow(int buildIndex) {
-    if (buildIndex < 0 || static_cast<std::size_t>(buildIndex) >= buildTable_.size() ||
-        buildTable_[static_cast<std::size_t>(buildIndex)].empty())
-        return {"no scene has build index " + std::to_string(buildIndex)};
-    return LoadNowFromPath(buildTable_[static_cast<std::size_t>(buildIndex)], buildIndex);
+    const std::string path = BuildPathFor(buildIndex);
+    if (path.empty()) return {"no scene has build index " + std::to_string(buildIndex)};
+    return LoadNowFromPath(path, buildIndex);
 }
 
 std::vector<std::string> Engine::LoadNowFromPath(const std::string& path, int buildIndex) {
@@ -555,6 +597,7 @@ void Engine::UnloadAllButSurvivors() {
         }
     ProcessDestroys();
     scenes_.clear();
+    HierarchyVersion::Bump();
 }
 
 void Engine::ActivateSubtree(GameObject* go) {
@@ -570,6 +613,7 @@ void Engine::CommitStaging() {
     std::unique_ptr<Scene> scene = std::move(staging_);
     UnloadAllButSurvivors();
     scenes_.push_back(std::move(scene));
+    HierarchyVersion::Bump();
     Scene* loaded = scenes_.back().get();
     for (GameObject* root : std::vector<GameObject*>(loaded->roots_))
         if (root->scene_ == loaded) ActivateSubtree(root);

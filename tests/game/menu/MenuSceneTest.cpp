@@ -63,6 +63,23 @@ TEST_F(MenuSceneTest, TheCatalogueHoldsElevenGunsWithTheDefaultAndOneFreeGun) {
     for (const LogEntry& e : Debug::Entries()) EXPECT_NE(e.level, LogLevel::Error) << e.text;
 }
 
+// The menu offers exactly the environments the project has a level scene for, one button and one
+// marker each, the button bound to its own index.
+TEST_F(MenuSceneTest, TheEnvironmentListMatchesTheEnvironmentScenes) {
+    LoadMenu();
+    ASSERT_GT(ProjectSettings::Current().sceneVariants.size(), 2u);
+    const std::size_t scenes = ProjectSettings::Current().sceneVariants[2].size();
+    EXPECT_GE(scenes, 3u);
+    EXPECT_EQ(menu->EnviromentArrows.size(), scenes);
+    for (std::size_t i = 0; i < scenes; ++i) {
+        Tap("/Canvas/Environments/Env" + std::to_string(i + 1));
+        Frames(2);
+        EXPECT_EQ(MainMenuControllerScript::GameEnviroment, static_cast<int>(i));
+        EXPECT_TRUE(menu->EnviromentArrows[i]->activeInHierarchy());
+    }
+    EXPECT_EQ(Object("/Canvas/Environments/Env" + std::to_string(scenes + 1)), nullptr);
+}
+
 // Every button that is showing can be tapped on its centre: nothing lies over it.
 TEST_F(MenuSceneTest, EveryShownButtonTakesATapOnItsCentre) {
     LoadMenu();
