@@ -62,7 +62,7 @@ struct InHand {
     float effective() const {
         if (melee) return range;
         const float t = std::tan(glm::radians(std::max(spread, 0.1f)));
-        return std::clamp(0.4f / t, 5.0f, range);
+        return std::clamp(0.6f / t, 8.0f, range);
     }
 };
 
@@ -87,6 +87,7 @@ void LevelPilot::Begin(int scene, int environment, bool steerable) {
     lastKillAt_ = startTime_;
     coinsAtStart_ = PlayerPrefs::GetInt("Coins", 0);
     lastHealth_ = -1;
+    hurtAt_ = -100.0f;
     lastMagazine_ = -1;
     lastWeapon_.clear();
     lastFlashes_ = HitMarker::Instance.get() ? HitMarker::Instance->timesShown : 0;
@@ -104,7 +105,10 @@ void LevelPilot::Begin(int scene, int environment, bool steerable) {
 void LevelPilot::Watch() {
     const float now = Time::time();
     if (const FPSPlayerController* player = FPSPlayerController::Instance) {
-        if (lastHealth_ >= 0 && player->health < lastHealth_) record_.damageTaken += lastHealth_ - player->health;
+        if (lastHealth_ >= 0 && player->health < lastHealth_) {
+            record_.damageTaken += lastHealth_ - player->health;
+            hurtAt_ = now;
+        }
         lastHealth_ = player->health;
     }
     const std::string weapon = hud_.WeaponName();
@@ -251,8 +255,8 @@ void LevelPilot::Move(BotFingers& fingers, const BotEyes::Enemy* target, const g
         if (target->distance > 1.4f) want = legs_.WayTo(body, target->position, now);  // close in with the blade
     } else if (target && target->distance < std::min(kTooClose, 0.6f * effective)) {
         want = BotLegs::AwayFrom(body, target->position);
-    } else if (target && target->distance > 0.85f * effective) {
-        want = legs_.WayTo(body, target->position, now);  // into range
+    } else if (target && target->distance > 0.85f * effective && now - hurtAt_ > 3.0f) {
+        want = legs_.WayTo(body, target->position, now);  // into range, unless they are shooting back
     } else if (!target) {
         if (const BotEyes::Enemy* dot = eyes_.NearestDot(); dot && glm::length(dot->position - body) > 3.0f)
             want = legs_.WayTo(body, dot->position, now);
@@ -279,9 +283,10 @@ void LevelPilot::UseButtons(BotFingers& fingers, const BotEyes::Enemy* target, f
         const std::string kit = HudReader::HudWidget("Powerups/Healthkit");
         if (CountShownOn(BotFingers::Widget(kit)) > 0) return tap(kit);
     }
-    const int near = eyes_.InSightWithin(9.0f);
+    // A grenade reaches 8 m and the crowd comes on while it burns: only into a crowd well away.
+    const int near = eyes_.InSightWithin(13.0f);
     const std::string grenade = HudReader::HudWidget("ThrowGrenadeBtn");
-    if (target && near == 0 && eyes_.InSightWithin(20.0f) >= 3 && CountShownOn(BotFingers::Widget(grenade)) > 0)
+    if (target && near == 0 && eyes_.InSightWithin(25.0f) >= 3 && CountShownOn(BotFingers::Widget(grenade)) > 0)
         return tap(grenade);
     if (ammo && !hud_.Reloading() && ammo->total > 0 && ammo->done < 0.35f * static_cast<float>(maxMagazine_) &&
         eyes_.InSightWithin(15.0f) == 0)

@@ -59,6 +59,7 @@ private:
     float endedAt_ = 0;
     int coinsAtStart_ = 0;
     int lastHealth_ = -1;
+    float hurtAt_ = -100.0f;  // game time of the last damage taken
     int lastMagazine_ = -1;
     std::string lastWeapon_;
     int lastFlashes_ = 0;

@@ -147,7 +147,7 @@ void MenuPilot::BuyShown(const std::string& name, int price) {
     GoTo(name);
     Then([this, name, price](BotFingers& f) {
         if (!f.Tap(kCanvas + "Shop/Buy")) return false;
-        Debug::Log("autoplay: buys " + name + " for " + std::to_string(price));
+        Bought(name, price);
         bestPrice_ = price;
         bestName_ = name;
         return true;
@@ -156,12 +156,17 @@ void MenuPilot::BuyShown(const std::string& name, int price) {
 
 void MenuPilot::UpgradeShown(int times) {
     for (int i = 0; i < times; ++i)
-        Then([](BotFingers& f) {
+        Then([this](BotFingers& f) {
             if (!UpgradesLeft() || Coins() < kUpgradePrice) return true;
             if (!f.Tap(kCanvas + "Shop/Upgrade")) return false;
-            Debug::Log("autoplay: upgrades " + ShownGun());
+            Bought("upgrade: " + ShownGun(), kUpgradePrice);
             return true;
         });
+}
+
+void MenuPilot::Bought(const std::string& item, int price) {
+    Debug::Log("autoplay: buys " + item + " for " + std::to_string(price));
+    if (onPurchase) onPurchase(item, price);
 }
 
 void MenuPilot::ChooseAndPlay() {
