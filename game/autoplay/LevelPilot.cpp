@@ -88,6 +88,7 @@ void LevelPilot::Begin(int scene, int environment, bool steerable) {
     coinsAtStart_ = PlayerPrefs::GetInt("Coins", 0);
     lastHealth_ = -1;
     hurtAt_ = -100.0f;
+    switchedAt_ = -100.0f;
     lastMagazine_ = -1;
     lastWeapon_.clear();
     lastFlashes_ = HitMarker::Instance.get() ? HitMarker::Instance->timesShown : 0;
@@ -128,6 +129,7 @@ void LevelPilot::Watch() {
         lastMagazine_ = ammo->done;
     }
     lastWeapon_ = weapon;
+    if (record_.level == 0 && now - startTime_ > 1.0f) ReadLevelLabel();
     if (const auto enemies = hud_.Enemies(); enemies && enemies->done > lastKills_) {
         lastKills_ = enemies->done;
         lastKillAt_ = now;
@@ -143,6 +145,12 @@ void LevelPilot::Finish(bool cleared) {
         record_.enemies = enemies->total;
     }
     record_.headshots = hud_.Headshots() - headshotsAtStart_;
+    if (record_.level == 0) ReadLevelLabel();
+}
+
+// The level as its label reads once the level has set it up (a checkpoint section writes its
+// own number half a second in; the completion may already show the next one).
+void LevelPilot::ReadLevelLabel() {
     const std::string label = HudReader::TextOf(HudReader::HudWidget("LevelNumber"));
     if (const auto digit = label.find_first_of("0123456789"); digit != std::string::npos)
         record_.level = std::atoi(label.c_str() + digit);
@@ -243,7 +251,10 @@ void LevelPilot::Fight(BotFingers& fingers, const BotEyes::Enemy* target, float 
     }
     const glm::vec3 meant = target->headInSight ? glm::mix(target->middle, target->aim, skill_.headBias) : target->middle;
     look_.Towards(fingers, meant + aimOffset_, skill_.turnPerFrame);
-    const bool worthIt = target->distance <= WeaponInHand().effective() * 1.15f;
+    // Out of the gun's best distance a shot is still worth it when they are shooting back.
+    const InHand weapon = WeaponInHand();
+    const bool shotAt = now - hurtAt_ < 3.0f;
+    const bool worthIt = target->distance <= weapon.effective() * 1.15f || (shotAt && target->distance <= weapon.range);
     Trigger(fingers, worthIt && hud_.CrosshairOnEnemy() && now - targetSince_ >= skill_.reaction && look_.Ready(fingers));
 }
 
@@ -276,6 +287,13 @@ void LevelPilot::UseButtons(BotFingers& fingers, const BotEyes::Enemy* target, f
     if (ammo && !dry) switchesLeft_ = kWeaponSlots;
     if ((dry || (!ammo && WeaponInHand().melee)) && switchesLeft_ > 0 && now - startTime_ > 2.0f) {
         --switchesLeft_;
+        return tap(std::string(kControls) + "NextWeapon");
+    }
+    // Shot at from beyond a short gun's reach: change to one that reaches (a rifle, a pistol).
+    const InHand weapon = WeaponInHand();
+    if (target && !weapon.melee && now - hurtAt_ < 3.0f && weapon.effective() < 12.0f &&
+        target->distance > weapon.effective() * 1.15f && now - switchedAt_ > 3.0f) {
+        switchedAt_ = now;
         return tap(std::string(kControls) + "NextWeapon");
     }
     const FPSPlayerController* player = FPSPlayerController::Instance;

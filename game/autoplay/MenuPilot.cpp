@@ -171,7 +171,8 @@ void MenuPilot::Bought(const std::string& item, int price) {
 
 void MenuPilot::ChooseAndPlay() {
     const AutoplayPlan& plan = *plan_;
-    const bool checkpoint = plan.OnlyOneScene() ? plan.StartScene() != 2 : plan.phase() == AutoplayPlan::Phase::Checkpoint;
+    const bool checkpoint = plan.OnlyOneScene() ? plan.StartScene() != 2 && !plan.CampaignBouncedBack()
+                                                : plan.phase() == AutoplayPlan::Phase::Checkpoint;
     if (checkpoint) {
         Then([](BotFingers& f) { return f.Tap(kCanvas + "Play/PlayCheckpoint"); }, 60);
         return;

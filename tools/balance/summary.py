@@ -20,7 +20,14 @@ def main():
         sys.exit(__doc__)
     print("| skill | levels played | cleared | lost (where) | damage taken | play time s | coins earned | guns bought (before level #) |")
     print("|---|---|---|---|---|---|---|---|")
-    for path in sys.argv[1:]:
+    def skill_of(path):
+        name = os.path.basename(path)
+        try:
+            return float(name[len("skill-"):-len(".json")])
+        except ValueError:
+            return float("inf")
+
+    for path in sorted(sys.argv[1:], key=skill_of):
         name = os.path.basename(path)
         skill = name[len("skill-"):-len(".json")] if name.startswith("skill-") else name
         with open(path) as f:
