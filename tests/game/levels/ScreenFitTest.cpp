@@ -147,6 +147,19 @@ TEST_P(ScreenFitTest, TheMenuFits) {
 }
 
 // Every level scene: the checkpoint levels, each environment of scene 2, the bonus arena.
+// A full-screen ad's close button is a control like the game's own.
+TEST_P(ScreenFitTest, TheFullScreenAdsCloseButtonIsInsideTheSafeArea) {
+    OpenMenu();
+    ASSERT_TRUE(AdService::IsInterstitialReady());
+    AdService::ShowInterstitial();
+    Frames(2);
+    GameObject* close = Object("/AdPanel/FullScreen/Close");
+    ASSERT_TRUE(close && close->activeInHierarchy());
+    const auto rect = close->GetComponent<Graphic>()->ScreenRect();
+    ASSERT_TRUE(rect);
+    EXPECT_TRUE(Inside(rect->Normalized(), SafeArea())) << Describe({close, rect->Normalized()});
+}
+
 TEST_P(ScreenFitTest, EveryLevelHudAndItsScreensFit) {
     OpenMenu();
     struct Level {
