@@ -1,23 +1,21 @@
 #include "game/level/CoinsOnLevelCompleteScript.h"
 
+#include "engine/core/Required.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Text.h"
 #include "game/level/GameControllerScript.h"
-#include "engine/core/Required.h"
 #include "game/progress/ProgressKeys.h"
 
 namespace uf {
 
-UF_REGISTER(CoinsOnLevelCompleteScript, Behaviour) {
-    t.Field("GCS", &CoinsOnLevelCompleteScript::GCS);
+UF_REGISTER(CoinsOnLevelCompleteScript, EndScreenResult) {
     t.Field("CoinsText", &CoinsOnLevelCompleteScript::CoinsText);
 }
 
-void CoinsOnLevelCompleteScript::Start() {
-    GameControllerScript* gcs = Required(GCS, *this, "GCS");
-    Text* label = gcs ? Required(CoinsText, *this, "CoinsText") : nullptr;
+void CoinsOnLevelCompleteScript::Show(GameControllerScript& gcs) {
+    Text* label = Required(CoinsText, *this, "CoinsText");
     if (!label) return;
-    const int coins = 50 * (gcs->BonusLevel ? gcs->EnemiesKilled : gcs->TotalEnemies);
+    const int coins = 50 * (gcs.BonusLevel ? gcs.EnemiesKilled : gcs.TotalEnemies);
     label->text = std::to_string(coins);
     ProgressKeys::AddCoins(coins);
 }

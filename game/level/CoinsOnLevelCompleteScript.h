@@ -1,21 +1,21 @@
 #pragma once
-#include "engine/core/Behaviour.h"
 #include "engine/base/Ref.h"
+#include "game/level/EndScreenResult.h"
 
 namespace uf {
 
-class GameControllerScript;
 class Text;
 
-// The end screen's coin award, paid once per scene load the first time the screen shows:
-// 50 per enemy of the level's target, or per kill in the bonus level.
-class CoinsOnLevelCompleteScript : public Behaviour {
+// The end screen's coin award, paid when the screen shows for a completion: 50 per enemy of
+// the level's target, or per kill in the bonus level. Each section of the checkpoint scene is
+// paid for; showing the screen again for the same completion pays nothing.
+class CoinsOnLevelCompleteScript : public EndScreenResult {
     UF_OBJECT(CoinsOnLevelCompleteScript)
 public:
-    Ref<GameControllerScript> GCS;
     Ref<Text> CoinsText;
 
-    void Start() override;
+protected:
+    void Show(GameControllerScript& gcs) override;
 };
 
 }  // namespace uf

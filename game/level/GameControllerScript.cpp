@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -233,10 +234,14 @@ void GameControllerScript::OnHeadShot() {
 
 void GameControllerScript::LevelComplete() {
     completionDue_ = true;
+    ++completions_;
     if (!BonusLevel) {
         ++MoveBetweenPointsHelperScript::LevelToRestartFrom;
         PlayerPrefs::SetInt(Constants::LevelToRestartFrom, MoveBetweenPointsHelperScript::LevelToRestartFrom);
         PlayerPrefs::Save();
+        // The route moves on with the section, however the section ended.
+        if (StandingFPS)
+            if (auto* mover = FindObjectOfType<MoveBetweenPointsHelperScript>()) mover->OnLevelCompleted();
     }
     // Every completion counts, whichever level was played; made durable by the next flush.
     const std::string cleared = ProgressKeys::EnvLevelCleared(MainMenuControllerScript::GameEnviroment);

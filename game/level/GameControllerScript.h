@@ -81,6 +81,8 @@ public:
     void OnClickDetector();
 
     bool HasEnemiesSelected() const { return enemiesChosen_; }
+    // How many times a level completed in this scene load (the end screen pays per completion).
+    int Completions() const { return completions_; }
     // A new kill target (the next section of the checkpoint scene): its last kill may complete
     // the level again.
     void BeginNewTarget() { completionDue_ = false; }
@@ -95,6 +97,7 @@ private:
     bool SetLabel(Ref<Text> UIController::*label, const char* labelName, const std::string& text);
 
     bool enemiesChosen_ = false;
+    int completions_ = 0;
     // The level is complete or about to be: later kills do not complete it once more (that
     // would raise the stored cleared count and the restart index again).
     bool completionDue_ = false;

@@ -1,21 +1,19 @@
 #include "game/level/KillCountScript.h"
 
+#include "engine/core/Required.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Text.h"
 #include "game/level/GameControllerScript.h"
-#include "engine/core/Required.h"
 
 namespace uf {
 
-UF_REGISTER(KillCountScript, Behaviour) {
-    t.Field("GCS", &KillCountScript::GCS);
+UF_REGISTER(KillCountScript, EndScreenResult) {
     t.Field("KillCountxt", &KillCountScript::KillCountxt);
 }
 
-void KillCountScript::Start() {
-    GameControllerScript* gcs = Required(GCS, *this, "GCS");
-    Text* label = gcs ? Required(KillCountxt, *this, "KillCountxt") : nullptr;
-    if (label) label->text = std::to_string(gcs->BonusLevel ? gcs->EnemiesKilled : gcs->TotalEnemies);
+void KillCountScript::Show(GameControllerScript& gcs) {
+    if (Text* label = Required(KillCountxt, *this, "KillCountxt"))
+        label->text = std::to_string(gcs.BonusLevel ? gcs.EnemiesKilled : gcs.TotalEnemies);
 }
 
 }  // namespace uf

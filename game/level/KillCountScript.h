@@ -1,20 +1,19 @@
 #pragma once
-#include "engine/core/Behaviour.h"
 #include "engine/base/Ref.h"
+#include "game/level/EndScreenResult.h"
 
 namespace uf {
 
-class GameControllerScript;
 class Text;
 
 // The end screen's kill count: the level's target, or the kills made in the bonus level.
-class KillCountScript : public Behaviour {
+class KillCountScript : public EndScreenResult {
     UF_OBJECT(KillCountScript)
 public:
-    Ref<GameControllerScript> GCS;
     Ref<Text> KillCountxt;
 
-    void Start() override;
+protected:
+    void Show(GameControllerScript& gcs) override;
 };
 
 }  // namespace uf

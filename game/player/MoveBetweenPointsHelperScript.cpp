@@ -41,6 +41,7 @@ UF_REGISTER(MoveBetweenPointsHelperScript, Behaviour) {
     t.Method("StopMoving", &MoveBetweenPointsHelperScript::StopMoving);
     t.Method("setDirection", &MoveBetweenPointsHelperScript::setDirection);
     t.Method("setIsMovignFalse", &MoveBetweenPointsHelperScript::setIsMovignFalse);
+    t.Method("OnLevelCompleted", &MoveBetweenPointsHelperScript::OnLevelCompleted);
 }
 
 namespace {
@@ -143,6 +144,33 @@ void MoveBetweenPointsHelperScript::setIsMovignFalse() {
     auto* helper = camera ? Required(camera->GetComponent<CameraControllerHelperScript>(), *this,
                                      "the CameraControllerHelperScript on FPSCamera") : nullptr;
     if (helper) helper->SetEnabled(false);
+}
+
+void MoveBetweenPointsHelperScript::OnLevelCompleted() {
+    SetForward(0.0f);
+    const int level = LevelToRestartFrom;
+    if (level < 0 || level >= LevelCount()) return;
+    const int first = FirstCheckpointOf(level);
+    if (CurrentCP >= first) return;  // the whole route of the level was walked
+    Debug::Log("CurrentCP: " + std::to_string(CurrentCP) + " skipped to " + std::to_string(first));
+    // The checkpoints left behind go off, so none reports an arrival the player never made.
+    for (; CurrentCP < first && CurrentCP < LocationCount(); ++CurrentCP)
+        if (Transform* skipped = MoveLocations[static_cast<std::size_t>(CurrentCP)].get())
+            skipped->gameObject()->SetActive(false);
+    CurrentCP = first;
+    const auto& objects = LevelGObjs[static_cast<std::size_t>(level)].GO;
+    const Transform* start = objects.empty() ? nullptr : objects.front().get();
+    if (!Required(start, *this, "LevelGObjs[" + std::to_string(level) + "].GO[0]")) return;
+    GameControllerScript* gcs = Required(GCS, *this, "GCS");
+    Transform* player = gcs ? Required(gcs->Player, *gcs, "Player") : nullptr;
+    if (player) player->SetPosition(start->position());
+}
+
+int MoveBetweenPointsHelperScript::FirstCheckpointOf(int level) const {
+    int first = 0;
+    for (int i = 0; i < level && i < LevelCount(); ++i)
+        first += static_cast<int>(LevelGObjs[static_cast<std::size_t>(i)].GO.size());
+    return first;
 }
 
 // Only the forward part: a sideways push from the scene stays as it is.

@@ -45,6 +45,10 @@ public:
     void StopMoving();
     void setDirection(int x);
     void setIsMovignFalse();
+    // The level just completed: the walk stops, and a level left before its last checkpoint
+    // (the development key C) skips the rest of its route, so the next walk begins at the
+    // next level's start.
+    void OnLevelCompleted();
 
     void CheckFields(ReadContext& ctx) const override;
 
@@ -53,6 +57,7 @@ private:
     void SetTouchCamera(bool on);
     int LevelCount() const { return static_cast<int>(LevelGObjs.size()); }
     int LocationCount() const { return static_cast<int>(MoveLocations.size()); }
+    int FirstCheckpointOf(int level) const;
 
     bool missingLabelLogged_ = false;
 };

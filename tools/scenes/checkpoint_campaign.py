@@ -7,11 +7,13 @@ Every checkpoint is a trigger with its wave of enemies (switched on when the pla
 a ground marker; every level opens with its cutscenes. Run it after changing the route, the
 waves or the captions, then `build/undeadfront check scenes/checkpoint.json`.
 
-    python3 tools/scenes/checkpoint_campaign.py
+    python3 tools/scenes/checkpoint_campaign.py          # write the scene
+    python3 tools/scenes/checkpoint_campaign.py --check  # exit 1 when the scene differs from it
 """
 import json
 import math
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "..", "scenes", "checkpoint.json")
@@ -19,6 +21,9 @@ OUT = os.path.join(HERE, "..", "..", "scenes", "checkpoint.json")
 ZOMBIE = "prefabs/zombie.json"
 DOG = "prefabs/zombiedog.json"
 COMPANION = "prefabs/companion.json"
+# The art's models (tools/art); a box drawn by one keeps its collider at the box's size.
+YARD = "assets/levels/checkpoint.glb#"
+CRATE = "assets/props/crate.glb#Crate"
 
 # ---------------------------------------------------------------- the route
 
@@ -71,11 +76,18 @@ COMPANIONS = {(4, 0): (3, 92), (7, 0): (77, 134)}
 # ---------------------------------------------------------------- scene pieces
 
 
-def box(name, pos, scale, color, rot=None, collider=True, static=True):
-    o = {"name": name, "static": static, "position": list(pos), "scale": list(scale),
-         "components": [{"type": "MeshRenderer", "mesh": "cube", "color": color}]}
-    if collider:
-        o["components"].append({"type": "BoxCollider"})
+def box(name, pos, scale, color, rot=None, collider=True, static=True, art=None):
+    """A solid box; with `art`, drawn by that model at its own size, the collider keeping the box."""
+    if art:
+        o = {"name": name, "static": static, "position": list(pos), "scale": [1, 1, 1],
+             "components": [{"type": "MeshRenderer", "mesh": art}]}
+        if collider:
+            o["components"].append({"type": "BoxCollider", "size": list(scale)})
+    else:
+        o = {"name": name, "static": static, "position": list(pos), "scale": list(scale),
+             "components": [{"type": "MeshRenderer", "mesh": "cube", "color": color}]}
+        if collider:
+            o["components"].append({"type": "BoxCollider"})
     if rot:
         o["rotation"] = [0, rot, 0]
     return o
@@ -97,20 +109,20 @@ def yard():
     wall = "#5f6a58"
     children = [
         painted("Gravel", (0, 0), (40, 40), "#8b7d5e"),
-        box("FenceBackL", (-12, 1.5, 20), (16, 3, 0.4), wall),
-        box("FenceBackR", (12, 1.5, 20), (16, 3, 0.4), wall),
-        box("FenceLeft", (-20, 1.5, 0), (0.4, 3, 40), wall),
-        box("FenceRight", (20, 1.5, 0), (0.4, 3, 40), wall),
-        box("WallFront", (0, 1.5, -20), (40, 3, 0.4), wall),
-        box("GuardBooth", (8, 1.5, 16.5), (3, 3, 3), "#b8b0a0"),
-        box("Platform", (6, 1, -16), (4, 2, 4), "#6f5a40"),
-        box("SandbagsA", (-5, 0.5, 1), (4, 1, 1), "#a89a70"),
-        box("SandbagsB", (-12, 0.5, -12), (4, 1, 1), "#a89a70", rot=-20),
-        box("ContainerA", (-15, 1.3, 12), (3, 2.6, 8), "#3f6a8a"),
-        box("ContainerB", (16, 1.3, -6), (3, 2.6, 8), "#8a3f3a"),
-        box("CrateA", (-6, 0.5, 15), (1, 1, 1), "#8a6a3a"),
-        box("CrateB", (-4.8, 0.5, 15.4), (1, 1, 1), "#8a6a3a"),
-        box("Tower", (-16, 4, -16), (2, 8, 2), "#5a5048"),
+        box("FenceBackL", (-12, 1.5, 20), (16, 3, 0.4), wall, art=YARD + "Fence"),
+        box("FenceBackR", (12, 1.5, 20), (16, 3, 0.4), wall, art=YARD + "Fence"),
+        box("FenceLeft", (-20, 1.5, 0), (40, 3, 0.4), wall, rot=90, art=YARD + "Fence"),
+        box("FenceRight", (20, 1.5, 0), (40, 3, 0.4), wall, rot=90, art=YARD + "Fence"),
+        box("WallFront", (0, 1.5, -20), (40, 3, 0.4), wall, art=YARD + "WallFront"),
+        box("GuardBooth", (8, 1.5, 16.5), (3, 3, 3), "#b8b0a0", art=YARD + "GuardBooth"),
+        box("Platform", (6, 1, -16), (4, 2, 4), "#6f5a40", art=YARD + "Platform"),
+        box("SandbagsA", (-5, 0.5, 1), (4, 1, 1), "#a89a70", art=YARD + "Sandbags"),
+        box("SandbagsB", (-12, 0.5, -12), (4, 1, 1), "#a89a70", rot=-20, art=YARD + "Sandbags"),
+        box("ContainerA", (-15, 1.3, 12), (3, 2.6, 8), "#3f6a8a", art=YARD + "ContainerBlue"),
+        box("ContainerB", (16, 1.3, -6), (3, 2.6, 8), "#8a3f3a", art=YARD + "ContainerRed"),
+        box("CrateA", (-6, 0.5, 15), (1, 1, 1), "#8a6a3a", art=CRATE),
+        box("CrateB", (-4.8, 0.5, 15.4), (1, 1, 1), "#8a6a3a", art=CRATE),
+        box("Tower", (-16, 4, -16), (2, 8, 2), "#5a5048", art=YARD + "Tower"),
         box("KennelBack", (15, 1.2, 17.5), (6, 2.4, 0.3), "#7a6a50"),
         box("KennelLeft", (12, 1.2, 15), (0.3, 2.4, 5), "#7a6a50"),
         box("KennelRight", (18, 1.2, 15), (0.3, 2.4, 5), "#7a6a50"),
@@ -147,8 +159,8 @@ def street_blocks():
         box("NorthEnd", (0, 6, 162), (30, 12, 2), "#7d6a5c"),
         box("EastEnd", (122, 6, 140), (2, 12, 30), "#7d6a5c"),
         box("Bus", (-5.5, 1.6, 100), (2.6, 3.2, 10), "#c8a23a"),
-        box("CarA", (4.5, 0.8, 60), (2, 1.6, 4.4), "#6b2f2f"),
-        box("CarB", (45, 0.8, 146), (4.4, 1.6, 2), "#2f4f6b"),
+        box("CarA", (4.5, 0.8, 60), (2, 1.6, 4.4), "#6b2f2f", art=YARD + "BurntCar"),
+        box("CarB", (45, 0.8, 146), (2, 1.6, 4.4), "#2f4f6b", rot=90, art=YARD + "BurntCar"),
         box("BarricadeA", (-5, 0.6, 72), (3, 1.2, 0.6), "#a89a70"),
         box("BarricadeB", (64, 0.6, 134.5), (3, 1.2, 0.6), "#a89a70"),
     ]
@@ -390,9 +402,10 @@ def controller(level_count):
 
 def sun_and_sky():
     return [{"name": "Sun", "rotation": [40, 30, 0],
-             "components": [{"type": "Light", "lightType": "Directional", "color": "#ffe7c0", "intensity": 0.9}]},
+             "components": [{"type": "Light", "shadows": True, "lightType": "Directional", "color": "#ffe7c0", "intensity": 0.9}]},
             {"name": "RenderSettings", "components": [
-                {"type": "RenderSettings", "ambientLight": [0.4, 0.38, 0.34, 1], "fog": True, "fogMode": "Linear",
+                {"type": "RenderSettings", "sky": True, "skyColor": "#5d86b8", "horizonColor": "#a59a85",
+                 "ambientLight": [0.4, 0.38, 0.34, 1], "fog": True, "fogMode": "Linear",
                  "fogColor": "#a59a85", "fogStartDistance": 25, "fogEndDistance": 90}]}]
 
 
@@ -405,7 +418,9 @@ def footprints(objects):
     for o in objects:
         comps = [c["type"] for c in o.get("components", [])]
         if "BoxCollider" in comps and not any(c.get("isTrigger") for c in o["components"]):
-            (x, y, z), (sx, sy, sz) = o["position"], o["scale"]
+            (x, y, z), scale = o["position"], o["scale"]
+            size = next((c.get("size", [1, 1, 1]) for c in o["components"] if c["type"] == "BoxCollider"), [1, 1, 1])
+            sx, sy, sz = (a * b for a, b in zip(scale, size))
             if y - sy / 2 > 2.2:
                 continue  # overhead (a roof, a sign): walked under
             if abs(o.get("rotation", [0, 0, 0])[1]) in (90, 270):
@@ -464,9 +479,15 @@ def main():
     objects = sun_and_sky() + world + [player(ROUTE[0]["start"]), {"name": "Levels", "children": levels},
                                        mover(locations, gobjs, extras), checkpoint_hud(),
                                        controller(len(ROUTE))]
+    text = json.dumps({"format": 1, "objects": objects}, indent=1) + "\n"
+    if "--check" in sys.argv[1:]:
+        with open(OUT) as f:
+            if f.read() != text:
+                raise SystemExit("scenes/checkpoint.json differs from what tools/scenes/checkpoint_campaign.py "
+                                 "writes: edit the script, run it, and commit both")
+        return
     with open(OUT, "w") as f:
-        json.dump({"format": 1, "objects": objects}, f, indent=1)
-        f.write("\n")
+        f.write(text)
 
 
 if __name__ == "__main__":

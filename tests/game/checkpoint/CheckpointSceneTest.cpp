@@ -38,6 +38,16 @@ protected:
     static json Position(const json& dump, const std::string& path) { return (*FindObject(dump["objects"], path))["position"]; }
 };
 
+TEST_F(CheckpointSceneTest, TheCampaignScriptWritesTheSceneAsCommitted) {
+    // The script is the scene's source: an edit made to the JSON alone would be lost at its next run.
+    const std::string cmd = std::string("cd ") + UF_SOURCE_DIR + " && python3 tools/scenes/checkpoint_campaign.py --check 2>&1";
+    FILE* pipe = ::popen(cmd.c_str(), "r");
+    std::string out;
+    char buffer[512];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+    EXPECT_EQ(::pclose(pipe), 0) << out;
+}
+
 TEST_F(CheckpointSceneTest, AFreshStoreStartsAtTheFirstLevelWithItsCutscenes) {
     const std::string mid = (dir / "mid.json").string();
     const std::string log = Play(-1, "@frame 60 dump " + mid + "\n", 61);
@@ -113,6 +123,26 @@ TEST_F(CheckpointSceneTest, TheFifthSectionLeadsToTheBonusLevelAndBackToTheNextS
     EXPECT_TRUE(Active(back, "/Levels/Level6"));
     EXPECT_FALSE(Active(back, "/Levels/Level5"));
     EXPECT_EQ(PlayerAt(back), Position(back, "/Levels/Level6"));
+}
+
+TEST_F(CheckpointSceneTest, ALevelCompletedBeforeItsLastCheckpointWalksOnFromTheNextLevel) {
+    // C at the first checkpoint of level 1 (of 3): the route skips the other two.
+    const std::string done = (dir / "done.json").string();
+    const std::string log = Play(-1,
+                                 "@frame 700 key down C\n@frame 701 key up C\n"
+                                 "@frame 702 dump " + done + "\n"
+                                 "@frame 820 tap /GameController/Screens/LevelComplete/Box/Next\n",
+                                 1700);
+    const json after = json::parse(Read(done));
+    EXPECT_EQ(after["statics"]["MoveBetweenPointsHelperScript.LevelToRestartFrom"], 1);
+    EXPECT_EQ(Mover(after, "CurrentCP"), 3);
+    EXPECT_EQ(PlayerAt(after), Position(after, "/Levels/Level2")) << "at the next level's start";
+    EXPECT_EQ(Field(after, "/Player/Controls/Joystick", "FPSJoystick", "inputVector"), json::array({0, 0, 0}));
+    const json walked = Dump();
+    EXPECT_EQ(Count(log, "CurrentCP: 1\n"), 0) << "level 1's second checkpoint is never walked to\n" << log;
+    EXPECT_EQ(Count(log, "CurrentCP: 3\n"), 1) << log;
+    EXPECT_EQ(Mover(walked, "CurrentCP"), 4);
+    EXPECT_TRUE(Active(walked, "/Levels/Level2/CP1/Wave"));
 }
 
 TEST_F(CheckpointSceneTest, EveryLevelPlayedReturnsToTheMenu) {

@@ -69,6 +69,26 @@ TEST_F(SectionsAndBonusTest, TheEndScreenPaysFiftyPerEnemyOfTheTarget) {
     EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 600);
 }
 
+TEST_F(SectionsAndBonusTest, EverySectionOfTheCheckpointScenePaysOnItsOwnEndScreen) {
+    Play("level/checkpoint.json", 1);
+    Object("/Section1")->SetActive(true);
+    Seconds(1);
+    Kill(3);
+    Seconds(3);
+    EXPECT_EQ(TextOf("/LevelComplete/Coins"), "150");
+    Object("/LevelComplete")->SetActive(false);
+    Object("/LevelComplete")->SetActive(true);
+    EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 150) << "showing the same result again pays nothing";
+    Object("/LevelComplete")->SetActive(false);
+    Gc()->OnClickNext();
+    Seconds(1);
+    Kill(2);
+    Seconds(3);
+    EXPECT_EQ(TextOf("/LevelComplete/Coins"), "100") << "the second section's own figures";
+    EXPECT_EQ(TextOf("/LevelComplete/Kills"), "2");
+    EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 250);
+}
+
 TEST_F(SectionsAndBonusTest, TheBonusLevelCountsDownAndPaysFiftyPerKill) {
     OpenPrefsFile(R"({"format": 1, "int": {"Coins": 20}})");
     Play("level/bonus.json", 3);
