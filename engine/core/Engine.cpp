@@ -56,6 +56,8 @@ Engine::Engine(Options options) {
         return a.order != b.order ? a.order < b.order : a.name < b.name;
     });
     for (const auto& f : factories) systems_.push_back(f.make());
+    static std::uint64_t runs = 0;
+    run_ = ++runs;
 }
 
 Engine::~Engine() {
@@ -64,6 +66,7 @@ Engine::~Engine() {
     for (auto& scene : scenes_)
         for (GameObject* root : std::vector<GameObject*>(scene->roots_)) DeleteTree(root);
     for (GameObject* root : std::vector<GameObject*>(dontDestroy_->roots_)) DeleteTree(root);
+    run_ = 0;
     systems_.clear();
     ObjectWorld::SetCurrent(nullptr);
     current = nullptr;
@@ -427,15 +430,28 @@ void Engine::CompactBehaviours() {
     behavioursDirty_ = false;
 }
 
+namespace {
+
+// Depth first in child order. By index and without copies of the child lists: the lookups that
+// walk every object each frame must not allocate; an object added during the walk is seen or
+// not, but never read out of freed memory.
+void VisitTree(GameObject* go, const std::function<void(GameObject&)>& fn, bool includeInactive) {
+    if (!includeInactive && !go->activeInHierarchy()) return;
+    fn(*go);
+    const std::vector<Transform*>& children = go->transform()->Children();
+    for (std::size_t i = 0; i < children.size(); ++i) VisitTree(children[i]->gameObject(), fn, includeInactive);
+}
+
+void VisitRoots(const std::vector<GameObject*>& roots, const std::function<void(GameObject&)>& fn,
+                bool includeInactive) {
+    for (std::size_t i = 0; i < roots.size(); ++i) VisitTree(roots[i], fn, includeInactive);
+}
+
+}  // namespace
+
 void Engine::ForEachObject(const std::function<void(GameObject&)>& fn, bool includeInactive) const {
-    std::function<void(GameObject*)> visit = [&](GameObject* go) {
-        if (!includeInactive && !go->activeInHierarchy_) return;
-        fn(*go);
-        for (Transform* child : std::vector<Transform*>(go->transform_->children_)) visit(child->gameObject());
-    };
-    for (const auto& scene : scenes_)
-        for (GameObject* root : std::vector<GameObject*>(scene->roots_)) visit(root);
-    for (GameObject* root : std::vector<GameObject*>(dontDestroy_->roots_)) visit(root);
+    for (std::size_t i = 0; i < scenes_.size(); ++i) VisitRoots(scenes_[i]->roots_, fn, includeInactive);
+    VisitRoots(dontDestroy_->roots_, fn, includeInactive);
 }
 
 GameObject* Engine::FindByPath(const std::string& path) const {

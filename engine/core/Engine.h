@@ -52,11 +52,22 @@ public:
     bool profiling() const { return profiling_; }
     const FrameProfile& lastProfile() const { return profile_; }
     std::function<void()> onInput;  // step 1: the input source fills the input state
+    // The systems are made once with the engine, so the answer is remembered per type and engine
+    // run (components ask several times per object per frame); while the list is being made or
+    // torn down it is searched each time.
     template <class T>
     T* System() const {
+        static std::uint64_t cachedRun = 0;
+        static T* cached = nullptr;
+        if (run_ != 0 && cachedRun == run_) return cached;
+        T* found = nullptr;
         for (const auto& s : systems_)
-            if (auto* t = dynamic_cast<T*>(s.get())) return t;
-        return nullptr;
+            if ((found = dynamic_cast<T*>(s.get()))) break;
+        if (run_ != 0) {
+            cachedRun = run_;
+            cached = found;
+        }
+        return found;
     }
 
     // ---- objects
@@ -151,6 +162,7 @@ private:
     RoutineScheduler routines_;
     DelayedCalls calls_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
+    std::uint64_t run_ = 0;  // this engine's number once its systems are made; 0 while they change
     bool profiling_ = false;
     FrameProfile profile_;
     std::vector<std::string> buildTable_;

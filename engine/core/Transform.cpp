@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Engine.h"
@@ -18,17 +19,53 @@ UF_REGISTER(Transform, Component) {
 
 Transform::~Transform() = default;
 
-glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
-                      glm::scale(glm::mat4(1.0f), localScale);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+namespace {
+
+std::uint64_t lastStamp = 0;
+
+bool SameBits(const void* a, const void* b, std::size_t size) { return std::memcmp(a, b, size) == 0; }
+
+}  // namespace
+
+const Transform::WorldCache& Transform::World() const {
+    const WorldCache* up = parent_ ? &parent_->World() : nullptr;
+    const std::uint64_t parentStamp = up ? up->stamp : 0;
+    WorldCache& w = world_;
+    if (w.stamp != 0 && w.parent == parent_ && w.parentStamp == parentStamp &&
+        SameBits(&w.position, &localPosition, sizeof(glm::vec3)) &&
+        SameBits(&w.rotation, &localRotation, sizeof(glm::quat)) &&
+        SameBits(&w.scale, &localScale, sizeof(glm::vec3)))
+        return w;
+    w.position = localPosition;
+    w.rotation = localRotation;
+    w.scale = localScale;
+    w.parent = parent_;
+    w.parentStamp = parentStamp;
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
+                            glm::scale(glm::mat4(1.0f), localScale);
+    w.matrix = up ? up->matrix * local : local;
+    w.worldRotation = up ? up->worldRotation * localRotation : localRotation;
+    w.lossyScale = up ? up->lossyScale * localScale : localScale;
+    w.stamp = ++lastStamp;
+    return w;
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+std::uint64_t Transform::worldStamp() const { return World().stamp; }
+
+glm::mat4 Transform::localToWorldMatrix() const { return World().matrix; }
+
+glm::mat4 Transform::worldToLocalMatrix() const {
+    const WorldCache& w = World();
+    if (w.inverseStamp != w.stamp) {
+        world_.inverse = glm::inverse(w.matrix);
+        world_.inverseStamp = w.stamp;
+    }
+    return w.inverse;
+}
 
 glm::vec3 Transform::position() const {
     if (!parent_) return localPosition;
-    return glm::vec3(parent_->localToWorldMatrix() * glm::vec4(localPosition, 1.0f));
+    return glm::vec3(parent_->World().matrix * glm::vec4(localPosition, 1.0f));
 }
 
 void Transform::SetPosition(const glm::vec3& world) {
@@ -36,7 +73,7 @@ void Transform::SetPosition(const glm::vec3& world) {
 }
 
 glm::quat Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation : localRotation;
+    return parent_ ? parent_->World().worldRotation * localRotation : localRotation;
 }
 
 void Transform::SetRotation(const glm::quat& world) {
@@ -49,7 +86,7 @@ glm::vec3 Transform::eulerAngles() const { return EulerFromQuat(rotation()); }
 void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(QuatFromEuler(degrees)); }
 
 glm::vec3 Transform::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * localScale : localScale;
+    return parent_ ? parent_->World().lossyScale * localScale : localScale;
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {

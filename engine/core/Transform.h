@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -61,11 +62,35 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     const std::vector<Transform*>& Children() const { return children_; }
 
+    // Changes whenever this transform's world values may have changed (its own local values, an
+    // ancestor's, or its parent); equal stamps mean equal world values.
+    std::uint64_t worldStamp() const;
+
 private:
     friend class Engine;
     void Detach();
+    // The world values, remembered with the local values and parent stamp they were made from.
+    // Local values are public fields that anything may write, so instead of a change flag the
+    // cache compares them (bitwise, a few floats per link) before it is used; a hit costs no
+    // matrix product, a miss recomputes exactly as without the cache.
+    struct WorldCache {
+        glm::vec3 position{0.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 scale{1.0f};
+        const Transform* parent = nullptr;
+        std::uint64_t parentStamp = 0;
+        std::uint64_t stamp = 0;  // 0: never made
+        std::uint64_t inverseStamp = 0;
+        glm::mat4 matrix{1.0f};
+        glm::mat4 inverse{1.0f};
+        glm::quat worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 lossyScale{1.0f};
+    };
+    const WorldCache& World() const;
+
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    mutable WorldCache world_;
 };
 
 }  // namespace uf

@@ -8,9 +8,7 @@
 #include "engine/nav/AICharacterControl.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "game/enemies/EnemyWeapon.h"
-#include "game/enemies/LevelControllerLookup.h"
 #include "game/enemies/SoldierZombieDetectorScript.h"
-#include "game/level/GameControllerScript.h"
 
 namespace uf {
 
@@ -24,7 +22,6 @@ constexpr float kZombieChest = 1.1f;  // aimed above the zombie's feet
 }  // namespace
 
 void AISoldierCompanionScript::Start() {
-    if (auto* gcs = LevelControllerLookup::Get(GCS, *this)) gcs->TotalEnemies += 1;
     AISoldierState = SoldierState::chase;
 }
 

@@ -18,6 +18,7 @@
 #include "game/enemies/EnemyWeapon.h"
 #include "game/enemies/LevelControllerLookup.h"
 #include "game/level/GameControllerScript.h"
+#include "kits/tps/RagdollSkin.h"
 
 namespace uf {
 
@@ -164,7 +165,7 @@ void AISoldierScript::OnGetHit(float val) {
     AISoldierState = SoldierState::chase;
     health -= val;
     if (healthFill) healthFill->fillAmount = std::clamp(health / 100.0f, 0.0f, 1.0f);
-    if (val == 100.0f)
+    if (val == 100.0f && CountsAsEnemy())
         if (auto* gcs = LevelControllerLookup::Get(GCS, *this)) gcs->OnHeadShot();
     if (health <= 0.0f) OnDeath();
 }
@@ -174,7 +175,8 @@ void AISoldierScript::OnDeath() {
     AISoldierState = SoldierState::dead;
     if (anim) anim->Play("Death");
     OnEnemyDeathEvents.Invoke();
-    if (auto* gcs = LevelControllerLookup::Get(GCS, *this)) gcs->OnZombieDeath();
+    if (CountsAsEnemy())
+        if (auto* gcs = LevelControllerLookup::Get(GCS, *this)) gcs->OnZombieDeath();
     Destroy(gameObject(), 2.5f);
 }
 
@@ -197,6 +199,8 @@ void AISoldierScript::SetRagdoll(bool on) {
         body->useGravity = on;
         if (on) body->WakeUp();
     }
+    // The drawn model goes with the bodies: its bones keep their places on the falling parts.
+    if (RagdollSkin* skin = GetComponent<RagdollSkin>()) on ? skin->Follow() : skin->Release();
 }
 
 }  // namespace uf

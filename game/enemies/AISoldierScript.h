@@ -73,6 +73,8 @@ protected:
     virtual glm::vec3 AimPoint();
     virtual void FireOnce();
     virtual void ChaseStep();
+    // Whether the level counts this soldier among its enemies: its headshots and its death.
+    virtual bool CountsAsEnemy() const { return true; }
     void SetRagdoll(bool on);
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/vec3.hpp>
+#include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -8,13 +9,16 @@ namespace uf {
 
 class Transform;
 
-// Holds a soldier's neck at a fixed local rotation whatever the animation does.
+// Holds a soldier's neck at a fixed local rotation whatever the animation does. Without a
+// `Neck` set, the bone named `NeckBone` of the skinned model under this object is held.
 class TurretSoldierNeckResetter : public Behaviour {
     UF_OBJECT(TurretSoldierNeckResetter)
 public:
     glm::vec3 NectRotation{0.0f};  // degrees
     Ref<Transform> Neck;
+    std::string NeckBone = "Neck";
 
+    void Start() override;
     void LateUpdate() override;
 };
 

@@ -72,6 +72,11 @@ void ThrowableItem::OnThrown(FPSPlayerController* thrower) {
     if (!isSticky && shouldDetonate) Invoke("OnDetonate", DetonateDelay);
 }
 
+void ThrowableItem::DetonateNow(FPSPlayerController* thrower) {
+    _myController = thrower;
+    OnDetonate();
+}
+
 void ThrowableItem::OnCollisionEnter(const Collision& collision) {
     if (hasDetonated) return;
     if (isSoundAttractor && !hasMadeSound) {

@@ -47,6 +47,7 @@ public:
 
     void OnDetonate();
     void OnThrown(FPSPlayerController* thrower) override;
+    void DetonateNow(FPSPlayerController* thrower) override;
 
     void OnCollisionEnter(const Collision& collision) override;
     void CheckFields(ReadContext& ctx) const override;

@@ -5,7 +5,10 @@
 #include "engine/reflect/FieldCodec.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/scene/ObjectCloner.h"
 #include "kits/fps/GunShooter.h"
+#include "kits/fps/IThrowable.h"
+#include "kits/fps/PlayerLink.h"
 #include "kits/fps/ObjectPool.h"
 #include "kits/fps/WeaponProjectile.h"
 
@@ -34,6 +37,8 @@ void GunFiring::CheckStats(const GunShooter& gun, ReadContext& ctx) {
         Refuse(ctx, "minDamage", "minDamage is above maxDamage");
     }
     if (gun.projectile && gun.poolName.empty()) Refuse(ctx, "poolName", "a projectile gun needs a pool name");
+    if (const GameObject* blast = gun.impactBlast.get(); blast && !blast->GetComponent<IThrowable>())
+        Refuse(ctx, "impactBlast", "the impact blast '" + blast->name + "' carries no throwable item (ThrowableItem)");
     for (std::size_t i = 0; i < gun.hitMask.size(); ++i)
         if (LayerMask::NameToLayer(gun.hitMask[i]) < 0) {
             PointerScope list(ctx, "hitMask");
@@ -53,6 +58,19 @@ void GunFiring::FireProjectile(GunShooter& gun) {
         return;
     }
     round->Initialize(gun.projectileForce, gun.bulletHits, &gun);
+}
+
+void GunFiring::Blast(GunShooter& gun, const glm::vec3& point) {
+    const GameObject* model = gun.impactBlast.get();
+    if (!model) return;
+    if (!model->GetComponent<IThrowable>()) {
+        Debug::LogError("GunShooter on '" + gun.name() + "': the impact blast '" + model->name + "' carries no throwable item");
+        return;
+    }
+    GameObject* blast = ObjectCloner::Instantiate(*model, point, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    if (!blast) return;
+    blast->SetActive(true);
+    blast->GetComponent<IThrowable>()->DetonateNow(PlayerLink::Controller());
 }
 
 }  // namespace uf

@@ -44,6 +44,7 @@ UF_REGISTER(GunShooter, Behaviour) {
     t.Field("projectile", &GunShooter::projectile);
     t.Field("projectileForce", &GunShooter::projectileForce);
     t.Field("poolName", &GunShooter::poolName);
+    t.Field("impactBlast", &GunShooter::impactBlast);
     t.Field("pushOnHit", &GunShooter::pushOnHit);
     t.Field("pushForce", &GunShooter::pushForce);
     t.Field("ironSight", &GunShooter::ironSight);
@@ -196,6 +197,8 @@ void GunShooter::OnHit(const RaycastHit& hit) {
     if (body && pushOnHit && !body->isKinematic)
         if (Camera* cam = AimCamera()) body->AddForce(cam->transform()->forward() * pushForce);
 }
+
+void GunShooter::OnRoundImpact(const glm::vec3& point) { GunFiring::Blast(*this, point); }
 
 void GunShooter::Reload() {
     if (isReloading || !gameObject()->activeInHierarchy()) return;

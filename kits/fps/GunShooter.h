@@ -42,6 +42,7 @@ public:
     bool projectile = false;
     float projectileForce = 50.0f;
     std::string poolName = "Bullet";
+    Ref<GameObject> impactBlast;  // a switched-off throwable copied and set off where a round strikes
     bool pushOnHit = true;
     float pushForce = 20.0f;
     IronSight ironSight;
@@ -63,6 +64,8 @@ public:
 
     void Reload();
     void OnHit(const RaycastHit& hit);
+    // A pooled round struck at `point`: the gun's impact blast goes off there, when it has one.
+    void OnRoundImpact(const glm::vec3& point);
     // One shot now, whatever the trigger and the rate: ammunition, sound, flash, kick, rays.
     void Shoot();
     Camera* AimCamera() const;

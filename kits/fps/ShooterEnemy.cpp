@@ -28,6 +28,9 @@ UF_REGISTER(ShooterEnemy, Behaviour) {
     t.Method("Die", &ShooterEnemy::Die);
 }
 
+// Counted in like the turret: a kill the level did not count in would complete it early.
+void ShooterEnemy::Start() { LevelHooks::EnemyAdded(); }
+
 glm::vec3 ShooterEnemy::Eyes() const {
     if (eyes) return eyes->position();
     return transform()->position() + glm::vec3(0, 1.6f, 0);

@@ -10,8 +10,8 @@ class FPSPlayerController;
 class Transform;
 
 // A standing gunman (tag "ShooterAI"): faces the player in sight within `range` and fires once
-// every `fireInterval`, each shot taking `damage` from the player. It dies once at zero health,
-// reporting its kill, and is gone after `removeDelay`.
+// every `fireInterval`, each shot taking `damage` from the player. It joins the level's enemies
+// when it starts, dies once at zero health, reporting its kill, and is gone after `removeDelay`.
 class ShooterEnemy : public Behaviour {
     UF_OBJECT(ShooterEnemy)
 public:
@@ -26,6 +26,7 @@ public:
     void ApplyDamage(int amount);
     void Die();
 
+    void Start() override;
     void Update() override;
 
 private:

@@ -1,5 +1,7 @@
 #include "kits/fps/WeaponProjectile.h"
 
+#include <glm/geometric.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
@@ -21,6 +23,8 @@ UF_REGISTER(WeaponProjectile, Behaviour) {
 namespace {
 constexpr float kLifetime = 5.0f;
 constexpr float kReportDistance = 1000.0f;
+constexpr float kBlastStandOff = 0.2f;
+constexpr float kLeftMuzzle = 0.05f;
 }  // namespace
 
 void WeaponProjectile::Initialize(float force, const BulletHits& hits, GunShooter* shooter) {
@@ -49,13 +53,23 @@ void WeaponProjectile::OnTriggerEnter(Collider* other) {
     GunShooter* shooter = _shooterWeapon.get();
     const Transform* muzzle = muzzleFlashLoc.get();
     if (!other || !shooter || !muzzle) return;
-    if (const FPSPlayerController* player = shooter->GetComponentInParent<FPSPlayerController>())
-        if (other->gameObject() == player->gameObject()) return;
+    const FPSPlayerController* player = shooter->GetComponentInParent<FPSPlayerController>();
+    if (player && other->gameObject() == player->gameObject()) return;
     const glm::vec3 from = muzzle->position();
-    RaycastHit hit;
-    if (Physics::Raycast(from, transform()->position() - from, hit, kReportDistance, Physics::kAllLayers))
+    glm::vec3 impact = transform()->position();
+    // A contact reported before the round has left the muzzle (where it stood in its pool) has
+    // no line to report along.
+    if (glm::distance(from, impact) < kLeftMuzzle) return;
+    // The first thing on the line that is not the player's own body, which the muzzle may sit in.
+    for (const RaycastHit& hit : Physics::RaycastAll(from, impact - from, kReportDistance, Physics::kAllLayers)) {
+        if (player && hit.collider && hit.collider->gameObject() == player->gameObject()) continue;
         shooter->OnHit(hit);
+        // Just off the surface struck, so that the blast's own sight lines do not start inside it.
+        impact = hit.point + hit.normal * kBlastStandOff;
+        break;
+    }
     AddBackToQueue();
+    shooter->OnRoundImpact(impact);
 }
 
 void WeaponProjectile::AddBackToQueue() {

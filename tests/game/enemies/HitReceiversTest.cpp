@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/ui/Image.h"
+#include "game/enemies/AISoldierCompanionScript.h"
 #include "game/enemies/AISoldierScript.h"
 #include "game/enemies/HealthScript.h"
 #include "game/enemies/ZombieHead.h"
@@ -43,13 +44,29 @@ TEST_F(HitReceiversTest, TheTenthBodyHitKillsASoldierWithoutAHeadshot) {
 }
 
 TEST_F(HitReceiversTest, AHeadHitKillsASoldierAtOnceAndCountsAHeadshot) {
-    EXPECT_EQ(Gc()->TotalEnemies, 2);  // the soldier and the turret count themselves in
+    EXPECT_EQ(Gc()->TotalEnemies, 3);  // the soldier, the turret and the shooter count themselves in, the ally not
     Soldier()->OnGetHit(70);
     Soldier()->OnGetHit(100);  // 30 left: still a headshot, the bar shows empty
     EXPECT_EQ(GameControllerScript::HeadShotCount, 1);
     EXPECT_FLOAT_EQ(Soldier()->health, -70.0f);
     EXPECT_FLOAT_EQ(Find<Image>("/Soldier/Bar")->fillAmount, 0.0f);
     EXPECT_EQ(Gc()->EnemiesKilled, 1);
+}
+
+TEST_F(HitReceiversTest, AnAllyIsNoEnemyItsHeadAndItsDeathCountNothing) {
+    auto* ally = Find<AISoldierCompanionScript>("/Companion");
+    ally->OnGetHit(50);
+    ally->OnGetHit(100);
+    EXPECT_EQ(ally->AISoldierState, SoldierState::dead);
+    EXPECT_EQ(CountLog("Companion died"), 1);
+    EXPECT_EQ(GameControllerScript::HeadShotCount, 0);
+    EXPECT_EQ(Gc()->EnemiesKilled, 0);
+    // The enemies still decide the level: the soldier, the turret and the shooter.
+    Soldier()->OnGetHit(100);
+    Find<Turret>("/Turret")->ApplyDamage(500, nullptr);
+    EXPECT_EQ(TextOf("/HUD/ZombieCount"), "Enemies: 2 / 3");
+    Find<ShooterEnemy>("/Shooter")->Die();
+    EXPECT_EQ(TextOf("/HUD/ZombieCount"), "Enemies: 3 / 3");
 }
 
 TEST_F(HitReceiversTest, HealthRaisesHitEventsAboveZeroAndDeathEventsOnEveryHitBelow) {

@@ -4,7 +4,9 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/enemies/AISoldierScript.h"
+#include "kits/tps/RagdollSkin.h"
 #include "tests/game/GameFixture.h"
 
 namespace uf {
@@ -32,6 +34,29 @@ TEST_F(SoldierRagdollTest, ADeadSoldierCollapsesAndItsBonesHoldTogether) {
     EXPECT_GT(At(torso).y, 0.0f) << "onto the ground, not through it";
     EXPECT_LT(glm::distance(At(torso + "/HeadBone"), At(torso)), 0.8f) << "the neck holds";
     EXPECT_LT(glm::distance(At("/S1/Ragdoll/LegL"), At(torso)), 1.0f) << "the hip holds";
+}
+
+TEST_F(SoldierRagdollTest, TheDrawnModelFallsWithItsRagdollBodies) {
+    const MeshRenderer* model = Find<MeshRenderer>("/S1/Ragdoll/Torso/Body");
+    ASSERT_TRUE(model && model->skeleton().model()) << "the soldier wears its skinned model";
+    auto bone = [&](const char* name) { return model->skeleton().Bone(name)->position(); };
+    // Each pair: a ragdoll body and the model's bone it carries.
+    const std::vector<std::pair<std::string, const char*>> carried = {
+        {"/S1/Ragdoll/Torso", "Hips"}, {"/S1/Ragdoll/Torso/HeadBone", "Neck"},
+        {"/S1/Ragdoll/LegL", "Thigh.R"}, {"/S1/Ragdoll/LegR", "Thigh.L"}};
+    const float headStanding = bone("Head").y;
+    Find<AISoldierScript>("/S1")->OnGetHit(100);
+    Seconds(0.9);  // the death plays, then the ragdoll takes over
+    ASSERT_TRUE(Find<RagdollSkin>("/S1")->following());
+    std::vector<glm::vec3> before;
+    for (const auto& [body, name] : carried)
+        before.push_back(Object(body)->transform()->InverseTransformPoint(bone(name)));
+    Seconds(1.2);
+    for (std::size_t i = 0; i < carried.size(); ++i) {
+        const glm::vec3 now = Object(carried[i].first)->transform()->InverseTransformPoint(bone(carried[i].second));
+        EXPECT_LT(glm::distance(now, before[i]), 0.01f) << carried[i].second << " stays on " << carried[i].first;
+    }
+    EXPECT_LT(bone("Head").y, headStanding - 1.0f) << "the drawn head lies on the ground with the body";
 }
 
 }  // namespace uf

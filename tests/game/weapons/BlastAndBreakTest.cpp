@@ -10,6 +10,7 @@
 #include "game/weapons/ThrowableItem.h"
 #include "kits/fps/FPSPlayerController.h"
 #include "kits/fps/GunShooter.h"
+#include "kits/fps/ObjectPool.h"
 #include "kits/zombie/ZombieAI.h"
 #include "tests/game/GameFixture.h"
 
@@ -26,6 +27,11 @@ protected:
     }
     static GameControllerScript* Gc() { return Find<GameControllerScript>("/GameController"); }
     static GameObject* Chosen(int i) { return Gc()->EnemiesSelected.at(i).get(); }
+    static int CountLogStarting(const std::string& prefix) {
+        const auto texts = LogTexts();
+        return static_cast<int>(std::count_if(texts.begin(), texts.end(),
+                                              [&](const std::string& t) { return t.rfind(prefix, 0) == 0; }));
+    }
     static void Place(GameObject* go, const glm::vec3& at) { go->transform()->SetPosition(at); }
 };
 
@@ -63,6 +69,23 @@ TEST_F(BlastAndBreakTest, GrenadeHurtsTheGroupInTheOpenAndSparesTheOneBehindTheW
     EXPECT_EQ(zombies->GetChild(2)->GetComponent<ZombieAI>()->health, 0);
     EXPECT_FALSE(Find<FPSPlayerController>("/Player")->isDead);  // 20 m off
     EXPECT_EQ(CountLog("allNearbyColliders.length: 5"), 1);  // the floor, the grenade itself, three zombies
+}
+
+TEST_F(BlastAndBreakTest, ALauncherRoundBlastsWhereItLandsHurtingTheNearAndSparingTheFar) {
+    ASSERT_EQ(Gc()->EnemiesSelected.size(), 2u);
+    Place(Chosen(0), {11, 0, 10});  // a metre from where the round lands
+    Place(Chosen(1), {10, 0, 17});  // 7 m off: out of the blast
+    GameObject* launcher = Object("/Player/Camera/Launcher");
+    launcher->SetActive(true);
+    Find<Transform>("/Player/Camera")->LookAt(glm::vec3(10, 0, 10));  // the floor between them
+    launcher->GetComponent<GunShooter>()->Shoot();
+    auto blasts = [] { return CountLogStarting("allNearbyColliders.length"); };
+    for (int frame = 0; frame < 120 && blasts() == 0; ++frame) Frames(1);
+    EXPECT_EQ(blasts(), 1);
+    EXPECT_EQ(Chosen(0)->GetComponent<ZombieAI>()->health, 100 - 150);
+    EXPECT_EQ(Chosen(1)->GetComponent<ZombieAI>()->health, 100);
+    EXPECT_FALSE(Find<FPSPlayerController>("/Player")->isDead);
+    EXPECT_EQ(ObjectPool::Find("Bullet")->available(), 2);  // the round is back in its pool
 }
 
 }  // namespace
