@@ -65,7 +65,7 @@ public:
 
 void BM_AnimatorsOneFrame(benchmark::State& state) {
     Horde horde;
-    AnimationSystem& system = AnimationSystem::Get();
+    AnimationSystem& system = *AnimationSystem::Find();
     int frame = 0;
     for (auto _ : state) {
         horde.animators[static_cast<std::size_t>(frame % kAnimators)]->SetTrigger("hit0");

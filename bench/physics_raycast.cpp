@@ -81,7 +81,7 @@ void PhysicsRaycast(benchmark::State& state) {
 // for; `exact` off uses Bullet's default, approximate one.
 void BulletRayTest(benchmark::State& state) {
     Yard yard(false);
-    btDiscreteDynamicsWorld& world = uf::PhysicsWorld::Current()->Bullet();
+    btDiscreteDynamicsWorld& world = uf::PhysicsWorld::Find()->Bullet();
     const bool exact = state.range(0) != 0;
     std::int64_t hits = 0;
     for (auto _ : state) {
@@ -106,7 +106,7 @@ void BulletRayTest(benchmark::State& state) {
 // What a query pays before it casts: the look over the colliders for moved transforms.
 void QuerySync(benchmark::State& state) {
     Yard yard(state.range(0) != 0);
-    uf::PhysicsWorld& world = *uf::PhysicsWorld::Current();
+    uf::PhysicsWorld& world = *uf::PhysicsWorld::Find();
     for (auto _ : state) world.SyncForQueries();
     state.SetItemsProcessed(state.iterations());
 }

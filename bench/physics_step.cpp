@@ -36,7 +36,7 @@ void PhysicsStep(benchmark::State& state) {
         bodies.push_back(go->AddComponent<uf::Rigidbody>());
         starts.push_back(at);
     }
-    uf::PhysicsWorld& world = *uf::PhysicsWorld::Current();
+    uf::PhysicsWorld& world = *uf::PhysicsWorld::Find();
     auto drop = [&] {
         for (std::size_t i = 0; i < bodies.size(); ++i) {
             bodies[i]->transform()->localPosition = starts[i] + glm::vec3(0, 0.3f * float(i % 7), 0);

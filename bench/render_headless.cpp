@@ -37,7 +37,7 @@ void BM_HeadlessFrame(benchmark::State& state) {
     for (int i = 0; i < 60; ++i) engine.Frame(1.0 / 60);
     for (auto _ : state) {
         engine.Frame(1.0 / 60);
-        if (read) items += RenderSystem::Of().LastFrame().ui.items().size() + RenderSystem::Of().LastFrame().opaque.size();
+        if (read) items += RenderSystem::Find()->LastFrame().ui.items().size() + RenderSystem::Find()->LastFrame().opaque.size();
     }
     benchmark::DoNotOptimize(items);
     state.SetLabel(std::string(kScenes[state.range(0)]) + (read ? " list read" : " headless"));

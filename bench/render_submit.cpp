@@ -59,7 +59,7 @@ static void BM_GatherDrawList(benchmark::State& state) {
     Crowd(engine, static_cast<int>(state.range(0)));
     FrameDrawList frame;
     for (auto _ : state) {
-        RenderSystem::Of().BuildDrawList(frame, kScreen);
+        RenderSystem::Find()->BuildDrawList(frame, kScreen);
         benchmark::DoNotOptimize(frame.opaque.data());
     }
     state.counters["drawn"] = static_cast<double>(frame.opaque.size() + frame.transparent.size());
@@ -73,7 +73,7 @@ static void BM_SubmitGles(benchmark::State& state) {
     if (!renderer) return;
     FrameDrawList frame;
     for (auto _ : state) {
-        RenderSystem::Of().BuildDrawList(frame, kScreen);
+        RenderSystem::Find()->BuildDrawList(frame, kScreen);
         renderer->Render(frame);
         state.PauseTiming();
         renderer->Finish();  // the rasteriser's work is not the submission's
@@ -89,7 +89,7 @@ static void BM_DrawCrowdFrame(benchmark::State& state) {
     if (!renderer) return;
     FrameDrawList frame;
     for (auto _ : state) {
-        RenderSystem::Of().BuildDrawList(frame, kScreen);
+        RenderSystem::Find()->BuildDrawList(frame, kScreen);
         renderer->Render(frame);
         renderer->Finish();
     }
@@ -111,7 +111,7 @@ static void BM_ShowcaseFrame(benchmark::State& state) {
     auto renderer = MakeRenderer(state);
     if (!renderer) return;
     OffscreenRenderer* raw = renderer.get();
-    RenderSystem::Of().SetRenderer(std::move(renderer));
+    RenderSystem::Find()->SetRenderer(std::move(renderer));
     for (auto _ : state) {
         engine.Frame(1.0 / 60);
         raw->Finish();

@@ -48,14 +48,14 @@ struct BusyScreen {
 
 void BM_DrawList(benchmark::State& state) {
     BusyScreen screen(static_cast<int>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(UiSystem::Get()->DrawList());
+    for (auto _ : state) benchmark::DoNotOptimize(UiSystem::Find()->DrawList());
     state.SetItemsProcessed(state.iterations() * state.range(0) * 20);
 }
 BENCHMARK(BM_DrawList)->Arg(4)->Arg(16)->Arg(32);
 
 void BM_Raycast(benchmark::State& state) {
     BusyScreen screen(static_cast<int>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(UiSystem::Get()->Raycast({300, 300}));
+    for (auto _ : state) benchmark::DoNotOptimize(UiSystem::Find()->Raycast({300, 300}));
 }
 BENCHMARK(BM_Raycast)->Arg(4)->Arg(16)->Arg(32);
 

@@ -25,7 +25,7 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
 
 def folder_of(path):
-    """'engine/core/Object.h' -> 'engine/core'; files straight under a layer are their own folder."""
+    """'engine/core/Scene.h' -> 'engine/core'; files straight under a layer are their own folder."""
     parts = path.split("/")
     return "/".join(parts[:2]) if len(parts) > 2 else parts[0]
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/anim/CheckedRecordCodec.h"
-#include "engine/reflect/TypeMacros.h"
+#include "engine/base/TypeMacros.h"
 
 namespace uf {
 

@@ -11,7 +11,9 @@ namespace uf {
 
 UF_ENGINE_SYSTEM(AnimationSystem, 100);
 
-AnimationSystem& AnimationSystem::Get() { return *Engine::Current().System<AnimationSystem>(); }
+AnimationSystem* AnimationSystem::Find() {
+    return Engine::HasCurrent() ? Engine::Current().System<AnimationSystem>() : nullptr;
+}
 
 void AnimationSystem::OnFrameStart() {
     // Last on, first off: two drivers posing one transform unwind in order.

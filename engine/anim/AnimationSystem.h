@@ -16,8 +16,8 @@ class Tween;
 // frame and go back on here, before LateUpdate.
 class AnimationSystem final : public EngineSystem {
 public:
-    // The current engine's.
-    static AnimationSystem& Get();
+    // The running engine's, or null when no engine runs (every engine system is reached this way).
+    static AnimationSystem* Find();
 
     void OnFrameStart() override;
     void OnAnimate(float dt) override;

@@ -32,8 +32,8 @@ UF_REGISTER(ParticleSystem, Behaviour) {
     t.Method("Clear", &ParticleSystem::Clear);
 }
 
-void ParticleSystem::Awake() { AnimationSystem::Get().Join(this); }
-void ParticleSystem::OnDestroy() { AnimationSystem::Get().Leave(this); }
+void ParticleSystem::Awake() { AnimationSystem::Find()->Join(this); }
+void ParticleSystem::OnDestroy() { AnimationSystem::Find()->Leave(this); }
 
 void ParticleSystem::OnEnable() {
     if (playOnAwake) Play();

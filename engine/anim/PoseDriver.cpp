@@ -3,24 +3,23 @@
 #include <cmath>
 
 #include "engine/anim/AnimationSystem.h"
+#include "engine/anim/SkinnedMesh.h"
 #include "engine/assets/ModelLibrary.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/SceneFolder.h"
 
 namespace uf {
 
 UF_REGISTER(PoseDriver, Behaviour) {}
 
-void PoseDriver::Awake() { AnimationSystem::Get().Join(this); }
+void PoseDriver::Awake() { AnimationSystem::Find()->Join(this); }
 
 void PoseDriver::OnDestroy() {
     track_.Restore();
-    AnimationSystem::Get().Leave(this);
+    AnimationSystem::Find()->Leave(this);
 }
 
 void PoseDriver::ShowPose() {
@@ -34,18 +33,19 @@ void PoseDriver::ShowPose() {
     track_.Apply(PoseTarget(sample.pose->target), sample.pose->Evaluate(sample.time, sample.length, sample.loop));
 }
 
-MeshRenderer* PoseDriver::Rig() const {
-    if (MeshRenderer* rig = rig_.get(); rig && rig->skeleton().model()) return rig;
-    for (MeshRenderer* r : GetComponentsInChildren<MeshRenderer>(true))
+const SkinnedMesh* PoseDriver::Rig() const {
+    if (rigHolder_ && rig_->skeleton().model()) return rig_;
+    for (SkinnedMesh* r : GetComponentsInChildren<SkinnedMesh>(true))
         if (r->skeleton().model()) {
             rig_ = r;
+            rigHolder_ = dynamic_cast<Component*>(r);
             return r;
         }
     return nullptr;
 }
 
 const ModelClip* PoseDriver::FindModelClip(const std::string& name, std::string& error) const {
-    const MeshRenderer* rig = Rig();
+    const SkinnedMesh* rig = Rig();
     if (!rig) {
         error = "no skinned model on '" + Engine::PathOf(gameObject()) + "' or its children to play clip \"" + name + "\"";
         return nullptr;
@@ -63,7 +63,7 @@ float PoseDriver::ClipTime(const ModelClip& clip, float time, bool loop) {
 }
 
 void PoseDriver::ShowClip(const PoseSample& s) {
-    const MeshRenderer* rig = Rig();
+    const SkinnedMesh* rig = Rig();
     if (!rig) return;
     const Skeleton& skeleton = rig->skeleton();
     poses_ = skeleton.RestPoses();
@@ -78,11 +78,11 @@ void PoseDriver::ShowClip(const PoseSample& s) {
 }
 
 const ModelData* PoseDriver::SceneModel(std::string& error) const {
-    for (const MeshRenderer* r : GetComponentsInChildren<MeshRenderer>(true)) {
-        if (!ModelLibrary::IsModelPath(r->mesh)) continue;
+    for (const SkinnedMesh* r : GetComponentsInChildren<SkinnedMesh>(true)) {
+        if (!ModelLibrary::IsModelPath(r->MeshName())) continue;
         std::string file, name;
-        ModelLibrary::Split(r->mesh, file, name);
-        return ModelLibrary::Instance().Load(file, SceneFolderOf(*r), error).get();
+        ModelLibrary::Split(r->MeshName(), file, name);
+        return ModelLibrary::Instance().Load(file, r->SceneFolder(), error).get();
     }
     return nullptr;
 }

@@ -8,7 +8,7 @@
 
 namespace uf {
 
-class MeshRenderer;
+class SkinnedMesh;
 struct ModelData;
 
 // What a driver shows now: a pose and its clock, or a model clip (then `pose` does not count),
@@ -41,9 +41,9 @@ public:
     void ShowPose();                     // every frame, also while disabled: the pose holds
     void TakeOffPose() { track_.Restore(); }
 
-    // The skinned model this driver's clips play on: the first mesh renderer of the object or its
-    // descendants that draws a model with bones; null when there is none.
-    MeshRenderer* Rig() const;
+    // The skinned model this driver's clips play on: the first skinned mesh (mesh renderer) of the
+    // object or its descendants that draws a model with bones; null when there is none.
+    const SkinnedMesh* Rig() const;
     // A model clip of the rig's model by name; null (with `error` set) when there is none.
     const ModelClip* FindModelClip(const std::string& name, std::string& error) const;
     // Where in a clip `time` seconds fall: round and round for a looping clip, else held at its end.
@@ -64,7 +64,8 @@ private:
     std::string targetPath_;
     Ref<Transform> target_;
     bool targetMissing_ = false;
-    mutable Ref<MeshRenderer> rig_;
+    mutable Ref<Component> rigHolder_;  // the component behind rig_, to notice its end
+    mutable const SkinnedMesh* rig_ = nullptr;
     std::vector<NodePose> poses_, fromPoses_;
 };
 

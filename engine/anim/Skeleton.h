@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/assets/ModelData.h"
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 
 namespace uf {
 

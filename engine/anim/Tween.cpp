@@ -40,7 +40,7 @@ TweenHandle Tween::Run(Object* life, float duration, Apply apply) {
         apply(1.0f);
         return {};
     }
-    return AnimationSystem::Get().Add(std::make_shared<Tween>(life, duration, std::move(apply)));
+    return AnimationSystem::Find()->Add(std::make_shared<Tween>(life, duration, std::move(apply)));
 }
 
 bool Tween::Step(float dt) {

@@ -138,7 +138,7 @@ std::string DesktopSession::Prepare() {
         if (!WriteStateDump(*engine_, file)) Debug::LogError("dump: cannot write \"" + file + "\"");
     });
     actions_->pointer = [](const std::string& verb, GameObject* widget) {
-        if (UiSystem* ui = UiSystem::Get()) ui->ScriptPointer(verb, widget);
+        if (UiSystem* ui = UiSystem::Find()) ui->ScriptPointer(verb, widget);
     };
     engine_->onInput = [this] { PollEvents(); };
     return "";

@@ -67,7 +67,7 @@ int RunHeadless(const LaunchOptions& given, const DesktopOptions& display) {
         if (!WriteStateDump(engine, file)) Debug::LogError("dump: cannot write \"" + file + "\"");
     });
     actions.pointer = [](const std::string& verb, GameObject* widget) {
-        if (UiSystem* ui = UiSystem::Get()) ui->ScriptPointer(verb, widget);
+        if (UiSystem* ui = UiSystem::Find()) ui->ScriptPointer(verb, widget);
     };
     std::int64_t frame = 0;
     double frameStart = 0;

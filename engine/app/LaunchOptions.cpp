@@ -38,13 +38,35 @@ std::int64_t LaunchOptions::FrameCount() const {
 
 const char* UsageText() {
     return "usage:\n"
-           "  undeadfront                       the game in a window (scene 0)\n"
+           "  undeadfront [options]             the game in a window (scene 0)\n"
            "  undeadfront --headless [options]  the same game without window or sound device\n"
-           "  undeadfront check FILE...         validate scene and prefab files\n"
-           "options: --start N  --scene-map N=FILE  --scene FILE  --frames N  --seconds S  --dt S\n"
-           "         --seed N  --prefs PATH  --no-exit-flush  --input FILE  --log FILE|-  --dump FILE\n"
-           "         --ad-fill X  --project FILE  --audio-out FILE.wav\n"
-           "         --dev (development keys C, Space, N in a window)  --touch (on-screen controls always)\n";
+           "  undeadfront check [--project FILE] FILE...  validate scene, prefab and project files\n"
+           "  undeadfront --help                this text\n"
+           "what to run:\n"
+           "  --start N            build index of the first scene (0 menu, 1 checkpoint, 2 environment, 3 bonus)\n"
+           "  --scene FILE         start with FILE, as build index --start\n"
+           "  --scene-map N=FILE   build index N is FILE for this run (repeatable)\n"
+           "  --project FILE       another project settings file (default scenes/project.json)\n"
+           "  --frames N           stop after N frames (headless default 600)\n"
+           "  --seconds S          stop after S seconds of frames\n"
+           "  --dt S               length of every headless frame (default 1/60)\n"
+           "  --seed N             random seed (default 1)\n"
+           "input and output:\n"
+           "  --prefs PATH         the save file (default $XDG_DATA_HOME/undeadfront/prefs.json)\n"
+           "  --no-exit-flush      do not save when the run ends\n"
+           "  --input FILE         scripted input: keys, touches, taps, calls (docs/formats.md)\n"
+           "  --log FILE|-         write the game's log (- for standard output)\n"
+           "  --dump FILE          write a state dump of every object when the run ends\n"
+           "  --screenshot FILE    write the last frame as PNG (offscreen when headless)\n"
+           "  --audio-out FILE     write the mixed sound of the run as WAV\n"
+           "  --ad-fill X          simulated ads fill with probability X (0..1)\n"
+           "  --dev                development keys in a window: C completes, Space next, N next checkpoint\n"
+           "  --touch              on-screen touch controls even with a mouse and keyboard\n"
+           "window:\n"
+           "  --windowed W H       window (or headless picture) size in pixels (default 1280 720)\n"
+           "  --fullscreen         start fullscreen (F11 toggles)\n"
+           "  --record FILE        save the recording of this window run (docs/replay.md)\n"
+           "  --replay FILE        play a recording back in the window\n";
 }
 
 std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {

@@ -49,7 +49,10 @@ void ApplyInputSettings(const LaunchOptions& options, bool headless) {
 
 void ConfigureScenes(Engine& engine, const LaunchOptions& options) {
     SceneLoader::Install(engine);
-    engine.SetBuildTable(ProjectSettings::Current().scenes);
+    const ProjectSettings& project = ProjectSettings::Current();
+    engine.SetBuildTable(project.scenes);
+    for (std::size_t i = 0; i < project.sceneVariants.size(); ++i)
+        if (!project.sceneVariants[i].empty()) engine.SetBuildVariants(static_cast<int>(i), project.sceneVariants[i]);
     for (const auto& [index, file] : options.sceneMap) engine.SetBuildPath(index, file);
     if (options.scene) engine.SetBuildPath(options.start, *options.scene);
 }

@@ -2,7 +2,7 @@
 #include <glm/mat4x4.hpp>
 #include <string>
 
-#include "engine/render/MeshData.h"
+#include "engine/assets/MeshData.h"
 
 namespace tinygltf {
 class Model;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/assets/ModelClip.h"
-#include "engine/render/MeshData.h"
+#include "engine/assets/MeshData.h"
 
 namespace uf {
 

@@ -30,7 +30,7 @@ public:
     AudioSystem();
     ~AudioSystem() override;
 
-    // The running engine's audio system, or nullptr when no engine runs.
+    // The running engine's, or null when no engine runs (every engine system is reached this way).
     static AudioSystem* Find();
 
     AudioMixer& Mixer() { return mixer_; }

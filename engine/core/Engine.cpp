@@ -12,6 +12,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneVariants.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -492,22 +493,43 @@ void Engine::SetBuildPath(int index, const std::string& path) {
     if (index < 0) return;
     if (buildTable_.size() <= static_cast<std::size_t>(index)) buildTable_.resize(static_cast<std::size_t>(index) + 1);
     buildTable_[static_cast<std::size_t>(index)] = path;
+    if (static_cast<std::size_t>(index) < buildVariants_.size()) buildVariants_[static_cast<std::size_t>(index)].clear();
+}
+
+void Engine::SetBuildVariants(int index, std::vector<std::string> paths) {
+    if (index < 0 || paths.empty()) return;
+    SetBuildPath(index, paths.front());
+    if (buildVariants_.size() <= static_cast<std::size_t>(index)) buildVariants_.resize(static_cast<std::size_t>(index) + 1);
+    buildVariants_[static_cast<std::size_t>(index)] = std::move(paths);
+}
+
+std::string Engine::BuildPathFor(int buildIndex) const {
+    if (buildIndex < 0 || static_cast<std::size_t>(buildIndex) >= buildTable_.size()) return {};
+    const auto i = static_cast<std::size_t>(buildIndex);
+    if (i >= buildVariants_.size() || buildVariants_[i].empty()) return buildTable_[i];
+    std::string problem;
+    const std::string& path = SceneVariants::Pick(buildVariants_[i], buildIndex, problem);
+    if (!problem.empty()) Debug::LogError(problem);
+    return path;
 }
 
 void Engine::RequestLoad(int buildIndex) {
-    if (buildIndex < 0 || static_cast<std::size_t>(buildIndex) >= buildTable_.size() ||
-        buildTable_[static_cast<std::size_t>(buildIndex)].empty()) {
+    const std::string path = BuildPathFor(buildIndex);
+    if (path.empty()) {
         Debug::LogError("Scene with build index " + std::to_string(buildIndex) +
                         " couldn't be loaded because it is not in the build table");
         return;
     }
-    pendingLoad_ = LoadRequest{buildTable_[static_cast<std::size_t>(buildIndex)], buildIndex};
+    pendingLoad_ = LoadRequest{path, buildIndex};
 }
 
 void Engine::RequestLoad(const std::string& path) {
     int index = -1;
     for (std::size_t i = 0; i < buildTable_.size(); ++i)
         if (buildTable_[i] == path) index = static_cast<int>(i);
+    for (std::size_t i = 0; i < buildVariants_.size(); ++i)
+        for (const std::string& variant : buildVariants_[i])
+            if (variant == path) index = static_cast<int>(i);
     pendingLoad_ = LoadRequest{path, index};
 }
 
@@ -520,10 +542,9 @@ void Engine::PerformPendingLoad() {
 }
 
 std::vector<std::string> Engine::LoadNow(int buildIndex) {
-    if (buildIndex < 0 || static_cast<std::size_t>(buildIndex) >= buildTable_.size() ||
-        buildTable_[static_cast<std::size_t>(buildIndex)].empty())
-        return {"no scene has build index " + std::to_string(buildIndex)};
-    return LoadNowFromPath(buildTable_[static_cast<std::size_t>(buildIndex)], buildIndex);
+    const std::string path = BuildPathFor(buildIndex);
+    if (path.empty()) return {"no scene has build index " + std::to_string(buildIndex)};
+    return LoadNowFromPath(path, buildIndex);
 }
 
 std::vector<std::string> Engine::LoadNowFromPath(const std::string& path, int buildIndex) {

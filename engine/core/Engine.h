@@ -89,7 +89,9 @@ public:
     Scene* DontDestroyScene() const { return dontDestroy_.get(); }
     void SetBuildTable(std::vector<std::string> paths) { buildTable_ = std::move(paths); }
     const std::vector<std::string>& BuildTable() const { return buildTable_; }
-    void SetBuildPath(int index, const std::string& path);
+    void SetBuildPath(int index, const std::string& path);  // one file for the index (its variants go)
+    // The files build index `index` may stand for; SceneVariants' chooser picks one at each load.
+    void SetBuildVariants(int index, std::vector<std::string> paths);
     void SetSceneLoader(SceneLoader loader) { sceneLoader_ = std::move(loader); }
     // Takes effect at the end of the frame; the last request of a frame wins.
     void RequestLoad(int buildIndex);
@@ -165,7 +167,11 @@ private:
     std::uint64_t run_ = 0;  // this engine's number once its systems are made; 0 while they change
     bool profiling_ = false;
     FrameProfile profile_;
+    // The file a load of `buildIndex` reads; empty when the index has none.
+    std::string BuildPathFor(int buildIndex) const;
+
     std::vector<std::string> buildTable_;
+    std::vector<std::vector<std::string>> buildVariants_;  // by build index; empty: just the table's file
     SceneLoader sceneLoader_;
     struct LoadRequest { std::string path; int buildIndex; };
     std::optional<LoadRequest> pendingLoad_;

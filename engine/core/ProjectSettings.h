@@ -10,6 +10,9 @@ namespace uf {
 class ProjectSettings {
 public:
     std::vector<std::string> scenes;  // paths, resolved against the project folder
+    // By build index: the files an index may stand for when the project lists several (the
+    // first is also in `scenes`); empty for an index with one file.
+    std::vector<std::vector<std::string>> sceneVariants;
     std::vector<std::string> tags{"Untagged"};
     std::array<std::string, 32> layers{};
     float fixedDeltaTime = 0.02f;

@@ -30,7 +30,7 @@ public:
     };
 
     ~NavMeshSystem() override;
-    // The current engine's (null without one).
+    // The running engine's, or null when no engine runs (every engine system is reached this way).
     static NavMeshSystem* Find();
 
     // For the next bake; a scene load bakes with them.

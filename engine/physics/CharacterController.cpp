@@ -43,7 +43,7 @@ CollisionFlags CharacterController::Move(const glm::vec3& motion) {
         Debug::LogError("CharacterController.Move on '" + name() + "': the motion is not a finite number");
         return CollisionFlags::None;
     }
-    PhysicsWorld* world = PhysicsWorld::Current();
+    PhysicsWorld* world = PhysicsWorld::Find();
     if (!world) return CollisionFlags::None;
     world->SyncForQueries();
     const ColliderProxy* p = proxy();

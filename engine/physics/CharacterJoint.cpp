@@ -57,7 +57,7 @@ void CharacterJoint::FixedUpdate() {
 void CharacterJoint::Connect() {
     auto* own = GetComponent<Rigidbody>();
     Rigidbody* other = connectedBody.get();
-    PhysicsWorld* world = PhysicsWorld::Current();
+    PhysicsWorld* world = PhysicsWorld::Find();
     if (!own || !other || !own->proxy_ || !other->proxy_ || !world) {
         if (!warned_)
             Debug::LogError("CharacterJoint on \"" + gameObject()->name + "\": " +
@@ -79,7 +79,7 @@ void CharacterJoint::Connect() {
 
 void CharacterJoint::Disconnect() {
     if (!joint_) return;
-    PhysicsWorld* world = PhysicsWorld::Current();
+    PhysicsWorld* world = PhysicsWorld::Find();
     // A body that went first took the joint out of the world with it.
     if (world && InWorld(world->Bullet(), joint_.get())) world->Bullet().removeConstraint(joint_.get());
     joint_.reset();

@@ -67,7 +67,7 @@ RaycastHit MakeHit(PhysicsWorld& world, const Segment& segment, Collider* collid
 }
 
 PhysicsWorld* ReadyWorld() {
-    PhysicsWorld* world = PhysicsWorld::Current();
+    PhysicsWorld* world = PhysicsWorld::Find();
     if (world) world->SyncForQueries();
     return world;
 }
@@ -162,16 +162,16 @@ bool Physics::CheckSphere(const glm::vec3& centre, float radius, int layerMask, 
 }
 
 void Physics::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
-    if (PhysicsWorld* world = PhysicsWorld::Current()) world->SetIgnoreLayerCollision(layerA, layerB, ignore);
+    if (PhysicsWorld* world = PhysicsWorld::Find()) world->SetIgnoreLayerCollision(layerA, layerB, ignore);
 }
 
 bool Physics::GetIgnoreLayerCollision(int layerA, int layerB) {
-    PhysicsWorld* world = PhysicsWorld::Current();
+    PhysicsWorld* world = PhysicsWorld::Find();
     return world && !world->Rules().LayersCollide(layerA, layerB);
 }
 
 void Physics::SyncTransforms() {
-    if (PhysicsWorld* world = PhysicsWorld::Current()) world->SyncAll();
+    if (PhysicsWorld* world = PhysicsWorld::Find()) world->SyncAll();
 }
 
 glm::vec3 Physics::gravity() { return ProjectSettings::Current().gravity; }

@@ -64,7 +64,7 @@ PhysicsWorld::~PhysicsWorld() {
     if (current == this) current = nullptr;
 }
 
-PhysicsWorld* PhysicsWorld::Current() { return current; }
+PhysicsWorld* PhysicsWorld::Find() { return current; }
 
 int PhysicsWorld::BroadphaseDepth() const {
     const auto& tree = static_cast<const btDbvtBroadphase&>(*broadphase_);

@@ -34,8 +34,8 @@ class PhysicsWorld : public EngineSystem {
 public:
     PhysicsWorld();
     ~PhysicsWorld() override;
-    // The running engine's world, or null.
-    static PhysicsWorld* Current();
+    // The running engine's, or null when no engine runs (every engine system is reached this way).
+    static PhysicsWorld* Find();
     // The deepest path of the broadphase's bounding-volume trees: what placing or finding a
     // collider costs, kept near the logarithm of their number (see SpreadOut).
     int BroadphaseDepth() const;

@@ -29,11 +29,11 @@ bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y
 }  // namespace
 
 void Rigidbody::OnAttached() {
-    if (PhysicsWorld* world = PhysicsWorld::Current()) world->AddRigidbody(this);
+    if (PhysicsWorld* world = PhysicsWorld::Find()) world->AddRigidbody(this);
 }
 
 Rigidbody::~Rigidbody() {
-    if (PhysicsWorld* world = PhysicsWorld::Current()) world->RemoveRigidbody(this);
+    if (PhysicsWorld* world = PhysicsWorld::Find()) world->RemoveRigidbody(this);
 }
 
 glm::vec3 Rigidbody::velocity() const { return proxy_ ? ToGlm(proxy_->body().getLinearVelocity()) : glm::vec3(0.0f); }

@@ -32,15 +32,15 @@ float TanHalf(const Camera& c) { return std::tan(glm::radians(c.EffectiveFieldOf
 }  // namespace
 
 Camera::~Camera() {
-    if (rosterSlot_.listed()) RenderSystem::Of().cameras.Remove(this);
+    if (rosterSlot_.listed()) RenderSystem::Find()->cameras.Remove(this);
 }
 
-void Camera::OnEnable() { RenderSystem::Of().cameras.Add(this); }
-void Camera::OnDisable() { RenderSystem::Of().cameras.Remove(this); }
+void Camera::OnEnable() { RenderSystem::Find()->cameras.Add(this); }
+void Camera::OnDisable() { RenderSystem::Find()->cameras.Remove(this); }
 
 Camera* Camera::main() {
     if (!Engine::HasCurrent()) return nullptr;
-    return RenderSystem::Of().cameras.First([](const Camera& c) { return c.isMain; });
+    return RenderSystem::Find()->cameras.First([](const Camera& c) { return c.isMain; });
 }
 
 float Camera::EffectiveFieldOfView() const {

@@ -6,7 +6,7 @@
 #include "engine/reflect/FieldCodec.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/SceneFolder.h"
+#include "engine/assets/SceneFolder.h"
 
 namespace uf {
 
@@ -17,11 +17,11 @@ UF_REGISTER(Decal, Behaviour) {
 }
 
 Decal::~Decal() {
-    if (rosterSlot_.listed()) RenderSystem::Of().decals.Remove(this);
+    if (rosterSlot_.listed()) RenderSystem::Find()->decals.Remove(this);
 }
 
-void Decal::OnEnable() { RenderSystem::Of().decals.Add(this); }
-void Decal::OnDisable() { RenderSystem::Of().decals.Remove(this); }
+void Decal::OnEnable() { RenderSystem::Find()->decals.Add(this); }
+void Decal::OnDisable() { RenderSystem::Find()->decals.Remove(this); }
 
 void Decal::CheckFields(ReadContext& ctx) const {
     std::string error;

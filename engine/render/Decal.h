@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Color.h"
+#include "engine/base/Color.h"
 #include "engine/render/Roster.h"
 
 namespace uf {

@@ -17,10 +17,10 @@ UF_REGISTER(Light, Behaviour) {
 }
 
 Light::~Light() {
-    if (rosterSlot_.listed()) RenderSystem::Of().lights.Remove(this);
+    if (rosterSlot_.listed()) RenderSystem::Find()->lights.Remove(this);
 }
 
-void Light::OnEnable() { RenderSystem::Of().lights.Add(this); }
-void Light::OnDisable() { RenderSystem::Of().lights.Remove(this); }
+void Light::OnEnable() { RenderSystem::Find()->lights.Add(this); }
+void Light::OnDisable() { RenderSystem::Find()->lights.Remove(this); }
 
 }  // namespace uf

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/render/MeshData.h"
+#include "engine/assets/MeshData.h"
 
 namespace uf {
 

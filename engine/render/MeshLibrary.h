@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/MeshData.h"
+#include "engine/assets/MeshData.h"
 
 namespace uf {
 struct ModelData;

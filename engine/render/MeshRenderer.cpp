@@ -1,12 +1,10 @@
 #include "engine/render/MeshRenderer.h"
 
-#include <filesystem>
-
 #include "engine/assets/ModelLibrary.h"
+#include "engine/assets/SceneFolder.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/reflect/FieldCodec.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/MeshLibrary.h"
@@ -23,7 +21,7 @@ UF_REGISTER(MeshRenderer, Behaviour) {
 }
 
 MeshRenderer::~MeshRenderer() {
-    if (rosterSlot_.listed()) RenderSystem::Of().meshRenderers.Remove(this);
+    if (rosterSlot_.listed()) RenderSystem::Find()->meshRenderers.Remove(this);
 }
 
 // A skinned model's bones are there from the first moment code can look for them.
@@ -48,14 +46,10 @@ void MeshRenderer::LayOutBones(int meshId) {
     skeleton_.Build(transform(), library.ModelOf(meshId), skin);
 }
 
-void MeshRenderer::OnEnable() { RenderSystem::Of().meshRenderers.Add(this); }
-void MeshRenderer::OnDisable() { RenderSystem::Of().meshRenderers.Remove(this); }
+void MeshRenderer::OnEnable() { RenderSystem::Find()->meshRenderers.Add(this); }
+void MeshRenderer::OnDisable() { RenderSystem::Find()->meshRenderers.Remove(this); }
 
-std::string MeshRenderer::SceneFolder() const {
-    const Scene* scene = gameObject()->scene();
-    if (!scene || scene->path.empty()) return "";
-    return std::filesystem::path(scene->path).parent_path().string();
-}
+std::string MeshRenderer::SceneFolder() const { return SceneFolderOf(*this); }
 
 int MeshRenderer::MeshId() {
     if (resolved_ && resolvedName_ == mesh) return meshId_;

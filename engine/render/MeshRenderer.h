@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/anim/Skeleton.h"
+#include "engine/anim/SkinnedMesh.h"
 #include "engine/core/Behaviour.h"
 #include "engine/base/Color.h"
 #include "engine/render/Roster.h"
@@ -13,7 +13,7 @@ namespace uf {
 // mesh ("file.glb", "file.glb#MeshName"). A skinned model's bones become children of this
 // object (see Skeleton), and the mesh bends with them. A colour with alpha below 1 is drawn
 // see-through (fading), alpha 0 not at all.
-class MeshRenderer : public Behaviour {
+class MeshRenderer : public Behaviour, public SkinnedMesh {
     UF_OBJECT(MeshRenderer)
 public:
     std::string mesh = "cube";
@@ -35,14 +35,15 @@ public:
     // names nothing drawable (the reason is logged once per name).
     int MeshId();
     // The bones of a skinned mesh (empty for any other).
-    const Skeleton& skeleton() const { return skeleton_; }
+    const Skeleton& skeleton() const override { return skeleton_; }
+    const std::string& MeshName() const override { return mesh; }
+    std::string SceneFolder() const override;
     // A bone by name, null when there is none.
     Transform* Bone(const std::string& name) const { return skeleton_.Bone(name); }
 
     RosterSlot& rosterSlot() { return rosterSlot_; }
 
 private:
-    std::string SceneFolder() const;
     void LayOutBones(int meshId);
 
     RosterSlot rosterSlot_;

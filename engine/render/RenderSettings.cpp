@@ -21,15 +21,15 @@ UF_REGISTER(RenderSettings, Behaviour) {
 }
 
 RenderSettings::~RenderSettings() {
-    if (rosterSlot_.listed()) RenderSystem::Of().settings.Remove(this);
+    if (rosterSlot_.listed()) RenderSystem::Find()->settings.Remove(this);
 }
 
-void RenderSettings::OnEnable() { RenderSystem::Of().settings.Add(this); }
-void RenderSettings::OnDisable() { RenderSystem::Of().settings.Remove(this); }
+void RenderSettings::OnEnable() { RenderSystem::Find()->settings.Add(this); }
+void RenderSettings::OnDisable() { RenderSystem::Find()->settings.Remove(this); }
 
 RenderSettings* RenderSettings::active() {
     if (!Engine::HasCurrent()) return nullptr;
-    return RenderSystem::Of().settings.First([](const RenderSettings&) { return true; });
+    return RenderSystem::Find()->settings.First([](const RenderSettings&) { return true; });
 }
 
 }  // namespace uf

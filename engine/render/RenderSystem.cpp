@@ -21,7 +21,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/render/SceneFolder.h"
+#include "engine/assets/SceneFolder.h"
 
 namespace uf {
 
@@ -70,7 +70,7 @@ RenderSystem::RenderSystem() : renderer_(std::make_unique<NullRenderer>()), uiSo
 void RenderSystem::SetDefaultUiSource(UiSource source) { DefaultUiSource() = std::move(source); }
 RenderSystem::~RenderSystem() = default;
 
-RenderSystem& RenderSystem::Of() { return *Engine::Current().System<RenderSystem>(); }
+RenderSystem* RenderSystem::Find() { return Engine::HasCurrent() ? Engine::Current().System<RenderSystem>() : nullptr; }
 
 void RenderSystem::SetRenderer(std::unique_ptr<Renderer> renderer) {
     renderer_ = renderer ? std::move(renderer) : std::make_unique<NullRenderer>();
@@ -246,8 +246,9 @@ void RenderSystem::GatherParticles(FrameDrawList& out) const {
     const glm::mat4 toWorld = glm::inverse(out.view);
     const glm::vec3 right = glm::vec3(toWorld[0]), up = glm::vec3(toWorld[1]);
     const glm::vec3 forward = -glm::vec3(toWorld[2]);
-    if (!Engine::HasCurrent() || !Engine::Current().System<AnimationSystem>()) return;
-    for (const ParticleSystem* system : AnimationSystem::Get().ParticleSystems()) {
+    const AnimationSystem* animation = AnimationSystem::Find();
+    if (!animation) return;
+    for (const ParticleSystem* system : animation->ParticleSystems()) {
         if (system->particles().empty()) continue;
         std::string error;
         const int picture = PictureLibrary::Instance().Resolve(system->texture, SceneFolderOf(*system), error);

@@ -27,8 +27,8 @@ public:
 
     RenderSystem();
     ~RenderSystem() override;
-    // The render system of the running engine.
-    static RenderSystem& Of();
+    // The running engine's, or null when no engine runs (every engine system is reached this way).
+    static RenderSystem* Find();
 
     void OnRender() override;
 

@@ -6,7 +6,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/SceneFolder.h"
+#include "engine/assets/SceneFolder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
@@ -56,7 +56,7 @@ int PictureOf(const uf::Image& image) {
 }  // namespace
 
 void UiPainter::Paint(UiPaintList& out, glm::ivec2) {
-    const UiSystem* ui = UiSystem::Get();
+    const UiSystem* ui = UiSystem::Find();
     if (!ui) return;
     for (const UiDrawItem& item : ui->DrawList()) {
         if (const auto* image = dynamic_cast<const uf::Image*>(item.graphic)) {

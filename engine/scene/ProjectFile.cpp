@@ -33,6 +33,25 @@ bool ReadSetting(const nlohmann::json& value, T& out, const std::string& where, 
     out = read;
     return true;
 }
+// One build index: a file name, or a list of the files the index may stand for (its variants).
+template <class Fail>
+void ReadSceneEntry(const nlohmann::json& entry, const std::string& pointer, const fs::path& base, ProjectSettings& out,
+                    Fail& fail) {
+    auto resolve = [&](const nlohmann::json& name) { return (base / name.get<std::string>()).lexically_normal().string(); };
+    std::vector<std::string> variants;
+    if (entry.is_array()) {
+        if (entry.empty()) fail(pointer, "expected at least one scene file name");
+        for (std::size_t v = 0; v < entry.size(); ++v) {
+            if (entry[v].is_string()) variants.push_back(resolve(entry[v]));
+            else fail(pointer + "/" + std::to_string(v), "expected a file name");
+        }
+    } else if (!entry.is_string()) {
+        fail(pointer, "expected a file name or a list of file names");
+    }
+    out.scenes.push_back(entry.is_string() ? resolve(entry) : variants.empty() ? std::string() : variants.front());
+    out.sceneVariants.push_back(variants.size() > 1 ? variants : std::vector<std::string>{});
+}
+
 }  // namespace
 
 std::vector<std::string> LoadProjectFile(const std::string& path, ProjectSettings& settings) {
@@ -50,10 +69,7 @@ std::vector<std::string> LoadProjectFile(const std::string& path, ProjectSetting
     for (const auto& [key, value] : json->items()) {
         if (key == "scenes") {
             if (!value.is_array()) { fail("/scenes", "expected an array of scene file names"); continue; }
-            for (std::size_t i = 0; i < value.size(); ++i) {
-                if (!value[i].is_string()) { fail("/scenes/" + std::to_string(i), "expected a file name"); continue; }
-                out.scenes.push_back((base / value[i].get<std::string>()).lexically_normal().string());
-            }
+            for (std::size_t i = 0; i < value.size(); ++i) ReadSceneEntry(value[i], "/scenes/" + std::to_string(i), base, out, fail);
         } else if (key == "tags") {
             if (!value.is_array()) { fail("/tags", "expected an array of tag names"); continue; }
             out.tags = {"Untagged"};

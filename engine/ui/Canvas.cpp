@@ -16,6 +16,16 @@ UF_REGISTER(Canvas, Behaviour) {
     t.Field("referenceResolution", &Canvas::referenceResolution);
     t.Field("sortOrder", &Canvas::sortOrder);
     t.Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
+    t.Field("screenMatchMode", &Canvas::screenMatchMode);
+}
+
+float Canvas::ScaleFactorFor(glm::vec2 reference, ScreenMatchMode mode, float match, glm::vec2 screen) {
+    if (mode == ScreenMatchMode::MatchWidthOrHeight) return ScaleFactorFor(reference, match, screen);
+    if (!(reference.x > 0.0f && reference.y > 0.0f && screen.x > 0.0f && screen.y > 0.0f)) return 1.0f;
+    const float byWidth = screen.x / reference.x;
+    const float byHeight = screen.y / reference.y;
+    const float factor = mode == ScreenMatchMode::Expand ? std::min(byWidth, byHeight) : std::max(byWidth, byHeight);
+    return std::isfinite(factor) && factor > 0.0f ? factor : 1.0f;
 }
 
 float Canvas::ScaleFactorFor(glm::vec2 reference, float match, glm::vec2 screen) {
@@ -30,7 +40,7 @@ float Canvas::ScaleFactorFor(glm::vec2 reference, float match, glm::vec2 screen)
 
 float Canvas::ScaleFactor() const {
     const InputState& input = Input::State();
-    return ScaleFactorFor(referenceResolution, matchWidthOrHeight,
+    return ScaleFactorFor(referenceResolution, screenMatchMode, matchWidthOrHeight,
                           glm::vec2(static_cast<float>(input.screenWidth()), static_cast<float>(input.screenHeight())));
 }
 
@@ -48,11 +58,11 @@ UiFrame Canvas::RootFrame() const {
 bool Canvas::IsRootCanvas() const { return UiLayout::RootCanvasOf(gameObject()) == this; }
 
 void Canvas::OnEnable() {
-    if (auto* ui = Engine::Current().System<UiSystem>()) ui->RegisterCanvas(this);
+    if (auto* ui = UiSystem::Find()) ui->RegisterCanvas(this);
 }
 
 void Canvas::OnDisable() {
-    if (auto* ui = Engine::Current().System<UiSystem>()) ui->UnregisterCanvas(this);
+    if (auto* ui = UiSystem::Find()) ui->UnregisterCanvas(this);
 }
 
 }  // namespace uf

@@ -3,7 +3,7 @@
 #include "engine/assets/PictureLibrary.h"
 #include "engine/reflect/FieldCodec.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/render/SceneFolder.h"
+#include "engine/assets/SceneFolder.h"
 #include "engine/ui/UiMath.h"
 
 namespace uf {

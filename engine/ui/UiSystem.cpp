@@ -15,7 +15,7 @@ UF_ENGINE_SYSTEM(UiSystem, 50);
 
 UiSystem::UiSystem() : router_([this](glm::vec2 p) { return Raycast(p); }) {}
 
-UiSystem* UiSystem::Get() { return Engine::HasCurrent() ? Engine::Current().System<UiSystem>() : nullptr; }
+UiSystem* UiSystem::Find() { return Engine::HasCurrent() ? Engine::Current().System<UiSystem>() : nullptr; }
 
 void UiSystem::RegisterCanvas(Canvas* canvas) {
     std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });

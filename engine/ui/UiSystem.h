@@ -23,8 +23,8 @@ class UiSystem final : public EngineSystem {
 public:
     UiSystem();
 
-    // The running engine's, or null without an engine.
-    static UiSystem* Get();
+    // The running engine's, or null when no engine runs (every engine system is reached this way).
+    static UiSystem* Find();
 
     void OnFrameStart() override;
 

@@ -1,5 +1,7 @@
 #include "game/level/GameControllerScript.h"
 
+#include <functional>
+
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
@@ -12,15 +14,16 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdManager.h"
+#include "game/level/LevelCompletionReceiver.h"
+#include "game/level/NumberedGunPart.h"
+#include "game/level/OwnableWeapon.h"
 #include "game/level/RandomTools.h"
 #include "engine/core/Required.h"
 #include "game/level/UIController.h"
+#include "game/progress/CheckpointProgress.h"
 #include "game/progress/Constants.h"
 #include "game/menu/MainMenuControllerScript.h"
 #include "game/progress/ProgressKeys.h"
-#include "game/player/MoveBetweenPointsHelperScript.h"
-#include "game/weapons/WeaponMelee.h"
-#include "game/weapons/setGunUpgrades.h"
 #include "kits/fps/FPSPlayerController.h"
 #include "kits/fps/GunShooter.h"
 
@@ -93,9 +96,8 @@ constexpr int kCheckpointScene = 1;
 constexpr int kBonusScene = 3;
 
 // A stored ownership flag: 1 and 0 decide, any other value leaves what the scene set.
-void ApplyOwnership(int stored, bool& flag) {
-    if (stored == 1) flag = true;
-    else if (stored == 0) flag = false;
+void ApplyOwnership(int stored, const std::function<void(bool)>& set) {
+    if (stored == 1 || stored == 0) set(stored == 1);
 }
 
 int ActiveBuildIndex() {
@@ -129,15 +131,17 @@ bool GameControllerScript::SetUpGuns() {
         const int gunId = static_cast<int>(i) + 1;
         GameObject* gun = Required(AvailableGuns[i], *this, "AvailableGuns[" + std::to_string(i) + "]");
         if (!gun) return false;
-        auto* upgrades = gun->GetComponent<setGunUpgrades>();
+        auto* upgrades = gun->GetComponent<NumberedGunPart>();
         if (!upgrades) {
             Debug::LogError("GameControllerScript: gun '" + gun->name + "' has no setGunUpgrades");
             return false;
         }
-        upgrades->GunID = gunId;
+        upgrades->TakeGunNumber(gunId);
         const int owned = PlayerPrefs::GetInt(ProgressKeys::Weapon(gunId), 0);
-        if (auto* shooter = gun->GetComponent<GunShooter>()) ApplyOwnership(owned, shooter->isAvailable);
-        else if (auto* melee = gun->GetComponent<WeaponMelee>()) ApplyOwnership(owned, melee->isAvailable);
+        if (auto* shooter = gun->GetComponent<GunShooter>())
+            ApplyOwnership(owned, [shooter](bool on) { shooter->isAvailable = on; });
+        else if (auto* melee = gun->GetComponent<OwnableWeapon>())
+            ApplyOwnership(owned, [melee](bool on) { melee->SetOwned(on); });
         if (i != 5) continue;
         // The grenade button follows the key of gun 5, which slot 4 holds.
         UIController* ui = Required(UIC, *this, "UIC");
@@ -236,12 +240,12 @@ void GameControllerScript::LevelComplete() {
     completionDue_ = true;
     ++completions_;
     if (!BonusLevel) {
-        ++MoveBetweenPointsHelperScript::LevelToRestartFrom;
-        PlayerPrefs::SetInt(Constants::LevelToRestartFrom, MoveBetweenPointsHelperScript::LevelToRestartFrom);
+        ++CheckpointProgress::LevelToRestartFrom;
+        PlayerPrefs::SetInt(Constants::LevelToRestartFrom, CheckpointProgress::LevelToRestartFrom);
         PlayerPrefs::Save();
         // The route moves on with the section, however the section ended.
         if (StandingFPS)
-            if (auto* mover = FindObjectOfType<MoveBetweenPointsHelperScript>()) mover->OnLevelCompleted();
+            if (auto* mover = FindObjectOfType<LevelCompletionReceiver>()) mover->OnLevelCompleted();
     }
     // Every completion counts, whichever level was played; made durable by the next flush.
     const std::string cleared = ProgressKeys::EnvLevelCleared(MainMenuControllerScript::GameEnviroment);
@@ -295,7 +299,7 @@ void GameControllerScript::OnClickNext() {
     if (StandingFPS && !BonusLevel) {
         // The restart index already counts the section just completed: every fifth one leads
         // to the bonus level.
-        const int completed = MoveBetweenPointsHelperScript::LevelToRestartFrom;
+        const int completed = CheckpointProgress::LevelToRestartFrom;
         if (completed > 0 && completed % 5 == 0) {
             if (!ShowLoadingPanel()) return;
             SceneManager::LoadScene(kBonusScene);
@@ -331,7 +335,7 @@ void GameControllerScript::OnRewardComplete() {
     OnClickRestart();
 }
 
-void GameControllerScript::ResetLevelCounter() { MoveBetweenPointsHelperScript::LevelToRestartFrom = 0; }
+void GameControllerScript::ResetLevelCounter() { CheckpointProgress::LevelToRestartFrom = 0; }
 
 void GameControllerScript::OnClickDetector() { Debug::Log("OnClickDetector"); }
 

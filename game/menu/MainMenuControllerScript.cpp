@@ -17,10 +17,10 @@
 #include "game/menu/GunButtonScript.h"
 #include "game/menu/LevelButtonScript.h"
 #include "game/menu/MenuSceneCheck.h"
+#include "game/progress/CheckpointProgress.h"
 #include "game/progress/ProgressKeys.h"
 #include "engine/core/Required.h"
-#include "game/player/MoveBetweenPointsHelperScript.h"
-#include "game/weapons/WeaponHelperScript.h"
+#include "game/menu/WeaponHelperScript.h"
 
 namespace uf {
 
@@ -121,7 +121,7 @@ void Menu::Start() {
         PlayerPrefs::DeleteAll();
         PlayerPrefs::SetInt(ProgressKeys::Coins, kTestCoins);
     }
-    MoveBetweenPointsHelperScript::LevelToRestartFrom = 0;
+    CheckpointProgress::LevelToRestartFrom = 0;
     Time::SetTimeScale(1.0f);
     AdManager::InGameReward = false;
     PlayerPrefs::SetInt(ProgressKeys::Weapon(DefaultGunID), 1);

@@ -5,7 +5,7 @@
 #include "engine/reflect/FieldCodec.h"
 #include "engine/ui/Slider.h"
 #include "game/menu/MainMenuControllerScript.h"
-#include "game/weapons/WeaponHelperScript.h"
+#include "game/menu/WeaponHelperScript.h"
 
 namespace uf {
 

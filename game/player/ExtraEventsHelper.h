@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "engine/reflect/CustomEvents.h"
-#include "engine/reflect/TypeMacros.h"
+#include "engine/base/TypeMacros.h"
 
 namespace uf {
 

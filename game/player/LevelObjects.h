@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/Ref.h"
-#include "engine/reflect/TypeMacros.h"
+#include "engine/base/Ref.h"
+#include "engine/base/TypeMacros.h"
 
 namespace uf {
 

@@ -12,15 +12,13 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Text.h"
 #include "game/level/GameControllerScript.h"
-#include "game/menu/Constants.h"
+#include "game/progress/Constants.h"
 #include "game/player/CheckpointRouteCheck.h"
 #include "game/player/CameraControllerHelperScript.h"
 #include "kits/fps/FPSCameraController.h"
 #include "kits/fps/FPSJoystick.h"
 
 namespace uf {
-
-int MoveBetweenPointsHelperScript::LevelToRestartFrom = 0;
 
 UF_REGISTER(MoveBetweenPointsHelperScript, Behaviour) {
     t.Field("Test", &MoveBetweenPointsHelperScript::Test);

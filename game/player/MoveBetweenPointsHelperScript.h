@@ -2,9 +2,11 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 #include "game/player/ExtraEventsHelper.h"
+#include "game/level/LevelCompletionReceiver.h"
 #include "game/player/LevelObjects.h"
+#include "game/progress/CheckpointProgress.h"
 
 namespace uf {
 
@@ -18,8 +20,8 @@ class Transform;
 // the stored level, aims the camera at the next checkpoint and pushes the on-screen joystick
 // forward, and when a checkpoint's trigger reports the arrival it stops, turns towards the
 // checkpoint after it and runs that checkpoint's extra events. Its class-wide index of the
-// level to start from lives for the whole process.
-class MoveBetweenPointsHelperScript : public Behaviour {
+// level to start from lives for the whole process (held in CheckpointProgress).
+class MoveBetweenPointsHelperScript : public Behaviour, public LevelCompletionReceiver {
     UF_OBJECT(MoveBetweenPointsHelperScript)
 public:
     bool Test = false;
@@ -33,7 +35,7 @@ public:
     std::vector<ExtraEventsHelper> ExtraEventsPerLevel;
     Ref<Text> CP;
     Ref<GameObject> TouchCamera;
-    static int LevelToRestartFrom;
+    static inline int& LevelToRestartFrom = CheckpointProgress::LevelToRestartFrom;
 
     void Start() override;
     void Update() override;
@@ -48,7 +50,7 @@ public:
     // The level just completed: the walk stops, and a level left before its last checkpoint
     // (the development key C) skips the rest of its route, so the next walk begins at the
     // next level's start.
-    void OnLevelCompleted();
+    void OnLevelCompleted() override;
 
     void CheckFields(ReadContext& ctx) const override;
 

@@ -1,7 +1,7 @@
 #include "game/weapons/FirstWeaponTable.h"
 
 #include "engine/prefs/PlayerPrefs.h"
-#include "game/menu/ProgressKeys.h"
+#include "game/progress/ProgressKeys.h"
 #include "kits/fps/WeaponHandler.h"
 
 namespace uf {

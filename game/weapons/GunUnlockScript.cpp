@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/menu/MainMenuControllerScript.h"
-#include "game/menu/ProgressKeys.h"
+#include "game/progress/ProgressKeys.h"
 
 namespace uf {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Ref.h"
-#include "engine/reflect/TypeMacros.h"
+#include "engine/base/Ref.h"
+#include "engine/base/TypeMacros.h"
 
 namespace uf {
 

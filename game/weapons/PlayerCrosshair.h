@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 #include "kits/display/DisplayElement.h"
 
 namespace uf {

@@ -2,7 +2,8 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
+#include "game/level/OwnableWeapon.h"
 #include "game/weapons/MeleeAttackAnimationProperties.h"
 #include "kits/fps/IWeapon.h"
 #include "kits/fps/MeleeRecords.h"
@@ -15,7 +16,7 @@ class FPSPlayerController;
 // A melee weapon (the knife): held fire swings it; each swing lands one blow, at the moment its
 // clip gives, on every target the reach search has collected since the last blow, with a
 // damage drawn per target.
-class WeaponMelee : public Behaviour, public IWeapon {
+class WeaponMelee : public Behaviour, public IWeapon, public OwnableWeapon {
     UF_OBJECT(WeaponMelee)
 public:
     std::string WeaponName;
@@ -35,6 +36,7 @@ public:
     int WeaponId() const override { return Weapon_ID; }
     bool Available() const override { return isAvailable; }
     std::string DisplayName() const override { return WeaponName; }
+    void SetOwned(bool owned) override { isAvailable = owned; }
 
     void Start() override;
     void Update() override;

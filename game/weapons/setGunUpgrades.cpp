@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "game/menu/ProgressKeys.h"
+#include "game/progress/ProgressKeys.h"
 #include "kits/fps/GunShooter.h"
 
 namespace uf {

@@ -2,7 +2,8 @@
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
+#include "game/level/NumberedGunPart.h"
 
 namespace uf {
 
@@ -11,7 +12,7 @@ class GunShooter;
 // The upgrades bought in the menu, applied to a level gun 1 s after the level starts: the rate
 // of fire and the ammunition grow by the stored factors (0.4 when nothing was bought). The
 // game controller writes the gun's number at set-up; the grenade takes no upgrades.
-class setGunUpgrades : public Behaviour {
+class setGunUpgrades : public Behaviour, public NumberedGunPart {
     UF_OBJECT(setGunUpgrades)
 public:
     Ref<GunShooter> WS;
@@ -20,6 +21,7 @@ public:
 
     void Start() override;
     void setProperties();
+    void TakeGunNumber(int gunNumber) override { GunID = gunNumber; }
 };
 
 }  // namespace uf

@@ -2,12 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 
 namespace uf {
 
 UF_ENGINE_SYSTEM(AdNetworkSystem, 900);
+
+AdNetworkSystem* AdNetworkSystem::Find() {
+    return Engine::HasCurrent() ? Engine::Current().System<AdNetworkSystem>() : nullptr;
+}
 
 namespace {
 constexpr AdKind kKinds[] = {AdKind::Banner, AdKind::Interstitial, AdKind::RewardedVideo};

@@ -14,6 +14,9 @@ namespace uf {
 // The simulated network's state for one run, ticked in real time at the start of every frame.
 class AdNetworkSystem final : public EngineSystem {
 public:
+    // The running engine's, or null when no engine runs (every engine system is reached this way).
+    static AdNetworkSystem* Find();
+
     void OnFrameStart() override;
 
     void SetConsent(const AdConsent& consent) { consent_ = consent; }

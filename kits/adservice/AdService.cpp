@@ -11,9 +11,7 @@ namespace {
 std::optional<double> fillOverride;
 
 // The running engine's network; none between runs, when every call does nothing.
-AdNetworkSystem* Network() {
-    return Engine::HasCurrent() ? Engine::Current().System<AdNetworkSystem>() : nullptr;
-}
+AdNetworkSystem* Network() { return AdNetworkSystem::Find(); }
 
 template <class Fn>
 void WithNetwork(Fn fn) {

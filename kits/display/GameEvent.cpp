@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/Object.h"
-#include "engine/core/Ref.h"
+#include "engine/base/Object.h"
+#include "engine/base/Ref.h"
 
 namespace uf {
 

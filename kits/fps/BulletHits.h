@@ -2,7 +2,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/reflect/TypeMacros.h"
+#include "engine/base/TypeMacros.h"
 #include "kits/fps/HitEffect.h"
 
 namespace uf {

@@ -3,9 +3,9 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/input/KeyCode.h"
-#include "engine/reflect/TypeMacros.h"
+#include "engine/base/TypeMacros.h"
 
 namespace uf {
 

@@ -2,7 +2,7 @@
 #include <functional>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/reflect/CustomEvents.h"
 #include "kits/fps/FPSInputs.h"
 

@@ -2,9 +2,9 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/core/Routine.h"
-#include "engine/reflect/TypeMacros.h"
+#include "engine/base/TypeMacros.h"
 
 namespace uf {
 

@@ -7,9 +7,9 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Color.h"
-#include "engine/core/Ref.h"
-#include "engine/reflect/TypeMacros.h"
+#include "engine/base/Color.h"
+#include "engine/base/Ref.h"
+#include "engine/base/TypeMacros.h"
 
 namespace uf {
 

@@ -1,7 +1,7 @@
 #include "kits/fps/PlayerLink.h"
 
 #include "engine/core/Objects.h"
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 #include "kits/fps/FPSCameraController.h"
 #include "kits/fps/FPSPlayerController.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <glm/vec3.hpp>
 
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 
 namespace uf {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/MathUtil.h"
+#include "engine/base/MathUtil.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
 

@@ -5,7 +5,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/anim/AnimationCurve.h"
-#include "engine/reflect/TypeMacros.h"
+#include "engine/base/TypeMacros.h"
 
 namespace uf {
 

@@ -98,7 +98,7 @@ TEST_F(ParticleTest, StopEndsEmissionAndSwitchingOffClears) {
     waiting->Play();
     Frames(1);
     EXPECT_EQ(waiting->particles().size(), 1u);
-    EXPECT_EQ(AnimationSystem::Get().ParticleSystems().size(), 2u);
+    EXPECT_EQ(AnimationSystem::Find()->ParticleSystems().size(), 2u);
 }
 
 std::vector<glm::vec3> Positions(std::uint64_t seed) {

@@ -87,7 +87,7 @@ TEST_F(TweenTest, KillingOrLosingTheTargetStopsIt) {
     Object::Destroy(target->gameObject());
     Frames(2, kFrame);
     EXPECT_FALSE(turn.IsActive());
-    EXPECT_EQ(AnimationSystem::Get().TweenCount(), 0u);
+    EXPECT_EQ(AnimationSystem::Find()->TweenCount(), 0u);
 }
 
 TEST_F(TweenTest, WithoutADurationTheEndComesAtOnce) {

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SceneVariants.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/TypeBuilder.h"
 
@@ -83,6 +84,40 @@ TEST_F(SceneLoadRulesTest, RefusedSceneLeavesTheRunningOneAndLogsTheProblem) {
     EXPECT_EQ(Debug::Entries().back().text, "broken:: refused");
     SceneManager::LoadScene(7);
     EXPECT_EQ(Debug::Entries().back().level, LogLevel::Error);
+}
+
+// One build index standing for several files: the chooser picks at every load of the index, a
+// choice outside the list takes the first file with an error, and one file set for the index
+// (a test's or the command line's scene map) replaces the list.
+TEST_F(SceneLoadRulesTest, VariantsOfABuildIndexFollowTheChooser) {
+    const SceneVariants::Chooser saved = SceneVariants::chooser();
+    int choice = 1;
+    SceneVariants::chooser() = [&](int index) { return index == 2 ? choice : 0; };
+    engine.SetBuildVariants(2, {"two-a", "two-b", "two-c"});
+    struct Step {
+        int choice;
+        const char* loaded;
+        bool error;
+    };
+    for (const Step& step : {Step{1, "two-b", false}, Step{2, "two-c", false}, Step{3, "two-a", true},
+                             Step{-1, "two-a", true}}) {
+        choice = step.choice;
+        const std::size_t logged = Debug::Entries().size();
+        SceneManager::LoadScene(2);
+        engine.Frame(1.0 / 60);
+        EXPECT_EQ(loads.back(), step.loaded) << "choice " << step.choice;
+        EXPECT_EQ(engine.ActiveScene()->buildIndex, 2);
+        EXPECT_EQ(Debug::Entries().size() > logged, step.error) << "choice " << step.choice;
+    }
+    SceneManager::LoadScene("two-c");
+    engine.Frame(1.0 / 60);
+    EXPECT_EQ(engine.ActiveScene()->buildIndex, 2);
+    engine.SetBuildPath(2, "two-mapped");
+    choice = 1;
+    SceneManager::LoadScene(2);
+    engine.Frame(1.0 / 60);
+    EXPECT_EQ(loads.back(), "two-mapped");
+    SceneVariants::chooser() = saved;
 }
 
 }  // namespace uf

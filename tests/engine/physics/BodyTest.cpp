@@ -157,7 +157,7 @@ TEST_F(BodyTest, IgnoredLayerPairsPassThroughEachOther) {
 }
 
 TEST_F(BodyTest, DestroyedComponentsLeaveNothingInBullet) {
-    btCollisionWorld& bullet = PhysicsWorld::Current()->Bullet();
+    btCollisionWorld& bullet = PhysicsWorld::Find()->Bullet();
     GameObject* body = Ball("Body", {0, 0, 0}, 0.5f);
     Box("Sensor", {0, 0, 0}, glm::vec3(1), true)->transform()->SetParent(body->transform(), false);
     Box("Wall", {5, 0, 0}, glm::vec3(1));

@@ -16,7 +16,7 @@ TEST_F(StaticStartTest, CollidersPlacedRowByRowKeepTheBroadphaseShallow) {
         wall->isStatic = true;
     }
     Step(3);  // placed, then moved into the broadphase's tree of resting objects
-    EXPECT_LE(PhysicsWorld::Current()->BroadphaseDepth(), 40);  // 13 levels would be perfect; in file order it was 164
+    EXPECT_LE(PhysicsWorld::Find()->BroadphaseDepth(), 40);  // 13 levels would be perfect; in file order it was 164
     EXPECT_TRUE(Physics::Raycast({300, 0.2f, 300}, {-1, 0, -1}, 1000.0f));
 }
 

@@ -38,7 +38,7 @@ protected:
     }
     const FrameDrawList& Frame() {
         engine.Frame(1.0 / 60);
-        return RenderSystem::Of().LastFrame();
+        return RenderSystem::Find()->LastFrame();
     }
     static std::vector<std::string> Names(const std::vector<DrawItem>& items) {
         std::vector<std::string> out;
@@ -62,7 +62,7 @@ TEST_F(DrawListTest, OpaqueItemsGroupByMeshAndFadedOnesGoBackToFront) {
     EXPECT_EQ(Names(f.transparent), (std::vector<std::string>{"C", "A"}));
     EXPECT_NEAR(f.transparent[0].depth, 30.0f, 1e-4f);
     EXPECT_EQ(f.opaque[0].model[3], glm::vec4(1, 0, 0, 1));
-    EXPECT_EQ(dynamic_cast<const NullRenderer&>(RenderSystem::Of().renderer()).frames(), 1u);
+    EXPECT_EQ(dynamic_cast<const NullRenderer&>(RenderSystem::Find()->renderer()).frames(), 1u);
 }
 
 TEST_F(DrawListTest, OnlyLiveVisibleRenderersInViewAreDrawn) {

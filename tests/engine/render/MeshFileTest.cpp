@@ -86,7 +86,7 @@ TEST(MeshFileTest, SceneMeshFilesResolveBesideTheSceneAndFaultsAreLoggedOnce) {
     ASSERT_TRUE(SceneLoader::Load(engine, (dir / "scene.json").string(), 0).empty());
     engine.Frame(1.0 / 60);
     engine.Frame(1.0 / 60);
-    const FrameDrawList& frame = RenderSystem::Of().LastFrame();
+    const FrameDrawList& frame = RenderSystem::Find()->LastFrame();
     ASSERT_EQ(frame.opaque.size(), 1u);
     EXPECT_EQ(MeshLibrary::Instance().NameOf(frame.opaque[0].mesh), (dir / "meshes" / "tri.obj").string());
     int errors = 0;

@@ -72,7 +72,23 @@ INSTANTIATE_TEST_SUITE_P(
         BadProject{R"({"physics": {"gravity": [0, -1e39, 0]}})", "/physics/gravity/1: number out of range for a float"},
         BadProject{R"({"physics": {"fixedDeltaTime": 1e39}})", "/physics/fixedDeltaTime: number out of range for a float"},
         BadProject{R"({"physics": {"fixedDeltaTime": 0}})", "/physics/fixedDeltaTime: expected a positive step in seconds"},
-        BadProject{R"({"physics": {"gravity": [0, 1e400, 0]}})", ": number out of range at line 1, column 29: 1e400"}));
+        BadProject{R"({"physics": {"gravity": [0, 1e400, 0]}})", ": number out of range at line 1, column 29: 1e400"},
+        BadProject{R"({"scenes": ["a.json", []]})", "/scenes/1: expected at least one scene file name"},
+        BadProject{R"({"scenes": [["a.json", 7]]})", "/scenes/0/1: expected a file name"},
+        BadProject{R"({"scenes": [{"file": "a.json"}]})", "/scenes/0: expected a file name or a list of file names"}));
+
+// A build index may list several files: the first is the index's file, all of them its variants.
+TEST_F(SceneLimitsTest, ABuildIndexMayListItsVariants) {
+    const ProjectSettings before = ProjectSettings::Current();
+    const std::string file = Write("project.json", R"({"scenes": ["menu.json", ["a.json", "b.json"], ["c.json"]]})");
+    ASSERT_TRUE(LoadProjectFile(file, ProjectSettings::Current()).empty());
+    const ProjectSettings& read = ProjectSettings::Current();
+    const std::string base = dir.string() + "/";
+    EXPECT_EQ(read.scenes, (std::vector<std::string>{base + "menu.json", base + "a.json", base + "c.json"}));
+    EXPECT_EQ(read.sceneVariants,
+              (std::vector<std::vector<std::string>>{{}, {base + "a.json", base + "b.json"}, {}}));
+    ProjectSettings::Current() = before;
+}
 
 }  // namespace
 }  // namespace uf

@@ -105,7 +105,7 @@ protected:
         Step([&](InputState& s) { s.TouchEnd(finger); });
         Step();
     }
-    UiSystem& ui() { return *UiSystem::Get(); }
+    UiSystem& ui() { return *UiSystem::Find(); }
     static std::vector<std::string> Lines(std::initializer_list<const char*> lines) {
         return std::vector<std::string>(lines.begin(), lines.end());
     }

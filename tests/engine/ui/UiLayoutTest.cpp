@@ -36,6 +36,27 @@ TEST(CanvasScaleTest, BlendsWidthAndHeightInLogSpace) {
             << c.screen.x << "x" << c.screen.y << " match " << c.match;
 }
 
+// Expand keeps the whole reference area on screen whatever its shape; Shrink fills the screen.
+TEST(CanvasScaleTest, ExpandTakesTheSmallerRatioAndShrinkTheLarger) {
+    struct Case {
+        glm::vec2 screen;
+        ScreenMatchMode mode;
+        float expected;
+    };
+    const Case cases[] = {
+        {{960, 720}, ScreenMatchMode::Expand, 0.75f},   // 4:3: the width decides
+        {{1600, 720}, ScreenMatchMode::Expand, 1.0f},   // 20:9: the height decides
+        {{2560, 1080}, ScreenMatchMode::Expand, 1.5f},  // 21:9
+        {{960, 720}, ScreenMatchMode::Shrink, 1.0f},
+        {{1600, 720}, ScreenMatchMode::Shrink, 1.25f},
+        {{0, 720}, ScreenMatchMode::Expand, 1.0f},      // no screen yet: pixels
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(Canvas::ScaleFactorFor({1280, 720}, c.mode, 0.5f, c.screen), c.expected, 1e-5f)
+            << c.screen.x << "x" << c.screen.y;
+    EXPECT_NEAR(Canvas::ScaleFactorFor({1280, 720}, ScreenMatchMode::MatchWidthOrHeight, 0.0f, {2560, 720}), 2.0f, 1e-5f);
+}
+
 TEST_F(UiTest, AnchorsPivotAndSizeDeltaPlaceRectsInsideTheirParent) {
     GameObject* canvas = MakeCanvas();
     struct Case {

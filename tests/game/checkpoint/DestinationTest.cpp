@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/Collider.h"
-#include "game/level/DestinationScript.h"
+#include "game/player/DestinationScript.h"
 #include "tests/game/GameFixture.h"
 
 namespace uf {

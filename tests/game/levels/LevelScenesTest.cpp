@@ -24,7 +24,8 @@ protected:
 
 TEST_F(LevelScenesTest, TheShippedScenesPassTheChecker) {
     const test::GameResult r =
-        test::RunGame("check scenes/menu.json scenes/checkpoint.json scenes/environment.json scenes/bonus.json");
+        test::RunGame("check scenes/project.json scenes/menu.json scenes/checkpoint.json scenes/environment.json "
+                      "scenes/forest.json scenes/area51.json scenes/soldiers.json scenes/bonus.json");
     EXPECT_EQ(r.code, 0) << r.out;
 }
 
@@ -55,6 +56,37 @@ TEST_F(LevelScenesTest, PlayFromTheMenuClearsAStreetLevelAndTheEndScreenLeadsBac
     const json menu = Dump();
     EXPECT_EQ(menu["activeScene"], 0);
     EXPECT_EQ(menu["prefs"]["int"]["Env0LevelCleared"], 4);
+}
+
+// Each environment button of the menu leads to its own world under its own enemy rule, and a
+// restart stays there.
+TEST_F(LevelScenesTest, EveryEnvironmentOfTheMenuIsItsOwnPlaceAndARestartStaysThere) {
+    struct Case {
+        int button;
+        const char* world;
+        const char* rule;
+    };
+    for (const Case& c : {Case{1, "/Street", "Streets"}, Case{2, "/Forest", "Streets"}, Case{3, "/Base", "Area51"},
+                          Case{4, "/Camp", "SoldierGame"}}) {
+        const std::string env = std::to_string(c.button);
+        const std::string first = (dir / ("first" + env + ".json")).string();
+        const std::string script = Write("env" + env + ".txt",
+                                         "@frame 3 tap /Canvas/Environments/Env" + env + "\n"
+                                         "@frame 5 tap /Canvas/Play/PlayLevel\n"
+                                         "@frame 60 dump " + first + "\n"
+                                         "@frame 61 call /GameController:GameControllerScript OnClickRestart\n");
+        int code = 0;
+        const std::string log = Run("--frames 120 --input " + script, code);
+        ASSERT_EQ(code, 0) << log;
+        EXPECT_EQ(log.find("error:"), std::string::npos) << "environment " << env << ":\n" << log;
+        for (const json& dump : {json::parse(Read(first)), Dump()}) {
+            EXPECT_EQ(dump["activeScene"], 2);
+            EXPECT_EQ(dump["statics"]["MainMenuControllerScript.GameEnviroment"], c.button - 1);
+            EXPECT_NE(FindObject(dump["objects"], c.world), nullptr) << "environment " << env << " is " << c.world;
+            EXPECT_EQ(Field(dump, "/GameController", "GameControllerScript", c.rule), true) << c.world;
+            EXPECT_GE(Field(dump, "/GameController", "GameControllerScript", "TotalEnemies"), 1) << c.world;
+        }
+    }
 }
 
 TEST_F(LevelScenesTest, CheckpointModeMovesOnToTheNextSectionInTheSameScene) {

@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/menu/GunButtonScript.h"
 #include "game/menu/LevelButtonScript.h"
-#include "game/weapons/WeaponHelperScript.h"
+#include "game/menu/WeaponHelperScript.h"
 #include "tests/game/GameFixture.h"
 
 namespace uf {

@@ -35,7 +35,7 @@ protected:
     static void Tap(const std::string& path) {
         GameObject* widget = Object(path);
         ASSERT_NE(widget, nullptr) << path;
-        UiSystem::Get()->ScriptPointer("tap", widget);
+        UiSystem::Find()->ScriptPointer("tap", widget);
     }
 };
 
@@ -63,6 +63,23 @@ TEST_F(MenuSceneTest, TheCatalogueHoldsElevenGunsWithTheDefaultAndOneFreeGun) {
     for (const LogEntry& e : Debug::Entries()) EXPECT_NE(e.level, LogLevel::Error) << e.text;
 }
 
+// The menu offers exactly the environments the project has a level scene for, one button and one
+// marker each, the button bound to its own index.
+TEST_F(MenuSceneTest, TheEnvironmentListMatchesTheEnvironmentScenes) {
+    LoadMenu();
+    ASSERT_GT(ProjectSettings::Current().sceneVariants.size(), 2u);
+    const std::size_t scenes = ProjectSettings::Current().sceneVariants[2].size();
+    EXPECT_GE(scenes, 3u);
+    EXPECT_EQ(menu->EnviromentArrows.size(), scenes);
+    for (std::size_t i = 0; i < scenes; ++i) {
+        Tap("/Canvas/Environments/Env" + std::to_string(i + 1));
+        Frames(2);
+        EXPECT_EQ(MainMenuControllerScript::GameEnviroment, static_cast<int>(i));
+        EXPECT_TRUE(menu->EnviromentArrows[i]->activeInHierarchy());
+    }
+    EXPECT_EQ(Object("/Canvas/Environments/Env" + std::to_string(scenes + 1)), nullptr);
+}
+
 // Every button that is showing can be tapped on its centre: nothing lies over it.
 TEST_F(MenuSceneTest, EveryShownButtonTakesATapOnItsCentre) {
     LoadMenu();
@@ -70,7 +87,7 @@ TEST_F(MenuSceneTest, EveryShownButtonTakesATapOnItsCentre) {
     for (Button* button : FindObjectsOfType<Button>()) {
         const auto rect = button->GetComponent<Image>()->ScreenRect();
         ASSERT_TRUE(rect) << button->name();
-        GameObject* hit = UiSystem::Get()->Raycast((rect->min + rect->max) * 0.5f);
+        GameObject* hit = UiSystem::Find()->Raycast((rect->min + rect->max) * 0.5f);
         ASSERT_NE(hit, nullptr) << button->name();
         EXPECT_EQ(hit->GetComponentInParent<Button>(), button) << button->name() << " is covered by " << hit->name;
         ++checked;

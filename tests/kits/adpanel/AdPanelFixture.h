@@ -55,7 +55,7 @@ protected:
     bool FullScreenShown() { return widgets().fullScreen && widgets().fullScreen->activeInHierarchy(); }
     bool BannerShown() { return widgets().banner && widgets().banner->activeInHierarchy(); }
     void TapClose() {
-        UiSystem::Get()->ScriptPointer("tap", widgets().closeButton.get());
+        UiSystem::Find()->ScriptPointer("tap", widgets().closeButton.get());
         Step();
         Step();
     }

@@ -170,8 +170,8 @@ TEST_F(AdPanelTest, BackdropKeepsTouchesFromTheGameBeneath) {
     auto* counter = fire->AddComponent<ClickCounter>();
 
     Show(AdKind::Interstitial);
-    EXPECT_EQ(UiSystem::Get()->Raycast({640, 360}), widgets().fullScreen.get());
-    UiSystem::Get()->ScriptPointer("tap", fire);
+    EXPECT_EQ(UiSystem::Find()->Raycast({640, 360}), widgets().fullScreen.get());
+    UiSystem::Find()->ScriptPointer("tap", fire);
     Step();
     Step();
     Step([] { Input::State().TouchBegin(0, {640, 360}); });
@@ -180,7 +180,7 @@ TEST_F(AdPanelTest, BackdropKeepsTouchesFromTheGameBeneath) {
     EXPECT_TRUE(FullScreenShown());
 
     TapClose();
-    UiSystem::Get()->ScriptPointer("tap", fire);
+    UiSystem::Find()->ScriptPointer("tap", fire);
     Step();
     Step();
     EXPECT_EQ(counter->clicks, 1);

@@ -1,4 +1,4 @@
-#include "game/weapons/WeaponHelperScript.h"
+#include "game/menu/WeaponHelperScript.h"
 
 #include "engine/reflect/TypeBuilder.h"
 

@@ -1,4 +1,4 @@
-#include "game/level/DestinationScript.h"
+#include "game/player/DestinationScript.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Required.h"

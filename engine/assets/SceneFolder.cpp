@@ -1,4 +1,4 @@
-#include "engine/render/SceneFolder.h"
+#include "engine/assets/SceneFolder.h"
 
 #include <filesystem>
 

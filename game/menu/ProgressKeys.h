@@ -1,3 +1,0 @@
-#pragma once
-// Moved to game/progress (the stored progress every subsystem shares); kept for older includes.
-#include "game/progress/ProgressKeys.h"

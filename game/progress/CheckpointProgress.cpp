@@ -1,0 +1,7 @@
+#include "game/progress/CheckpointProgress.h"
+
+namespace uf {
+
+int CheckpointProgress::LevelToRestartFrom = 0;
+
+}  // namespace uf
