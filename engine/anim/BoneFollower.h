@@ -4,8 +4,8 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
-#include "engine/reflect/TypeMacros.h"
+#include "engine/base/Ref.h"
+#include "engine/base/TypeMacros.h"
 
 namespace uf {
 
