@@ -117,7 +117,7 @@ TEST_F(DrawListTest, ACameraWithATargetPictureIsGatheredAsItsOwnView) {
     map->isMain = true;
     Add("A", "cube", {0, 0, 0});
     const FrameDrawList& f = Frame();
-    EXPECT_EQ(RenderSystem::Of().RenderCamera(), camera);
+    EXPECT_EQ(RenderSystem::Find()->RenderCamera(), camera);
     ASSERT_EQ(f.targets.size(), 1u);
     EXPECT_EQ(f.targets[0].viewport, glm::ivec2(2048, 2048));
     EXPECT_EQ(f.targets[0].targetPicture, PictureLibrary::Instance().RenderTarget("map"));
