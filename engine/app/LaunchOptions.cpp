@@ -33,7 +33,7 @@ bool ParseNumber(const std::string& text, double& out) {
 std::int64_t LaunchOptions::FrameCount() const {
     if (frames) return *frames;
     if (seconds) return static_cast<std::int64_t>(std::llround(*seconds / dt));
-    return 600;
+    return autoplay ? kMaxFrames : 600;
 }
 
 const char* UsageText() {
@@ -105,6 +105,7 @@ std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& ar
         else if (a == "--no-exit-flush") o.noExitFlush = true;
         else if (a == "--dev") o.dev = true;
         else if (a == "--touch") o.touch = true;
+        else if (a == "--autoplay") o.autoplay = true;
         else if (a == "--start") {
             if (!value(v)) return std::nullopt;
             if (!ParseInt(v, n) || n < 0 || n > 1000) return bad(v, "a build index");
@@ -132,12 +133,20 @@ std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& ar
             if (!value(v)) return std::nullopt;
             if (!ParseInt(v, n) || n < 0) return bad(v, "a non-negative seed");
             o.seed = static_cast<std::uint64_t>(n);
+        } else if (a == "--autoplay-levels") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseInt(v, n) || n < 1 || n > 1'000'000) return bad(v, "a number of levels");
+            o.autoplayLevels = n;
+        } else if (a == "--autoplay-skill") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, x) || x < 0 || x > 1) return bad(v, "a skill 0..1");
+            o.autoplaySkill = x;
         } else if (a == "--ad-fill") {
             if (!value(v)) return std::nullopt;
             if (!ParseNumber(v, x) || x < 0 || x > 1) return bad(v, "a fill rate 0..1");
             o.adFill = x;
         } else if (a == "--scene" || a == "--prefs" || a == "--input" || a == "--log" || a == "--dump" ||
-                   a == "--project" || a == "--audio-out") {
+                   a == "--project" || a == "--audio-out" || a == "--autoplay-report") {
             if (!value(v)) return std::nullopt;
             if (v.empty()) return bad(v, "a file");
             if (a == "--scene") o.scene = v;
@@ -146,11 +155,17 @@ std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& ar
             else if (a == "--log") o.log = v;
             else if (a == "--dump") o.dump = v;
             else if (a == "--audio-out") o.audioOut = v;
+            else if (a == "--autoplay-report") o.autoplayReport = v;
             else o.project = v;
         } else {
             error = "unknown argument \"" + a + "\"";
             return std::nullopt;
         }
+    }
+    if ((o.autoplayReport || o.autoplayLevels || o.autoplaySkill) && !o.autoplay) {
+        error = std::string(o.autoplayReport ? "--autoplay-report" : o.autoplayLevels ? "--autoplay-levels" : "--autoplay-skill") +
+                ": only with --autoplay";
+        return std::nullopt;
     }
     // Checked once every option is known: --dt may come after --seconds.
     if (o.seconds && *o.seconds / o.dt > static_cast<double>(LaunchOptions::kMaxFrames)) {

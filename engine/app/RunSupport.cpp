@@ -37,6 +37,13 @@ void ApplyLaunchSettings(const LaunchOptions& options, bool headless) {
     UrlOpener::SetHeadless(headless);  // a headless run logs addresses instead of opening them
     LaunchSettings::Clear();
     if (options.adFill) LaunchSettings::SetNumber("ad-fill", *options.adFill);
+    if (options.autoplay) {
+        LaunchSettings::SetNumber("autoplay", 1);
+        LaunchSettings::SetNumber("autoplay-start", options.start);
+        if (options.autoplayLevels) LaunchSettings::SetNumber("autoplay-levels", static_cast<double>(*options.autoplayLevels));
+        if (options.autoplaySkill) LaunchSettings::SetNumber("autoplay-skill", *options.autoplaySkill);
+    }
+    if (options.autoplayReport) LaunchSettings::SetText("autoplay-report", *options.autoplayReport);
 }
 
 void ApplyInputSettings(const LaunchOptions& options, bool headless) {

@@ -11,6 +11,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneVariants.h"
 #include "engine/core/Time.h"
@@ -236,6 +237,7 @@ Component* Engine::AddComponent(GameObject* go, const TypeInfo& type) {
     auto* c = static_cast<Component*>(type.create());
     c->gameObject_ = go;
     go->components_.emplace_back(c);
+    HierarchyVersion::Bump();
     c->OnAttached();
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
         b->slot_ = behaviours_.size();
@@ -301,6 +303,7 @@ void Engine::UpdateHierarchyFlags(GameObject* go, std::vector<GameObject*>& chan
     const bool now = go->activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_);
     if (now == go->activeInHierarchy_) return;
     go->activeInHierarchy_ = now;
+    HierarchyVersion::Bump();
     changed.push_back(go);
     for (Transform* child : go->transform_->children_) UpdateHierarchyFlags(child->gameObject(), changed);
 }
@@ -409,6 +412,7 @@ void Engine::DestroyComponentNow(Component* c) {
     }
     if (auto* b = dynamic_cast<Behaviour*>(c)) Retire(b);
     std::erase_if(go->components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+    HierarchyVersion::Bump();
 }
 
 void Engine::DeleteTree(GameObject* go) {
@@ -422,6 +426,7 @@ void Engine::DeleteTree(GameObject* go) {
         }
     go->transform_->children_.clear();
     delete go;
+    HierarchyVersion::Bump();
 }
 
 void Engine::CompactBehaviours() {
@@ -450,9 +455,25 @@ void VisitRoots(const std::vector<GameObject*>& roots, const std::function<void(
 
 }  // namespace
 
+const std::vector<GameObject*>& Engine::ObjectsInOrder(bool includeInactive) const {
+    ObjectList& list = objectLists_[includeInactive ? 1 : 0];
+    if (list.version == HierarchyVersion::Current()) return list.objects;
+    list.objects.clear();
+    const auto add = [&](GameObject& go) { list.objects.push_back(&go); };
+    for (std::size_t i = 0; i < scenes_.size(); ++i) VisitRoots(scenes_[i]->roots_, add, includeInactive);
+    VisitRoots(dontDestroy_->roots_, add, includeInactive);
+    list.version = HierarchyVersion::Current();
+    return list.objects;
+}
+
 void Engine::ForEachObject(const std::function<void(GameObject&)>& fn, bool includeInactive) const {
-    for (std::size_t i = 0; i < scenes_.size(); ++i) VisitRoots(scenes_[i]->roots_, fn, includeInactive);
-    VisitRoots(dontDestroy_->roots_, fn, includeInactive);
+    // A copy: `fn` may look objects up itself, which may make the list anew.
+    const std::vector<GameObject*>& objects = ObjectsInOrder(includeInactive);
+    scratch_.assign(objects.begin(), objects.end());
+    std::vector<GameObject*> walk;
+    walk.swap(scratch_);
+    for (GameObject* go : walk) fn(*go);
+    walk.swap(scratch_);
 }
 
 GameObject* Engine::FindByPath(const std::string& path) const {
@@ -576,6 +597,7 @@ void Engine::UnloadAllButSurvivors() {
         }
     ProcessDestroys();
     scenes_.clear();
+    HierarchyVersion::Bump();
 }
 
 void Engine::ActivateSubtree(GameObject* go) {
@@ -591,6 +613,7 @@ void Engine::CommitStaging() {
     std::unique_ptr<Scene> scene = std::move(staging_);
     UnloadAllButSurvivors();
     scenes_.push_back(std::move(scene));
+    HierarchyVersion::Bump();
     Scene* loaded = scenes_.back().get();
     for (GameObject* root : std::vector<GameObject*>(loaded->roots_))
         if (root->scene_ == loaded) ActivateSubtree(root);

@@ -79,6 +79,9 @@ public:
     void DontDestroyOnLoad(Object* target) override;
     void OnParentChanged(GameObject* go);
     void ForEachObject(const std::function<void(GameObject&)>& fn, bool includeInactive) const;
+    // The objects of the loaded scenes and the survivors, depth first in hierarchy order; made
+    // again only after the tree changed (see HierarchyVersion), so valid until it does.
+    const std::vector<GameObject*>& ObjectsInOrder(bool includeInactive) const;
     GameObject* FindByPath(const std::string& path) const;
     static std::string PathOf(const GameObject* go);
     static std::string PathOf(const Object* object);
@@ -164,6 +167,12 @@ private:
     RoutineScheduler routines_;
     DelayedCalls calls_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
+    struct ObjectList {
+        std::uint64_t version = 0;
+        std::vector<GameObject*> objects;
+    };
+    mutable ObjectList objectLists_[2];  // active only, and every object
+    mutable std::vector<GameObject*> scratch_;
     std::uint64_t run_ = 0;  // this engine's number once its systems are made; 0 while they change
     bool profiling_ = false;
     FrameProfile profile_;

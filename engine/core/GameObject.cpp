@@ -21,20 +21,21 @@ GameObject* GameObject::Find(const std::string& name) {
         GameObject* go = engine.FindByPath(name[0] == '/' ? name : "/" + name);
         return go && go->activeInHierarchy() ? go : nullptr;
     }
-    GameObject* found = nullptr;
-    engine.ForEachObject([&](GameObject& go) { if (!found && go.name == name) found = &go; }, false);
-    return found;
+    for (GameObject* go : engine.ObjectsInOrder(false))
+        if (go->name == name) return go;
+    return nullptr;
 }
 
 GameObject* GameObject::FindWithTag(const std::string& tag) {
-    GameObject* found = nullptr;
-    Engine::Current().ForEachObject([&](GameObject& go) { if (!found && go.tag == tag) found = &go; }, false);
-    return found;
+    for (GameObject* go : Engine::Current().ObjectsInOrder(false))
+        if (go->tag == tag) return go;
+    return nullptr;
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {
     std::vector<GameObject*> found;
-    Engine::Current().ForEachObject([&](GameObject& go) { if (go.tag == tag) found.push_back(&go); }, false);
+    for (GameObject* go : Engine::Current().ObjectsInOrder(false))
+        if (go->tag == tag) found.push_back(go);
     return found;
 }
 

@@ -12,10 +12,14 @@ class LaunchSettings {
 public:
     static void SetNumber(const std::string& key, double value);
     static std::optional<double> Number(const std::string& key);
+    // A file or a word (the autoplay report's path, say).
+    static void SetText(const std::string& key, const std::string& value);
+    static std::optional<std::string> Text(const std::string& key);
     static void Clear();
 
 private:
     static std::map<std::string, double>& Numbers();
+    static std::map<std::string, std::string>& Texts();
 };
 
 }  // namespace uf

@@ -13,8 +13,12 @@ void Scene::MoveRoot(GameObject* go, int index) {
     RemoveRoot(go);
     const auto at = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(roots_.size())));
     roots_.insert(roots_.begin() + static_cast<std::ptrdiff_t>(at), go);
+    HierarchyVersion::Bump();
 }
 
-void Scene::RemoveRoot(const GameObject* go) { std::erase(roots_, go); }
+void Scene::RemoveRoot(const GameObject* go) {
+    std::erase(roots_, go);
+    HierarchyVersion::Bump();
+}
 
 }  // namespace uf

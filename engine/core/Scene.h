@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/HierarchyVersion.h"
+
 namespace uf {
 
 class GameObject;
@@ -19,7 +21,10 @@ public:
 
 private:
     friend class Engine;
-    void AddRoot(GameObject* go) { roots_.push_back(go); }
+    void AddRoot(GameObject* go) {
+        roots_.push_back(go);
+        HierarchyVersion::Bump();
+    }
     void RemoveRoot(const GameObject* go);
     std::vector<GameObject*> roots_;
 };

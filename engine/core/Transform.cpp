@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/base/MathUtil.h"
 #include "engine/reflect/TypeBuilder.h"
 
@@ -146,6 +147,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Detach();
     parent_ = newParent;
     if (newParent) newParent->children_.push_back(this);
+    HierarchyVersion::Bump();
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
@@ -160,6 +162,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 void Transform::Detach() {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = nullptr;
+    HierarchyVersion::Bump();
 }
 
 Transform* Transform::GetChild(int index) const {
@@ -206,6 +209,7 @@ void Transform::SetSiblingIndex(int index) {
     std::erase(list, this);
     const auto at = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(list.size())));
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), this);
+    HierarchyVersion::Bump();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }

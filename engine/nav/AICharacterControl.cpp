@@ -5,6 +5,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -18,7 +19,10 @@ UF_REGISTER(AICharacterControl, Behaviour) {
 }
 
 NavMeshAgent* AICharacterControl::agent() const {
-    if (!agent_) agent_ = GetComponentInChildren<NavMeshAgent>();
+    if (!agent_ && agentMissAt_ != HierarchyVersion::Current()) {
+        agent_ = GetComponentInChildren<NavMeshAgent>();
+        agentMissAt_ = agent_ ? 0 : HierarchyVersion::Current();
+    }
     return agent_.get();
 }
 
@@ -31,7 +35,10 @@ void AICharacterControl::Update() {
 
 void AICharacterControl::Animate(const NavMeshAgent& walker) {
     if (speedParameter.empty()) return;
-    if (!animator_) animator_ = GetComponentInChildren<Animator>();
+    if (!animator_ && animatorMissAt_ != HierarchyVersion::Current()) {
+        animator_ = GetComponentInChildren<Animator>();
+        animatorMissAt_ = animator_ ? 0 : HierarchyVersion::Current();
+    }
     if (!animator_) return;
     for (const AnimatorParameter& p : animator_->parameters)
         if (p.name == speedParameter && p.type == AnimatorParameterType::Float) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -28,8 +29,12 @@ public:
 private:
     void Animate(const NavMeshAgent& agent);
 
+    // Found below the object once, and looked for again only after the tree changed while absent
+    // (a character without an animator would otherwise search its children every frame).
     mutable Ref<NavMeshAgent> agent_;
+    mutable std::uint64_t agentMissAt_ = 0;
     Ref<Animator> animator_;
+    std::uint64_t animatorMissAt_ = 0;
 };
 
 }  // namespace uf

@@ -19,8 +19,10 @@ glm::vec3 Vec(const float* v) { return {v[0], v[1], v[2]}; }
 
 float Distance2D(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
 
+}  // namespace
+
 // Adaptive sampling of medium quality: good enough avoidance for a hundred agents per frame.
-dtObstacleAvoidanceParams AvoidanceParams() {
+dtObstacleAvoidanceParams NavCrowd::AvoidanceParams() {
     dtObstacleAvoidanceParams p;
     p.velBias = 0.5f;
     p.weightDesVel = 2.0f;
@@ -34,8 +36,6 @@ dtObstacleAvoidanceParams AvoidanceParams() {
     p.adaptiveDepth = 2;
     return p;
 }
-
-}  // namespace
 
 NavCrowd::NavCrowd(const NavWorld& world, int capacity) : world_(world), capacity_(capacity) {
     crowd_ = dtAllocCrowd();

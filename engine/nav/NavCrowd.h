@@ -47,6 +47,9 @@ public:
 
     void Update(float dt) { crowd_->update(dt, nullptr); }
 
+    // How every agent steers around the others (also what a bare crowd compared with this one uses).
+    static dtObstacleAvoidanceParams AvoidanceParams();
+
 private:
     void SetCorridor(dtCrowdAgent& agent, const glm::vec3& goal, const dtPolyRef* polys, int count,
                      dtPolyRef goalRef, bool partial);

@@ -27,6 +27,7 @@ void HitMarker::OnDestroy() {
 // Real time: a mark shown while aiming (the game slowed down) goes as quickly.
 void HitMarker::Show() {
     hideAt_ = Time::realtimeSinceStartup() + showTime;
+    ++timesShown;
     if (Image* m = mark.get()) m->gameObject()->SetActive(true);
 }
 

@@ -14,6 +14,8 @@ public:
 
     Ref<Image> mark;
     float showTime = 0.15f;
+    // Every flash so far (a shotgun's pellets flash once each): what an onlooker counts as hits.
+    int timesShown = 0;
 
     void Show();
 

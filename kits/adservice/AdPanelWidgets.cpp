@@ -94,7 +94,8 @@ AdPanelWidgets AdPanelWidgets::Build(Engine& engine) {
     AddImage(full, kBackdrop);  // takes every touch, so none reaches the game below
     w.title = AddLabel(Widget(engine, "Title", full, {{0.5f, 0.5f}, {0.0f, 50.0f}, {1000.0f, 80.0f}}), "", 54, kLightText);
     w.countdown = AddLabel(Widget(engine, "Countdown", full, {{0.5f, 0.5f}, {0.0f, -40.0f}, {600.0f, 50.0f}}), "", 36, kLightText);
-    GameObject* close = Widget(engine, "Close", full, {{1.0f, 1.0f}, {-24.0f, -24.0f}, {96.0f, 96.0f}});
+    // clear of rounded corners and notches, like every control of the game
+    GameObject* close = Widget(engine, "Close", full, {{1.0f, 1.0f}, {-56.0f, -36.0f}, {96.0f, 96.0f}});
     AddImage(close, kCloseColor);
     close->AddComponent<Button>();  // its tint shows the press
     close->AddComponent<AdPanelClose>();

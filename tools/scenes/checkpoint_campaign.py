@@ -368,7 +368,7 @@ def checkpoint_hud():
             "components": [{"type": "RectTransform"}, {"type": "Canvas", "referenceResolution": [1280, 720]}],
             "children": [{"name": "CP", "components": [
                 {"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1],
-                 "anchoredPosition": [0, -64], "sizeDelta": [220, 32]},
+                 "anchoredPosition": [0, -102], "sizeDelta": [220, 32]},
                 {"type": "Text", "text": "CP: 0", "fontSize": 22, "color": "#f0e6c8", "alignment": "MiddleCenter",
                  "raycastTarget": False}]}]}
 

@@ -77,5 +77,20 @@ TEST_F(CharacterControl, LeavesAnimatorsWithoutTheParameterAlone) {
     EXPECT_EQ(Forward(), 0.0f);
 }
 
+// The control remembers that there was no animator, until the tree changes: one that arrives
+// later is found and driven.
+TEST_F(CharacterControl, FindsAnAnimatorThatArrivesLater) {
+    Object::Destroy(animator->gameObject());
+    target->localPosition = {5, 0, 6};
+    control->SetTarget(target);
+    Frames(10);
+    GameObject* body = GameObject::Create("LateBody");
+    body->transform()->SetParent(agent->transform());
+    animator = body->AddComponent<Animator>();
+    animator->parameters.push_back({"Forward", AnimatorParameterType::Float, 0.0});
+    Frames(10);
+    EXPECT_GT(Forward(), 0.5f);
+}
+
 }  // namespace
 }  // namespace uf

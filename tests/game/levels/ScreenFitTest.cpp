@@ -136,7 +136,7 @@ TEST_P(ScreenFitTest, TheMenuFits) {
     OpenMenu();
     ExpectFits(Controls(), "the menu", 30);
     // the popups and the controls panel show over the whole menu: their own buttons must fit
-    for (const std::string panel : {"/Canvas/NotEnoughCash", "/Canvas/PurchaseSuccessful"}) {
+    for (const std::string panel : {"/Canvas/NotEnoughCash", "/Canvas/PurchaseSuccessful", "/Canvas/ControlSettings"}) {
         GameObject* popup = Object(panel);
         ASSERT_NE(popup, nullptr) << panel;
         popup->SetActive(true);
@@ -146,13 +146,31 @@ TEST_P(ScreenFitTest, TheMenuFits) {
     }
 }
 
+// Every level scene: the checkpoint levels, each environment of scene 2, the bonus arena.
+// A full-screen ad's close button is a control like the game's own.
+TEST_P(ScreenFitTest, TheFullScreenAdsCloseButtonIsInsideTheSafeArea) {
+    OpenMenu();
+    ASSERT_TRUE(AdService::IsInterstitialReady());
+    AdService::ShowInterstitial();
+    Frames(2);
+    GameObject* close = Object("/AdPanel/FullScreen/Close");
+    ASSERT_TRUE(close && close->activeInHierarchy());
+    const auto rect = close->GetComponent<Graphic>()->ScreenRect();
+    ASSERT_TRUE(rect);
+    EXPECT_TRUE(Inside(rect->Normalized(), SafeArea())) << Describe({close, rect->Normalized()});
+}
+
 TEST_P(ScreenFitTest, EveryLevelHudAndItsScreensFit) {
     OpenMenu();
-    for (int environment = 0; environment < 4; ++environment) {
-        MainMenuControllerScript::GameEnviroment = environment;
-        ASSERT_TRUE(engine.LoadNow(2).empty());
+    struct Level {
+        int scene, environment;
+    };
+    for (const Level level : {Level{1, 0}, Level{2, 0}, Level{2, 1}, Level{2, 2}, Level{2, 3}, Level{3, 0}}) {
+        MainMenuControllerScript::GameEnviroment = level.environment;
+        ASSERT_TRUE(engine.LoadNow(level.scene).empty());
         Seconds(1);
-        const std::string where = "environment " + std::to_string(environment);
+        const std::string where =
+            "scene " + std::to_string(level.scene) + " environment " + std::to_string(level.environment);
         ExpectFits(Controls(), where + " HUD", 12);
         for (const std::string panel : {"PausePanel", "LevelComplete", "LevelFailed"}) {
             GameObject* screen = Object("/GameController/Screens/" + panel);

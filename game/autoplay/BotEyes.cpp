@@ -1,0 +1,102 @@
+#include "game/autoplay/BotEyes.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ProjectSettings.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+
+namespace uf {
+
+namespace {
+
+// Tags the minimap draws as enemies.
+const char* const kEnemyTags[] = {"KrelZombie", "ShooterAI", "Turret"};
+
+bool IsPartOf(const Transform* hit, const GameObject* body) {
+    for (const Transform* t = hit; t; t = t->parent())
+        if (t->gameObject() == body) return true;
+    return false;
+}
+
+// A head or other tagged part hangs under its body; the minimap shows the body only.
+bool IsBody(const GameObject& go) {
+    if (go.layer == LayerMask::NameToLayer("Ignore Raycast")) return false;
+    const Transform* parent = go.transform()->parent();
+    return !parent || parent->gameObject()->tag != go.tag;
+}
+
+glm::vec3 AimPointOf(const GameObject& body) {
+    if (const Transform* head = body.transform()->Find("Head"))
+        if (head->gameObject()->activeInHierarchy()) return head->position();
+    const bool turret = body.tag == "Turret";
+    return body.transform()->position() + glm::vec3(0.0f, turret ? 0.5f : 1.1f, 0.0f);
+}
+
+}  // namespace
+
+int BotEyes::SightMask() {
+    int mask = 0;
+    for (const char* name : {"Default", "KrelZombie", "Target", "Obstacle", "CutScene"}) {
+        const int layer = LayerMask::NameToLayer(name);
+        if (layer >= 0) mask |= 1 << layer;
+    }
+    return mask;
+}
+
+bool BotEyes::LineOfSight(const glm::vec3& eye, const glm::vec3& point, const GameObject* body) {
+    RaycastHit hit;
+    if (!Physics::Linecast(eye, point, hit, SightMask(), QueryTriggerInteraction::Ignore)) return false;
+    return IsPartOf(hit.transform, body) || (hit.collider && IsPartOf(hit.collider->transform(), body));
+}
+
+void BotEyes::CollectDots() {
+    std::vector<Enemy> seen;
+    // One pass over the live objects for every enemy tag.
+    Engine::Current().ForEachObject(
+        [&](GameObject& go) {
+            for (const char* tag : kEnemyTags)
+                if (go.tag == tag && IsBody(go)) seen.push_back({&go});
+        },
+        false);
+    enemies_ = std::move(seen);
+}
+
+void BotEyes::Refresh(const glm::vec3& eye, bool lookForDots) {
+    if (lookForDots) CollectDots();
+    std::erase_if(enemies_, [](const Enemy& e) { return !e.body.get() || !e.body->activeInHierarchy(); });
+    for (Enemy& e : enemies_) {
+        GameObject* body = e.body.get();
+        e.position = body->transform()->position();
+        e.aim = AimPointOf(*body);
+        e.distance = glm::length(e.aim - eye);
+        // The head first; a body half behind a car still shows its middle.
+        e.middle = e.position + glm::vec3(0.0f, 0.65f * (e.aim.y - e.position.y), 0.0f);
+        e.headInSight = LineOfSight(eye, e.aim, body);
+        e.inSight = e.headInSight || LineOfSight(eye, e.middle, body);
+    }
+}
+
+const BotEyes::Enemy* BotEyes::NearestInSight() const {
+    const Enemy* best = nullptr;
+    for (const Enemy& e : enemies_)
+        if (e.inSight && (!best || e.distance < best->distance)) best = &e;
+    return best;
+}
+
+const BotEyes::Enemy* BotEyes::NearestDot() const {
+    const Enemy* best = nullptr;
+    for (const Enemy& e : enemies_)
+        if (!best || e.distance < best->distance) best = &e;
+    return best;
+}
+
+int BotEyes::InSightWithin(float metres) const {
+    return static_cast<int>(std::count_if(enemies_.begin(), enemies_.end(),
+                                          [&](const Enemy& e) { return e.inSight && e.distance <= metres; }));
+}
+
+}  // namespace uf
