@@ -1,11 +1,11 @@
 #include "engine/anim/BoneFollower.h"
 
+#include "engine/anim/SkinnedMesh.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/FieldCodec.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/render/MeshRenderer.h"
 
 namespace uf {
 
@@ -23,8 +23,8 @@ Transform* BoneFollower::FindBone() {
     if (Transform* b = found_.get()) return b;
     Transform* root = transform()->parent();
     if (!root || bone.empty()) return nullptr;
-    for (MeshRenderer* r : root->gameObject()->GetComponentsInChildren<MeshRenderer>(true))
-        if (Transform* b = r->Bone(bone)) {
+    for (const SkinnedMesh* r : root->gameObject()->GetComponentsInChildren<SkinnedMesh>(true))
+        if (Transform* b = r->skeleton().Bone(bone)) {
             found_ = b;
             return b;
         }

@@ -13,7 +13,7 @@ class Transform;
 
 // Keeps its object on a bone of a skinned model every frame, after the clips have posed it: a
 // head's hit collider stays on the head as the zombie walks, lunges and falls. The model is the
-// first mesh renderer with that bone under the follower's parent; `offset` is in the bone's own
+// first skinned mesh with that bone under the follower's parent; `offset` is in the bone's own
 // axes (from the joint to the middle of the head). A bone the model does not have is logged
 // once and the object stays where it is.
 class BoneFollower : public Behaviour {
