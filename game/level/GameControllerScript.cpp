@@ -239,13 +239,15 @@ void GameControllerScript::OnHeadShot() {
 void GameControllerScript::LevelComplete() {
     completionDue_ = true;
     ++completions_;
-    if (!BonusLevel) {
+    // Only the checkpoint scene's sections move the checkpoint campaign on: a street level
+    // raising it would overwrite the stored section (the menu resets the index to 0) and send
+    // the next checkpoint run back to section 2.
+    if (StandingFPS && !BonusLevel) {
         ++CheckpointProgress::LevelToRestartFrom;
         PlayerPrefs::SetInt(Constants::LevelToRestartFrom, CheckpointProgress::LevelToRestartFrom);
         PlayerPrefs::Save();
         // The route moves on with the section, however the section ended.
-        if (StandingFPS)
-            if (auto* mover = FindObjectOfType<LevelCompletionReceiver>()) mover->OnLevelCompleted();
+        if (auto* mover = FindObjectOfType<LevelCompletionReceiver>()) mover->OnLevelCompleted();
     }
     // Every completion counts, whichever level was played; made durable by the next flush.
     const std::string cleared = ProgressKeys::EnvLevelCleared(MainMenuControllerScript::GameEnviroment);

@@ -31,8 +31,9 @@ void StayInside1::Update() {
 void StayInside1::LateUpdate() {
     const Transform* cam = MinimapCam.get();
     if (!cam) return;
-    // The camera's local position stands for its world position (it sits at the scene's root).
-    const glm::vec3 centre = cam->localPosition - glm::vec3(0.0f, 0.5f, 0.0f);
+    // Around where the camera is in the world: the player's map camera rides under the player,
+    // where its local position would put the centre near the world's origin.
+    const glm::vec3 centre = cam->position() - glm::vec3(0.0f, 0.5f, 0.0f);
     const glm::vec3 p = transform()->position();
     const float d = glm::distance(p, centre);
     if (d > MinimapSize) transform()->SetPosition(centre + (p - centre) * (MinimapSize / d));

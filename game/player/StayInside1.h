@@ -9,8 +9,9 @@ namespace uf {
 class Transform;
 
 // Keeps a minimap marker over its owner (the marker's parent) at the marker's own height, and
-// pulls it onto the rim of a sphere of MinimapSize around the minimap camera when the owner is
-// farther, so far enemies show at the minimap's edge in their direction.
+// pulls it onto the rim of a sphere of MinimapSize around the minimap camera (half a metre
+// under it) when the owner is farther, so far things show at the minimap's edge in their
+// direction. The camera is taken from the level controller's MiniMapCamera when it has one.
 class StayInside1 : public Behaviour {
     UF_OBJECT(StayInside1)
 public:

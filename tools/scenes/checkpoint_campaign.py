@@ -21,6 +21,7 @@ OUT = os.path.join(HERE, "..", "..", "scenes", "checkpoint.json")
 ZOMBIE = "prefabs/zombie.json"
 DOG = "prefabs/zombiedog.json"
 COMPANION = "prefabs/companion.json"
+MAP_MARKER_HEIGHT = 39.5  # metres over the ground: where the map centre is (the camera 40 m up, less 0.5)
 # The art's models (tools/art); a box drawn by one keeps its collider at the box's size.
 YARD = "assets/levels/checkpoint.glb#"
 CRATE = "assets/props/crate.glb#Crate"
@@ -275,11 +276,17 @@ def checkpoint(level, j, cp, nxt, origin, cp_index):
             "children": members}
     marker = {"name": "Marker", "position": [0, 0.02, 0], "scale": [2.4, 0.02, 2.4],
               "components": [{"type": "MeshRenderer", "mesh": "cylinder", "color": "#e0c040"}]}
+    # The checkpoint on the minimap: a disc at the height of the map's centre (StayInside1),
+    # held at the map's rim while the checkpoint is farther.
+    map_marker = {"name": "MapMarker", "position": [0, MAP_MARKER_HEIGHT, 0], "scale": [3, 0.05, 3],
+                  "components": [{"type": "MeshRenderer", "mesh": "cylinder", "color": "#ffd23a", "castShadows": False},
+                                 {"type": "StayInside1", "MinimapCam": "@player/MinimapCamera", "MinimapSize": 27}]}
     return {"id": f"cp{cp_index}", "name": f"CP{j + 1}", "position": local(cp, origin),
             "components": [{"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [3, 2, 3]},
                            {"type": "DestinationScript", "MVPHS": "@mover", "Enemies": f"@wave{cp_index}",
-                            "OnPlayerReachEvents": [{"target": f"@cp{cp_index}/Marker", "call": "SetActive", "arg": False}]}],
-            "children": [wave, marker]}
+                            "OnPlayerReachEvents": [{"target": f"@cp{cp_index}/Marker", "call": "SetActive", "arg": False},
+                                                    {"target": f"@cp{cp_index}/MapMarker", "call": "SetActive", "arg": False}]}],
+            "children": [wave, marker, map_marker]}
 
 
 def cutscenes(level, first_cp):
@@ -310,8 +317,8 @@ def level_root(level, origin, first_cp, cps, next_level_id):
                  "OnSwitchOffEvents": [{"target": f"@{next_level_id}", "call": "SetActive", "arg": True}]}],
             "children": [cutscenes(level, first_cp),
                          {"name": "Sounds", "children": [
-                             {"name": "Radio", "components": [{"type": "AudioSource", "clip": "ui_click", "playOnAwake": False}]},
-                             {"name": "Scream", "components": [{"type": "AudioSource", "clip": "zombie_scream", "playOnAwake": False}]}]}]
+                             {"name": "Radio", "components": [{"type": "AudioSource", "clip": "radio_voice", "playOnAwake": False, "volume": 0.6}]},
+                             {"name": "Scream", "components": [{"type": "AudioSource", "clip": "zombie_scream", "playOnAwake": False, "volume": 0.55}]}]}]
             + cps}
     return root
 
@@ -460,6 +467,12 @@ WORLD = [ground(), yard(), street_blocks(), depot(), doors(), kennel_points()]
 RECTS = footprints(WORLD)
 
 
+def level_sound():
+    """The campaign's music and ambience, and its sound switches (docs/audio.md)."""
+    return {"prefab": "prefabs/levelsound.json", "id": "levelsound",
+            "set": {"Music:AudioSource.clip": "music_checkpoint", "Ambience:AudioSource.clip": "ambience_level"}}
+
+
 def main():
     levels, locations, gobjs, extras = campaign()
     world, rects = WORLD, RECTS
@@ -478,7 +491,7 @@ def main():
         raise SystemExit("\n".join(problems))
     objects = sun_and_sky() + world + [player(ROUTE[0]["start"]), {"name": "Levels", "children": levels},
                                        mover(locations, gobjs, extras), checkpoint_hud(),
-                                       controller(len(ROUTE))]
+                                       controller(len(ROUTE)), level_sound()]
     text = json.dumps({"format": 1, "objects": objects}, indent=1) + "\n"
     if "--check" in sys.argv[1:]:
         with open(OUT) as f:

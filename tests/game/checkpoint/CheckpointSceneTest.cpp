@@ -85,6 +85,8 @@ TEST_F(CheckpointSceneTest, AfterTheCutscenesThePlayerWalksToTheFirstCheckpointA
     EXPECT_LT(PlayerAt(there)[2], cpZ) << "and not walked on past it";
     EXPECT_TRUE(Active(there, "/Levels/Level1/CP1/Wave"));
     EXPECT_FALSE(Active(there, "/Levels/Level1/CP1/Marker"));
+    EXPECT_FALSE(Active(there, "/Levels/Level1/CP1/MapMarker")) << "the reached checkpoint leaves the minimap";
+    EXPECT_TRUE(Active(there, "/Levels/Level1/CP2/MapMarker"));
     EXPECT_EQ(Field(there, "/CheckpointHUD/CP", "Text", "text"), "CP: 1");
     const json next = Position(there, "/Levels/Level1/CP2");
     const json at = PlayerAt(there);
@@ -105,6 +107,20 @@ TEST_F(CheckpointSceneTest, AStoredSectionOfTwoStartsAtItsFirstCheckpoint) {
     EXPECT_TRUE(Active(start, "/Levels/Level3"));
     EXPECT_EQ(PlayerAt(start), Position(start, "/Levels/Level3"));
     EXPECT_EQ(Hud(start, "LevelNumber"), "Level: 3");
+
+    // The minimap's checkpoint markers: the near one over its checkpoint, the far one (38 m
+    // ahead) held on the rim of the map, 27 m from its centre, in its direction.
+    const json centre = Position(start, "/Player/MinimapCamera");
+    const auto fromCentre = [&](const json& p) {
+        return std::hypot(p[0].get<double>() - centre[0].get<double>(), p[1].get<double>() - (centre[1].get<double>() - 0.5),
+                          p[2].get<double>() - centre[2].get<double>());
+    };
+    const json near = Position(start, "/Levels/Level3/CP1/MapMarker");
+    EXPECT_EQ(near[0], Position(start, "/Levels/Level3/CP1")[0]);
+    EXPECT_EQ(near[2], Position(start, "/Levels/Level3/CP1")[2]);
+    const json far = Position(start, "/Levels/Level3/CP4/MapMarker");
+    EXPECT_NEAR(fromCentre(far), 27.0, 0.01);
+    EXPECT_GT(far[2].get<double>(), centre[2].get<double>() + 20) << "towards the checkpoint, north up the street";
 }
 
 TEST_F(CheckpointSceneTest, TheFifthSectionLeadsToTheBonusLevelAndBackToTheNextSection) {

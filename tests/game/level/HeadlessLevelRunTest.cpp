@@ -25,14 +25,15 @@ TEST_F(HeadlessLevelRunTest, AStreetsLevelIsClearedPaidAndStored) {
     EXPECT_EQ(Count(log, "Level complete\n"), 1);
     const json dump = Dump();
     EXPECT_EQ(dump["statics"]["MainMenuControllerScript.SelectedLevel"], 2);
-    EXPECT_EQ(dump["statics"]["MoveBetweenPointsHelperScript.LevelToRestartFrom"], 1);
+    EXPECT_EQ(dump["statics"]["MoveBetweenPointsHelperScript.LevelToRestartFrom"], 0);
     EXPECT_EQ(dump["statics"]["GameControllerScript.HeadShotCount"], 1);
     EXPECT_EQ(dump["prefs"]["int"]["Coins"], 140);
     EXPECT_EQ(dump["prefs"]["int"]["Env0LevelCleared"], 3);
     EXPECT_EQ(Field(dump, "/GameController", "GameControllerScript", "EnemiesKilled"), 2);
     EXPECT_EQ(Field(dump, "/LevelComplete/Coins", "Text", "text"), "100");
     EXPECT_EQ(Field(dump, "/HUD/ZombieCount", "Text", "text"), "Enemies: 2 / 2");
-    EXPECT_EQ(json::parse(Read(dir / "prefs.json"))["int"]["LevelToRestartFrom"], 1);
+    EXPECT_FALSE(json::parse(Read(dir / "prefs.json"))["int"].contains("LevelToRestartFrom"))
+        << "a street level leaves the checkpoint campaign where it was";
 }
 
 TEST_F(HeadlessLevelRunTest, TheLevelScreensButtonsAndKeysWorkFromTheScript) {

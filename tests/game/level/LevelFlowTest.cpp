@@ -93,9 +93,9 @@ TEST_F(LevelFlowTest, TheLastKillCompletesTwoSecondsLaterAndStoresTheProgress) {
     Frames(1);
     EXPECT_EQ(CountLog("Level complete"), 1);
     EXPECT_EQ(Interstitials(), 1);
-    EXPECT_EQ(MoveBetweenPointsHelperScript::LevelToRestartFrom, 1);
+    EXPECT_EQ(MoveBetweenPointsHelperScript::LevelToRestartFrom, 0) << "a street level is no checkpoint section";
     EXPECT_EQ(PlayerPrefs::GetInt("Env0LevelCleared"), 4);
-    EXPECT_EQ(Saved()["int"]["LevelToRestartFrom"], 1) << "flushed at once";
+    EXPECT_FALSE(Saved()["int"].contains("LevelToRestartFrom"));
     EXPECT_EQ(Saved()["int"]["Env0LevelCleared"], 3) << "the count waits for the next flush";
     EXPECT_EQ(Time::timeScale(), 1.0f);
 
@@ -122,7 +122,6 @@ TEST_F(LevelFlowTest, KillsAfterTheTargetDoNotCompleteTheSameLevelAgain) {
     Seconds(5);
     EXPECT_EQ(CountLog("Level complete"), 1);
     EXPECT_EQ(PlayerPrefs::GetInt("Env0LevelCleared"), 3);
-    EXPECT_EQ(MoveBetweenPointsHelperScript::LevelToRestartFrom, 1);
 }
 
 TEST_F(LevelFlowTest, TheDevelopmentKeysCompleteAndGoOnEvenAfterCompletion) {

@@ -1,0 +1,86 @@
+// Frame times of the level scenes played in a window, as a player sees them on this machine
+// (under xvfb-run, OpenGL ES on llvmpipe): the game binary runs each scene in a 1280 x 720
+// window for a while, holding the fire button, and records every frame's real length; the
+// figures are the 50th and 99th percentiles and the longest frame, after the scene's first
+// frame (its load). Goal: no frame above 100 ms.
+//
+//     xvfb-run -a -s "-screen 0 1280x720x24" build/bench_journey_frames
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::filesystem::path GameBinary() { return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "undeadfront"; }
+
+// The real length of every frame of a recording (its `dt` lines), in milliseconds.
+std::vector<double> FrameLengths(const std::filesystem::path& recording) {
+    std::vector<double> ms;
+    std::ifstream in(recording);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string at, frame, kind;
+        double seconds = 0;
+        if (words >> at >> frame >> kind && kind == "dt" && words >> seconds) ms.push_back(seconds * 1000.0);
+    }
+    return ms;
+}
+
+double Percentile(std::vector<double> sorted, double p) {
+    std::sort(sorted.begin(), sorted.end());
+    return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(p * static_cast<double>(sorted.size())))];
+}
+
+void PlayInWindow(benchmark::State& state, int scene, int frames) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no display: run under xvfb-run");
+        return;
+    }
+    const auto dir = std::filesystem::temp_directory_path() / ("uf-bench-frames-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "play.txt") << "@frame 30 press /GameController/HUD/FireButton\n";
+    std::vector<double> ms;
+    for (auto _ : state) {
+        std::filesystem::remove(dir / "prefs.json");
+        const std::string cmd = "cd " UF_SOURCE_DIR " && " + GameBinary().string() + " --windowed 1280 720 --start " +
+                                std::to_string(scene) + " --frames " + std::to_string(frames) + " --prefs " +
+                                (dir / "prefs.json").string() + " --input " + (dir / "play.txt").string() +
+                                " --record " + (dir / "run.txt").string() + " > " + (dir / "out.txt").string() + " 2>&1";
+        if (std::system(cmd.c_str()) != 0) {
+            state.SkipWithError(("the game did not run: see its output in " + (dir / "out.txt").string()).c_str());
+            return;
+        }
+        ms = FrameLengths(dir / "run.txt");
+    }
+    if (ms.size() < 2) {
+        state.SkipWithError("the recording holds no frames");
+        return;
+    }
+    ms.erase(ms.begin());  // the first frame carries the scene's load
+    state.counters["frames"] = static_cast<double>(ms.size());
+    state.counters["p50_ms"] = Percentile(ms, 0.50);
+    state.counters["p99_ms"] = Percentile(ms, 0.99);
+    state.counters["max_ms"] = *std::max_element(ms.begin(), ms.end());
+    state.counters["over_100ms"] = static_cast<double>(std::count_if(ms.begin(), ms.end(), [](double m) { return m > 100.0; }));
+    std::filesystem::remove_all(dir);
+}
+
+// The checkpoint campaign's first section: the opening cutscenes, the walk, the first waves.
+void BM_CheckpointSectionInWindow(benchmark::State& state) { PlayInWindow(state, 1, 1200); }
+// The street level: its zombies and dogs coming at the player.
+void BM_StreetLevelInWindow(benchmark::State& state) { PlayInWindow(state, 2, 1200); }
+// The bonus arena: a new zombie every second.
+void BM_BonusLevelInWindow(benchmark::State& state) { PlayInWindow(state, 3, 1200); }
+
+BENCHMARK(BM_CheckpointSectionInWindow)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_StreetLevelInWindow)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_BonusLevelInWindow)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
