@@ -81,6 +81,7 @@ void GunShooter::Start() {
 
 void GunShooter::OnEnable() {
     cooldown_ = 0.0f;
+    lookKnown_ = false;  // a gun drawn after a turn does not swing for it
     wasHeld_ = PlayerLink::Input().shootInput;  // a trigger held through the switch fires a semi-auto only on a new press
 }
 
@@ -198,6 +199,21 @@ void GunShooter::OnHit(const RaycastHit& hit) {
 
 void GunShooter::OnRoundImpact(const glm::vec3& point) { GunFiring::Blast(*this, point); }
 
+// The gun trails every turn of the view (touch, mouse or pad) a little and catches up.
+void GunShooter::SwayWithView() {
+    const Camera* cam = AimCamera();
+    if (!cam) return;
+    const glm::vec3 f = cam->transform()->forward();
+    const glm::vec2 look(glm::degrees(std::atan2(f.x, f.z)), glm::degrees(std::asin(std::clamp(f.y, -1.0f, 1.0f))));
+    if (lookKnown_) {
+        glm::vec2 turned = look - lastLook_;
+        turned.x = std::remainder(turned.x, 360.0f);  // across the ±180° seam the short way
+        bob.Sway(turned);
+    }
+    lastLook_ = look;
+    lookKnown_ = true;
+}
+
 void GunShooter::Reload() {
     if (isReloading || !gameObject()->activeInHierarchy()) return;
     if (currentAmmo >= ammoCapacity || totalAmmo <= 0) return;
@@ -228,6 +244,7 @@ void GunShooter::Update() {
         moved = glm::length(glm::vec2(now.x - lastBodyPosition_.x, now.z - lastBodyPosition_.z));
         lastBodyPosition_ = now;
     }
+    SwayWithView();
     bob.Update(Time::deltaTime(), moved);
     // Through a scope the gun itself is out of sight.
     if (Transform* m = model.get(); m && ironSight.firstPersonScope)

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <string>
 #include <vector>
@@ -93,12 +94,15 @@ private:
     Routine ReloadRoutine();
     void SetReloading(bool on);
     float Interval() const;
+    void SwayWithView();
 
     float cooldown_ = 0.0f;
     bool wasHeld_ = false;
     bool started_ = false;
     bool warnedRate_ = false;
     glm::vec3 lastBodyPosition_{0.0f};
+    glm::vec2 lastLook_{0.0f};  // the view's yaw and pitch last frame, degrees
+    bool lookKnown_ = false;
 };
 
 }  // namespace uf

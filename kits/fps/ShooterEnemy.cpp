@@ -26,10 +26,14 @@ UF_REGISTER(ShooterEnemy, Behaviour) {
     t.ReadOnly("isDead", &ShooterEnemy::isDead);
     t.Method("ApplyDamage", &ShooterEnemy::ApplyDamage);
     t.Method("Die", &ShooterEnemy::Die);
+    t.Method("JoinLevel", &ShooterEnemy::JoinLevel);
 }
 
-// Counted in like the turret: a kill the level did not count in would complete it early.
-void ShooterEnemy::Start() { LevelHooks::EnemyAdded(); }
+// Counted in once the level's own start has set its total (which it does by assignment, in
+// the same round of starts): a kill the level did not count in would complete it early.
+void ShooterEnemy::Start() { Invoke("JoinLevel", 0.0f); }
+
+void ShooterEnemy::JoinLevel() { LevelHooks::EnemyAdded(); }
 
 glm::vec3 ShooterEnemy::Eyes() const {
     if (eyes) return eyes->position();

@@ -27,6 +27,8 @@ public:
     void Die();
 
     void Start() override;
+    // Counts this enemy into the level's total (after the level has made its own count).
+    void JoinLevel();
     void Update() override;
 
 private:

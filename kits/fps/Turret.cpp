@@ -31,9 +31,14 @@ UF_REGISTER(Turret, Behaviour) {
     t.ReadOnly("isDestroyed", &Turret::isDestroyed);
     t.Method("ApplyDamage", static_cast<void (Turret::*)(int)>(&Turret::ApplyDamage));
     t.Method("Explode", &Turret::Explode);
+    t.Method("JoinLevel", &Turret::JoinLevel);
 }
 
-void Turret::Start() { LevelHooks::EnemyAdded(); }
+// Counted in once the level's own start has set its total (which it does by assignment, in
+// the same round of starts): a kill the level did not count in would complete it early.
+void Turret::Start() { Invoke("JoinLevel", 0.0f); }
+
+void Turret::JoinLevel() { LevelHooks::EnemyAdded(); }
 
 glm::vec3 Turret::Muzzle() const {
     if (muzzle) return muzzle->position();

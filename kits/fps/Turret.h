@@ -32,6 +32,8 @@ public:
     void Explode();
 
     void Start() override;
+    // Counts this enemy into the level's total (after the level has made its own count).
+    void JoinLevel();
     void Update() override;
 
 private:

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/SceneLoader.h"
@@ -96,6 +99,25 @@ TEST_F(GunShooterTest, NoShotUntilTheFirstWeaponIsRaised) {
     while (Gun("Rifle")->currentAmmo == 30 && Time::time() < 2.0f) Frames(1);
     // Chosen 0.2 s after the start, raised for 0.4 s.
     EXPECT_NEAR(Time::time(), 0.6f + 2.0f / 60, 1.5f / 60);
+}
+
+TEST_F(GunShooterTest, TheGunTrailsATurnOfTheViewALittleAndSettles) {
+    Frames(30);  // the rifle is in hand
+    Transform* view = engine.FindByPath("/Player/Camera")->transform();
+    const Transform* model = engine.FindByPath("/Player/Camera/Rifle/Model")->transform();
+    auto angle = [&](int axis) { return std::remainder(model->localEulerAngles()[axis], 360.0f); };
+    // A turn of the view in one frame (x pitches down, y yaws right) and how the gun trails it.
+    struct Case { glm::vec3 turn; int axis; float least; float most; };
+    for (const Case& c : {Case{{0, 10, 0}, 1, -4.0f, -1.0f},     // right: the gun lags to the left
+                          Case{{-10, 0, 0}, 0, 1.0f, 4.0f},      // up: the muzzle dips behind
+                          Case{{0, -120, 0}, 1, 1.0f, 4.0f}}) {  // a swing: held to a few degrees
+        view->SetLocalEulerAngles(view->localEulerAngles() + c.turn);
+        Frames(1);
+        EXPECT_GE(angle(c.axis), c.least) << c.turn.x << " " << c.turn.y;
+        EXPECT_LE(angle(c.axis), c.most) << c.turn.x << " " << c.turn.y;
+        Frames(60);
+        EXPECT_NEAR(angle(c.axis), 0.0f, 0.05f) << "settled after " << c.turn.x << " " << c.turn.y;
+    }
 }
 
 }  // namespace uf
