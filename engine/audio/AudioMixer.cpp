@@ -62,7 +62,8 @@ float SoftClip(float x) {
 }  // namespace
 
 AudioMixer::AudioMixer(int outputRate)
-    : outputRate_(outputRate >= 8000 && outputRate <= 384000 ? outputRate : kDefaultOutputRate) {}
+    : outputRate_(outputRate >= 8000 && outputRate <= 384000 ? outputRate : kDefaultOutputRate),
+      limiter_(outputRate_) {}
 
 VoiceId AudioMixer::Play(std::shared_ptr<const AudioClip> clip, const VoiceParams& params) {
     if (!clip || clip->FrameCount() == 0) return kNoVoice;
@@ -156,8 +157,12 @@ AudioMixer::Gains AudioMixer::VoiceGains(const Voice& voice) const {
     const glm::vec3 delta = *voice.params.position - listenerPosition_;
     const float distance = glm::length(delta);
     const float attenuated = gain * DistanceGain(distance, voice.params.maxDistance);
-    const float pan =
-        distance > 1e-6f ? std::clamp(glm::dot(delta / distance, listenerRight_), -1.0f, 1.0f) : 0.0f;
+    // Inside kMinDistance the sound is "at the head" (the player's own gun, steps, voice): its
+    // pan shrinks towards the centre, so it never sits in one ear only.
+    const float nearness = std::min(distance / kMinDistance, 1.0f);
+    const float pan = distance > 1e-6f
+                          ? nearness * std::clamp(glm::dot(delta / distance, listenerRight_), -1.0f, 1.0f)
+                          : 0.0f;
     const float angle = (pan + 1.0f) * kQuarterPi;
     Gains g{attenuated * std::cos(angle), attenuated * std::sin(angle)};
     if (!std::isfinite(g.left) || !std::isfinite(g.right)) return {0.0f, 0.0f};
@@ -168,6 +173,7 @@ void AudioMixer::Mix(float* out, int frames) {
     if (!out || frames <= 0) return;
     std::fill(out, out + 2 * std::size_t(frames), 0.0f);
     for (Voice& voice : voices_) RenderVoice(voice, out, frames);
+    limiter_.Process(out, frames);
     for (std::size_t i = 0; i < 2 * std::size_t(frames); ++i) out[i] = SoftClip(out[i]);
     RemoveEnded();
 }

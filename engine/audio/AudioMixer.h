@@ -8,6 +8,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/Limiter.h"
 
 namespace uf {
 
@@ -42,11 +43,15 @@ struct VoiceParams {
 //   beyond, linear between (0 beyond kMinDistance when maxDistance <= kMinDistance). Panning is
 //   constant power from the listener's right vector: pan p = dot(direction, right) in [-1, 1],
 //   left = cos((p + 1) pi / 4), right = sin((p + 1) pi / 4), so a sound straight ahead, behind or
-//   at the listener gets 1/sqrt(2) on each side. Flat voices get gain 1 on both sides; mono clips
+//   at the listener gets 1/sqrt(2) on each side. Closer than kMinDistance, p is scaled by
+//   distance / kMinDistance: a sound at the listener's head (its own gun) leans, never sits in
+//   one ear. Flat voices get gain 1 on both sides; mono clips
 //   feed both sides, stereo clips keep their channels.
 // - Gains are taken once per Mix call (the caller's block), not ramped.
-// - The sum is multiplied by the master volume and then soft-clipped: linear up to kSoftClipKnee,
-//   then a tanh curve that approaches but never passes 1. NaN output samples are written as 0.
+// - The sum is multiplied by the master volume, turned down by the Limiter when it would pass
+//   the limiter's ceiling (a crowd of sounds), and then soft-clipped: linear up to
+//   kSoftClipKnee, then a tanh curve that approaches but never passes 1. NaN output samples are
+//   written as 0.
 class AudioMixer {
 public:
     static constexpr int kDefaultOutputRate = 48000;
@@ -82,6 +87,8 @@ public:
 
     void SetMasterVolume(float volume);
     float MasterVolume() const { return masterVolume_; }
+    // How far the limiter has the mix turned down now (1: not at all).
+    float LimiterGain() const { return limiter_.Gain(); }
     // The listener's right vector sets the stereo field; a zero vector means +x.
     void SetListener(const glm::vec3& position, const glm::vec3& right);
     const glm::vec3& ListenerPosition() const { return listenerPosition_; }
@@ -119,6 +126,7 @@ private:
     void RemoveEnded();
 
     int outputRate_;
+    Limiter limiter_;
     float masterVolume_ = 1.0f;
     glm::vec3 listenerPosition_{0.0f};
     glm::vec3 listenerRight_{1.0f, 0.0f, 0.0f};

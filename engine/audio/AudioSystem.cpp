@@ -91,9 +91,15 @@ VoiceId AudioSystem::PlayAtPoint(const std::string& clipName, const glm::vec3& p
     VoiceParams params;
     params.volume = std::clamp(volume, 0.0f, 1.0f);
     params.position = position;
+    params.mute = pointSoundsMuted_;
     const VoiceId id = mixer_.PlayOneShot(std::move(clip), params);
     if (id != kNoVoice) pointVoices_.push_back({id, scene});
     return id;
+}
+
+void AudioSystem::SetPointSoundsMuted(bool muted) {
+    pointSoundsMuted_ = muted;
+    for (const PointVoice& v : pointVoices_) mixer_.SetMute(v.id, muted);
 }
 
 std::string AudioSystem::SoundFolderOf(const GameObject* go) {

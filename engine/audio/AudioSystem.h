@@ -34,6 +34,7 @@ public:
     static AudioSystem* Find();
 
     AudioMixer& Mixer() { return mixer_; }
+    const AudioMixer& Mixer() const { return mixer_; }
     AudioClipLibrary& Clips() { return clips_; }
 
     // Outputs. A failed switch keeps the current output and sets OutputError().
@@ -54,6 +55,10 @@ public:
     // A sound at a point in the world with no source: plays once, ends on its own, and is cut
     // by the next scene load (like the scene's own sounds). kNoVoice when the clip is unusable.
     VoiceId PlayAtPoint(const std::string& clipName, const glm::vec3& position, float volume);
+    // Mutes the sounds played at a point (those playing and those to come), which belong to no
+    // source a game's sound switch could reach; kept across scene loads until set again.
+    void SetPointSoundsMuted(bool muted);
+    bool PointSoundsMuted() const { return pointSoundsMuted_; }
 
     // The folder relative sound file names of this object's sources are read from: its scene
     // file's folder (the active scene's for objects kept across loads).
@@ -85,6 +90,7 @@ private:
     std::vector<AudioSource*> sources_;
     std::vector<AudioListener*> listeners_;
     std::vector<PointVoice> pointVoices_;
+    bool pointSoundsMuted_ = false;
 };
 
 }  // namespace uf

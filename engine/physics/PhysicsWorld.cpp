@@ -4,6 +4,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
 #include <btBulletDynamicsCommon.h>
+#include <optional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -15,6 +16,7 @@
 #include "engine/physics/ColliderProxy.h"
 #include "engine/physics/PhysicsEvents.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/StaticTreeBuilder.h"
 
 namespace uf {
 
@@ -166,9 +168,13 @@ void PhysicsWorld::SyncColliders(bool everything) {
         std::vector<ColliderProxy*> batch;
         batch.swap(toPlace_);
         SpreadOut(batch);
+        // A scene's worth of colliders at once: the fixed ones go into the broadphase in bulk.
+        std::optional<StaticTreeBuilder> bulk;
+        if (batch.size() >= kSpreadOutBatch) bulk.emplace(static_cast<btDbvtBroadphase&>(*broadphase_));
         for (ColliderProxy* p : batch) {
             p->needsPlacing = false;
             Place(*p);
+            if (bulk && p->object() && p->tag().role == ObjectTag::Role::Static) bulk->Take(*p->object());
         }
     }
 }

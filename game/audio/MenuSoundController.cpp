@@ -46,6 +46,7 @@ void MenuSoundController::PlayEffect(const std::string& clip) {
 }
 
 void MenuSoundController::SetSoundUI() {
+    SoundSwitch::ApplyToPointSounds(SoundSwitch::EffectsPlay());
     GameObject* effectsTick = Required(SoundFXTick, *this, "SoundFXTick");
     if (!effectsTick) return;
     effectsTick->SetActive(SoundSwitch::IsOn(ProgressKeys::SoundFXTick));

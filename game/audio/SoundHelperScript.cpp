@@ -46,9 +46,11 @@ void SoundHelperScript::PlayEffect(const std::string& clip) {
 }
 
 void SoundHelperScript::SetSoundUI() {
-    if (!SoundSwitch::IsOn(ProgressKeys::SoundFXTick)) {
+    const bool effectsOn = SoundSwitch::IsOn(ProgressKeys::SoundFXTick);
+    SoundSwitch::ApplyToPointSounds(effectsOn);
+    if (!effectsOn) {
         sources.clear();
-        for (AudioSource* source : FindObjectsOfType<AudioSource>()) {
+        for (AudioSource* source : FindObjectsOfType<AudioSource>(true)) {  // enemies not yet woken too
             source->volume = 0.0f;
             source->mute = true;
             sources.emplace_back(source);

@@ -1,5 +1,6 @@
 #include "game/audio/SoundSwitch.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/progress/ProgressKeys.h"
 
@@ -14,6 +15,14 @@ void SoundSwitch::Flip(const std::string& key) {
     if (value != 0 && value != 1) return;
     PlayerPrefs::SetInt(key, value == 1 ? 0 : 1);
     PlayerPrefs::Save();
+}
+
+}  // namespace uf
+
+namespace uf {
+
+void SoundSwitch::ApplyToPointSounds(bool effectsOn) {
+    if (AudioSystem* system = AudioSystem::Find()) system->SetPointSoundsMuted(!effectsOn);
 }
 
 }  // namespace uf

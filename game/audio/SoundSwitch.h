@@ -13,6 +13,9 @@ public:
     static bool EffectsPlay();
     // 1 becomes 0 and 0 becomes 1, flushed; any other stored value is left as it is.
     static void Flip(const std::string& key);
+    // Sounds played at a point (shots, hits, blasts) follow the effects switch: heard only while
+    // `effectsOn`.
+    static void ApplyToPointSounds(bool effectsOn);
 };
 
 }  // namespace uf

@@ -2,52 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
-#include "engine/audio/FormantBank.h"
-#include "engine/audio/OnePole.h"
-#include "engine/audio/SawOscillator.h"
 #include "engine/audio/SynthKit.h"
+#include "game/audio/SynthVocal.h"
 
 namespace uf::synth {
 namespace {
-
-// A voice: a sawtooth with some breath noise, through a vowel's formants, then driven into a
-// tanh for grit. `pitch` and `level` shape it over time (seconds from the voice's start).
-struct Vocal {
-    double start;
-    double seconds;
-    std::array<FormantBank::Formant, 3> vowel;
-    float breath;
-    float body;  // how much of the unfiltered source, low-passed, comes through: chest resonance
-    float drive;
-    std::function<double(double)> pitch;
-    std::function<float(double)> level;
-};
-
-void AddVocal(SynthBuffer& buffer, Xorshift32& rng, const Vocal& v) {
-    SawOscillator saw;
-    FormantBank formants(v.vowel, SynthBuffer::kRate);
-    OnePole chest(250.0, SynthBuffer::kRate);
-    const std::int64_t first = SynthBuffer::FrameOf(v.start);
-    const std::int64_t frames = SynthBuffer::FrameOf(v.seconds);
-    for (std::int64_t i = 0; i < frames; ++i) {
-        const double t = SynthBuffer::TimeOf(i);
-        const float source = saw.Next(v.pitch(t), SynthBuffer::kRate) + v.breath * rng.Bipolar();
-        const float filtered = formants.Process(source) + v.body * chest.Low(source);
-        const float voiced = std::tanh(v.drive * filtered) / std::tanh(v.drive);
-        // The last 10 ms fade out so a voice never stops with a click.
-        const float tail = float(std::min(1.0, double(frames - i) / SynthBuffer::FrameOf(0.01)));
-        buffer.AddAll(first + i, voiced * v.level(t) * tail);
-    }
-}
-
-// Rises over `attack`, holds, and falls over `release` before `seconds`; smooth at both ends.
-float Contour(double t, double seconds, double attack, double release) {
-    const double in = std::clamp(t / attack, 0.0, 1.0);
-    const double out = std::clamp((seconds - t) / release, 0.0, 1.0);
-    return float(in * in * (3.0 - 2.0 * in) * out * out * (3.0 - 2.0 * out));
-}
 
 void AddBark(SynthBuffer& buffer, Xorshift32& rng, double start, double pitchScale, float gain) {
     AddVocal(buffer, rng,

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -33,8 +34,14 @@ void PlayerDialogueManager::PlayDialogue(int number) {
     }
     if (Time::time() < busyUntil_) return;
     busyUntil_ = Time::time() + captionTime;
-    if (index < static_cast<int>(clips.size()) && !clips[index].empty())
-        AudioSource::PlayClipAtPoint(clips[index], transform()->position());
+    if (index < static_cast<int>(clips.size()) && !clips[index].empty()) {
+        // The player's own voice (or radio) is heard in the head: through the object's flat
+        // source when it has one, not from wherever the caption's object stands.
+        if (AudioSource* voice = GetComponent<AudioSource>(); voice && voice->isActiveAndEnabled())
+            voice->PlayOneShot(clips[index]);
+        else
+            AudioSource::PlayClipAtPoint(clips[index], transform()->position());
+    }
     if (Text* label = caption.get()) label->text = index < static_cast<int>(lines.size()) ? lines[index] : "";
 }
 

@@ -317,8 +317,8 @@ def level_root(level, origin, first_cp, cps, next_level_id):
                  "OnSwitchOffEvents": [{"target": f"@{next_level_id}", "call": "SetActive", "arg": True}]}],
             "children": [cutscenes(level, first_cp),
                          {"name": "Sounds", "children": [
-                             {"name": "Radio", "components": [{"type": "AudioSource", "clip": "ui_click", "playOnAwake": False}]},
-                             {"name": "Scream", "components": [{"type": "AudioSource", "clip": "zombie_scream", "playOnAwake": False}]}]}]
+                             {"name": "Radio", "components": [{"type": "AudioSource", "clip": "radio_voice", "playOnAwake": False, "volume": 0.6}]},
+                             {"name": "Scream", "components": [{"type": "AudioSource", "clip": "zombie_scream", "playOnAwake": False, "volume": 0.55}]}]}]
             + cps}
     return root
 
@@ -467,6 +467,12 @@ WORLD = [ground(), yard(), street_blocks(), depot(), doors(), kennel_points()]
 RECTS = footprints(WORLD)
 
 
+def level_sound():
+    """The campaign's music and ambience, and its sound switches (docs/audio.md)."""
+    return {"prefab": "prefabs/levelsound.json", "id": "levelsound",
+            "set": {"Music:AudioSource.clip": "music_checkpoint", "Ambience:AudioSource.clip": "ambience_level"}}
+
+
 def main():
     levels, locations, gobjs, extras = campaign()
     world, rects = WORLD, RECTS
@@ -485,7 +491,7 @@ def main():
         raise SystemExit("\n".join(problems))
     objects = sun_and_sky() + world + [player(ROUTE[0]["start"]), {"name": "Levels", "children": levels},
                                        mover(locations, gobjs, extras), checkpoint_hud(),
-                                       controller(len(ROUTE))]
+                                       controller(len(ROUTE)), level_sound()]
     text = json.dumps({"format": 1, "objects": objects}, indent=1) + "\n"
     if "--check" in sys.argv[1:]:
         with open(OUT) as f:

@@ -199,6 +199,12 @@ def zombies(spots, prefab, dogs):
     return group, ["@zombies/" + k["name"] for k in kids]
 
 
+def level_sound(music, ambience):
+    """The world's own music and ambience, and the level's sound switches (docs/audio.md)."""
+    return {"prefab": "prefabs/levelsound.json", "id": "levelsound",
+            "set": {"Music:AudioSource.clip": music, "Ambience:AudioSource.clip": ambience}}
+
+
 def scene(objects):
     return {"format": 1, "objects": objects}
 
@@ -281,7 +287,8 @@ def forest(street):
         level_start(street, "Ranger post to Bravo: the forest trail is crawling. Clear it, every last one.",
                     "Something moves between the trees. Here they come!"),
         place_spawns(street, [(-2, 0, -38), (0, 0, -36), (2, 0, -38), (-1.5, 0, -33), (1.5, 0, -33)]),
-        controller(street, {":GameControllerScript.Streets": True}, "ZombiesAvailable", candidates)])
+        controller(street, {":GameControllerScript.Streets": True}, "ZombiesAvailable", candidates),
+        level_sound("music_forest", "ambience_forest")])
 
 
 # ---------------------------------------------------------------- the Area51 base
@@ -343,7 +350,8 @@ def area51(street):
         level_start(street, "Command to Bravo: Area 51 is overrun and the lab is open. Clear the base.",
                     "The sirens woke them. Here they come!"),
         place_spawns(street, [(-3, 0, -26), (0, 0, -25), (3, 0, -26), (-1.5, 0, -22), (1.5, 0, -22)]),
-        controller(street, {":GameControllerScript.Area51": True}, "ZombiesAvailable", candidates)])
+        controller(street, {":GameControllerScript.Area51": True}, "ZombiesAvailable", candidates),
+        level_sound("music_area51", "ambience_base")])
 
 
 # ---------------------------------------------------------------- the soldiers' camp
@@ -425,7 +433,8 @@ def soldiers(street):
         place_spawns(street, [(-3, 0, -23), (0, 0, -22), (3, 0, -23), (-1.5, 0, -21), (1.5, 0, -21)]),
         controller(street, {":GameControllerScript.SoldierGame": True}, "SoldierAvailable",
                    ["@soldiers/" + k["name"] for k in kids]),
-        gun])
+        gun,
+        level_sound("music_camp", "ambience_camp")])
 
 
 def main():

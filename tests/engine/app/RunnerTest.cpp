@@ -54,6 +54,25 @@ TEST_F(RunnerTest, BadArgumentsAndRefusedFilesExitTwoWithOneMessage) {
     EXPECT_NE(r.out.find(script + ":3:"), std::string::npos) << r.out;
 }
 
+// --help names every option the user's page of formats documents, so neither hides one.
+TEST_F(RunnerTest, HelpListsEveryDocumentedOption) {
+    const Result help = Run("--help");
+    ASSERT_EQ(help.code, 0);
+    std::istringstream doc(Read(fs::path(UF_SOURCE_DIR) / "docs" / "formats.md"));
+    int documented = 0;
+    for (std::string line; std::getline(doc, line);) {
+        if (line.rfind("| `--", 0) != 0) continue;
+        // a row may name two options: "| `--frames N` / `--seconds S` | ..."
+        for (std::size_t at = line.find("`--"); at != std::string::npos && at < line.find(" | ", 2);
+             at = line.find("`--", at + 1)) {
+            const std::string option = line.substr(at + 1, line.find_first_of(" `", at + 1) - at - 1);
+            EXPECT_NE(help.out.find(option), std::string::npos) << option << " is missing from --help";
+            ++documented;
+        }
+    }
+    EXPECT_GE(documented, 20);
+}
+
 TEST_F(RunnerTest, FilesThatAreNoScenesAreRefusedForWhatTheyAre) {
     const Result folder = Run("--headless --scene " + dir.string() + Prefs());
     EXPECT_EQ(folder.code, 2);

@@ -234,13 +234,18 @@ TEST(AudioMixerTest, PansWithTheListenersRightVector) {
     };
     // 45 degrees to the right: pan = sqrt(1/2), so the angle is (1 + sqrt(1/2)) pi / 4.
     const float angle45 = (1.0f + kCentre) * 3.14159265f / 4.0f;
+    const float angleNear = (1.0f + 0.5f * kCentre) * 3.14159265f / 4.0f;
+    const float angleQuarter = 1.25f * 3.14159265f / 4.0f;
     const Case cases[] = {
         {{1, 0, 0}, {1, 0, 0}, 0.0f, 1.0f},     // hard right
         {{1, 0, 0}, {-1, 0, 0}, 1.0f, 0.0f},    // hard left
         {{1, 0, 0}, {0, 0, -1}, kCentre, kCentre},  // behind: centred
         {{0, 0, -2}, {0, 0, -1}, 0.0f, 1.0f},   // listener turned: its right is -z (not unit)
         {{0, 0, 0}, {1, 0, 0}, 0.0f, 1.0f},     // no right vector: +x
-        {{1, 0, 0}, {0.5f, 0, 0.5f}, std::cos(angle45), std::sin(angle45)},
+        {{1, 0, 0}, {kCentre, 0, kCentre}, std::cos(angle45), std::sin(angle45)},
+        // Half a unit away at 45 degrees, inside the head radius: pan sqrt(1/2) * 1/2.
+        {{1, 0, 0}, {0.5f * kCentre, 0, 0.5f * kCentre}, std::cos(angleNear), std::sin(angleNear)},
+        {{1, 0, 0}, {0.25f, 0, 0}, std::cos(angleQuarter), std::sin(angleQuarter)},  // a gun at the right hand
     };
     for (const Case& c : cases) {
         AudioMixer mixer;
@@ -290,6 +295,23 @@ TEST(AudioMixerTest, SoftClipKeepsTheOutputInRange) {
         EXPECT_LE(out[1], c.max) << c.voices;
         EXPECT_NEAR(out[0], 0.0f, 1e-6f) << c.voices;
     }
+}
+
+TEST(AudioMixerTest, TheLimiterHoldsACrowdAtItsCeilingAndLetsGoAfterwards) {
+    AudioMixer mixer;
+    std::vector<VoiceId> crowd;
+    for (int i = 0; i < 6; ++i) crowd.push_back(mixer.Play(ConstantClip(100, 0.35f), {.loop = true}));  // 2.1 a side
+    Mixed(mixer, 480);  // the first block turns it down
+    const auto held = Mixed(mixer, 480);
+    for (float x : held) ASSERT_NEAR(x, Limiter::kCeiling, 1e-4f);  // a scaled copy: no distortion
+    EXPECT_NEAR(mixer.LimiterGain(), Limiter::kCeiling / 2.1f, 1e-5f);
+    for (std::size_t i = 1; i < crowd.size(); ++i) mixer.Stop(crowd[i]);
+    const auto rising = Mixed(mixer, 4800);  // a tenth of a second later: coming back up, smoothly
+    EXPECT_LT(rising.back(), 0.35f);
+    EXPECT_GT(rising.back(), rising.front());
+    Mixed(mixer, 48000 * 3 / 10);
+    EXPECT_FLOAT_EQ(mixer.LimiterGain(), 1.0f);
+    EXPECT_FLOAT_EQ(Mixed(mixer, 10).back(), 0.35f);
 }
 
 TEST(AudioMixerTest, StopAndStaleIds) {

@@ -1,5 +1,7 @@
 #include "PhysicsFixture.h"
 
+#include <algorithm>
+
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -18,6 +20,41 @@ TEST_F(StaticStartTest, CollidersPlacedRowByRowKeepTheBroadphaseShallow) {
     Step(3);  // placed, then moved into the broadphase's tree of resting objects
     EXPECT_LE(PhysicsWorld::Find()->BroadphaseDepth(), 40);  // 13 levels would be perfect; in file order it was 164
     EXPECT_TRUE(Physics::Raycast({300, 0.2f, 300}, {-1, 0, -1}, 1000.0f));
+}
+
+// A scene's worth of fixed colliders goes into the broadphase in bulk: everything meets them as
+// if they were placed one by one. A body already resting where a trigger appears is inside it; a
+// ball placed with the crates rests on one, a ball dropped later lands on one; rays hit the crates
+// where they are after one moved and not after one went.
+TEST_F(StaticStartTest, CollidersPlacedInBulkMeetEverythingAsBefore) {
+    Ball("Visitor", {30, 0, 31}, 0.3f, true);  // already in the world, standing still
+    Step(1);
+    std::vector<GameObject*> crates;
+    for (int i = 0; i < 1024; ++i) {
+        crates.push_back(Box("Crate", {static_cast<float>(i % 32) * 3.0f, 0, static_cast<float>(i / 32) * 3.0f}, glm::vec3(1)));
+        crates.back()->isStatic = true;
+    }
+    GameObject* zone = Box("Zone", {30, 0, 31}, glm::vec3(1), true);
+    zone->AddComponent<ContactLog>();
+    GameObject* early = Ball("Early", {0, 1.0f, 0}, 0.5f, false, true);
+    Step(1);
+    GameObject* late = Ball("Late", {6, 2.0f, 6}, 0.5f, false, true);
+    Step(100);
+    EXPECT_NEAR(early->transform()->position().y, 1.0f, 0.05f);  // resting on crate 0
+    EXPECT_NEAR(late->transform()->position().y, 1.0f, 0.05f);   // fell onto crate (2, 2)
+    const auto& calls = zone->GetComponent<ContactLog>()->calls;
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "Enter:Visitor"), 1);
+
+    EXPECT_TRUE(Physics::Raycast({3, 5, 3}, {0, -1, 0}, 10.0f));
+    crates[33]->transform()->localPosition.x = 200.0f;  // the crate at (3, 0, 3) moves away
+    Step(1);
+    EXPECT_FALSE(Physics::Raycast({3, 5, 3}, {0, -1, 0}, 10.0f));
+    EXPECT_TRUE(Physics::Raycast({200, 5, 3}, {0, -1, 0}, 10.0f));
+    Object::Destroy(crates[34]);
+    Step(1);
+    EXPECT_FALSE(Physics::Raycast({6, 5, 3}, {0, -1, 0}, 10.0f));
+    EXPECT_TRUE(Physics::Raycast({9, 5, 3}, {0, -1, 0}, 10.0f));
+    EXPECT_LE(PhysicsWorld::Find()->BroadphaseDepth(), 12);  // 1,024 leaves paired up: 10 levels
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Objects.h"
 #include "game/audio/MenuSoundController.h"
 #include "game/audio/SoundHelperScript.h"
@@ -59,9 +60,11 @@ TEST_F(SoundControllersTest, TheSwitchesFlipBetweenOneAndZeroAndTheMenuFollows) 
     EXPECT_FALSE(Shown("/EffectsTick"));
     sounds->PlayShopSound();
     EXPECT_FALSE(Source("/MenuSounds")->isPlaying());
+    EXPECT_TRUE(AudioSystem::Find()->PointSoundsMuted());
     sounds->setSoundFX();
     EXPECT_EQ(PlayerPrefs::GetInt("SoundFXTick", -1), 1);
     EXPECT_TRUE(Shown("/EffectsTick"));
+    EXPECT_FALSE(AudioSystem::Find()->PointSoundsMuted());
 
     sounds->setBG();
     EXPECT_EQ(PlayerPrefs::GetInt("BGTick", -1), 0);
@@ -96,11 +99,16 @@ TEST_F(SoundControllersTest, ALevelWithEffectsOffMutesEverySourceButTheMusic) {
         if (c.effects >= 0) PlayerPrefs::SetInt("SoundFXTick", c.effects);
         if (c.music >= 0) PlayerPrefs::SetInt("BGTick", c.music);
         SoundHelperScript* sounds = LoadLevelSounds();
-        for (const std::string path : {"/Zombie", "/Door", "/LevelSounds"}) {
-            EXPECT_EQ(Source(path)->mute, c.othersMuted) << path;
-            EXPECT_EQ(Source(path)->volume == 0.0f, c.othersMuted) << path;
+        // The enemies not yet woken (inactive) are silenced too: they wake later in the level.
+        for (const std::string path : {"/Zombie", "/Door", "/LevelSounds", "/Sleeper"}) {
+            auto* source = static_cast<AudioSource*>(Object(path)->GetComponent<AudioSource>());
+            EXPECT_EQ(source->mute, c.othersMuted) << path;
+            EXPECT_EQ(source->volume == 0.0f, c.othersMuted) << path;
         }
-        EXPECT_EQ(sounds->sources.size(), c.othersMuted ? 4u : 0u);
+        EXPECT_EQ(sounds->sources.size(), c.othersMuted ? 5u : 0u);
+        // Shots and hits are played at a point, with no source: they follow the switch as well.
+        const VoiceId shot = AudioSystem::Find()->PlayAtPoint("gunshot_pistol", {0, 0, 0}, 1.0f);
+        EXPECT_EQ(AudioSystem::Find()->Mixer().Params(shot)->mute, c.othersMuted);
         EXPECT_EQ(Source("/Music")->volume, c.musicVolume);
         EXPECT_EQ(Source("/Music")->mute, c.musicMuted);
     }

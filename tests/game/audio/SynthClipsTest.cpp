@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <map>
 
 #include "game/audio/SoundRecipes.h"
 #include "game/audio/SynthInterface.h"
@@ -20,6 +21,9 @@ using test::SpectrumOf;
 
 constexpr std::size_t kWindow = 480;  // 10 ms envelope windows
 constexpr double kWindowSeconds = 0.01;
+
+// The looping stereo beds: music and ambience.
+bool IsBed(const std::string& name) { return name.starts_with("music_") || name.starts_with("ambience_"); }
 
 std::uint64_t HashOf(const AudioClip& clip) {
     std::uint64_t h = 0xcbf29ce484222325ull;  // FNV-1a over the samples' bits
@@ -55,7 +59,9 @@ TEST(SynthClipsTest, OffersTheGamesSounds) {
     const std::vector<std::string> expected{
         "gunshot_pistol", "gunshot_rifle", "gunshot_shotgun", "empty_click",   "reload",   "knife_swing",
         "explosion",      "zombie_groan",  "zombie_scream",   "dog_bark",      "bite",     "footstep",
-        "ui_click",       "purchase",      "music_menu",      "ambience_level"};
+        "ui_click",       "purchase",      "music_menu",      "ambience_level", "music_streets", "music_area51",
+        "music_camp",     "music_checkpoint", "music_bonus",  "ambience_base", "ambience_camp", "music_forest",
+        "ambience_forest", "player_hurt", "radio_voice"};
     EXPECT_EQ(SynthClips::Names(), expected);
     EXPECT_TRUE(SynthClips::Has("bite"));
     EXPECT_FALSE(SynthClips::Has("bark"));
@@ -72,6 +78,9 @@ TEST(SynthClipsTest, ANameTakenKeepsItsFirstRecipe) {
     EXPECT_EQ(HashOf(*SynthClips::Generate("bite")), bite);
     EXPECT_FALSE(SynthClips::Has("silence"));
 }
+
+// The build stamps the recipes with a digest of their code, so that they are kept between runs.
+TEST(SynthClipsTest, TheGamesRecipesAreStamped) { EXPECT_NE(SynthClips::RecipeStamp(), 0u); }
 
 TEST(SynthClipsTest, GetMakesEachClipOnceAndShares) {
     SynthClips library;
@@ -92,7 +101,7 @@ TEST(SynthClipsTest, GenerationIsDeterministicBitForBit) {
 TEST(SynthClipsTest, EveryClipIsAudibleAndInRange) {
     for (const std::string& name : SynthClips::Names()) {
         auto clip = Library().Get(name);
-        const bool bed = name == "music_menu" || name == "ambience_level";
+        const bool bed = IsBed(name);
         EXPECT_EQ(clip->SampleRate(), 48000) << name;
         EXPECT_EQ(clip->Channels(), bed ? 2 : 1) << name;
         EXPECT_GT(clip->LengthSeconds(), 0.03) << name;
@@ -111,10 +120,17 @@ TEST(SynthClipsTest, EveryClipIsAudibleAndInRange) {
 }
 
 TEST(SynthClipsTest, LoopingBedsJoinWithoutASeam) {
-    for (const char* name : {"music_menu", "ambience_level"}) {
+    const std::map<std::string, double> lengths{
+        {"music_menu", 12.0},       {"ambience_level", 10.0},       {"music_streets", 4 * 4 * 60.0 / 84},
+        {"music_area51", 6 * 4 * 60.0 / 112}, {"music_camp", 10.0}, {"music_checkpoint", 12.0},
+        {"music_bonus", 15.0},      {"ambience_base", 10.0},        {"ambience_camp", 10.0},
+        {"music_forest", 4 * 4 * 60.0 / 72}, {"ambience_forest", 10.0}};
+    for (const std::string& name : SynthClips::Names()) {
+        if (!IsBed(name)) continue;
         auto clip = Library().Get(name);
         const std::int64_t n = clip->FrameCount();
-        EXPECT_NEAR(clip->LengthSeconds(), std::string(name) == "music_menu" ? 12.0 : 10.0, 1e-9) << name;
+        ASSERT_TRUE(lengths.contains(name)) << name;
+        EXPECT_NEAR(clip->LengthSeconds(), lengths.at(name), 1.0 / 48000) << name;
         for (int c = 0; c < clip->Channels(); ++c) {
             double sumSquares = 0.0;
             for (std::int64_t i = 1; i < n; ++i) {
@@ -253,6 +269,66 @@ TEST(SynthClipsTest, AmbienceNeverDropsOut) {
     for (std::size_t w = 0; w < bed.envelope.size(); ++w) ASSERT_GT(bed.envelope[w], top - 15.0) << w;
     EXPECT_NEAR(bed.spectrum.StrongestHz(20.0, 200.0), 55.0, 1.0);  // the drone
     EXPECT_GT(bed.spectrum.Fraction(200.0, 2000.0), 0.2);            // the wind
+}
+
+TEST(SynthClipsTest, EachPlaceHasItsOwnMusicInItsOwnKey) {
+    // The bass plays each track's key note through its first bar (above the kick drum's thud).
+    struct Case {
+        const char* name;
+        double barSeconds;
+        double keyHz;
+    };
+    const Case cases[] = {{"music_streets", 240.0 / 84, 73.42}, {"music_forest", 240.0 / 72, 61.74},
+                          {"music_area51", 240.0 / 112, 82.41},
+                          {"music_camp", 2.5, 65.41},           {"music_checkpoint", 2.0, 55.0},
+                          {"music_bonus", 1.875, 49.0}};
+    std::vector<double> centroids;
+    for (const Case& c : cases) {
+        const auto mono = MonoOf(*Library().Get(c.name));
+        const auto bar = SpectrumOf(mono, 48000, 0, std::size_t(c.barSeconds * 48000));
+        EXPECT_NEAR(bar.StrongestHz(0.95 * c.keyHz, 1.4 * c.keyHz), c.keyHz, 1.5) << c.name;
+        centroids.push_back(SpectrumOf(mono, 48000).Centroid());
+    }
+    std::sort(centroids.begin(), centroids.end());
+    for (std::size_t i = 1; i < centroids.size(); ++i) EXPECT_NE(centroids[i], centroids[i - 1]);
+}
+
+TEST(SynthClipsTest, PlacesSoundDifferent) {
+    const Analysed base = Analyse("ambience_base");
+    const Analysed camp = Analyse("ambience_camp");
+    const Analysed forest = Analyse("ambience_forest");
+    const auto hoot = SpectrumOf(forest.mono, 48000, std::size_t(2.0 * 48000), std::size_t(0.35 * 48000));
+    EXPECT_NEAR(hoot.StrongestHz(250.0, 600.0), 370.0, 25.0);  // the owl, two seconds in
+    EXPECT_NEAR(base.spectrum.StrongestHz(30.0, 300.0), 50.0, 1.0);  // mains hum
+    EXPECT_GT(camp.spectrum.Fraction(3800.0, 5000.0), 0.02);          // crickets
+    EXPECT_LT(base.spectrum.Fraction(3800.0, 5000.0), 0.01);
+    for (const Analysed* bed : {&base, &camp, &forest}) {
+        const double top = *std::max_element(bed->envelope.begin(), bed->envelope.end());
+        for (double level : bed->envelope) ASSERT_GT(level, top - 20.0);  // never drops out
+    }
+}
+
+TEST(SynthClipsTest, ThePlayersHurtIsAVoiceOfItsOwn) {
+    const Analysed hurt = Analyse("player_hurt");
+    const Analysed bite = Analyse("bite");
+    // A man's voice (pitch 100..200 Hz), short, and not the zombie's crunch.
+    EXPECT_GT(hurt.spectrum.StrongestHz(80.0, 400.0), 100.0);
+    EXPECT_LT(hurt.spectrum.StrongestHz(80.0, 400.0), 200.0);
+    EXPECT_LT(DecaySeconds(hurt.envelope, kWindowSeconds, 30.0), 0.45);
+    EXPECT_LT(hurt.spectrum.Centroid(), 0.6 * bite.spectrum.Centroid());
+}
+
+TEST(SynthClipsTest, TheRadioVoiceIsBandLimitedSpeechBetweenTwoBeeps) {
+    const Analysed radio = Analyse("radio_voice");
+    EXPECT_GT(radio.spectrum.Fraction(300.0, 3200.0), 0.85);  // a small speaker's band
+    EXPECT_GE(CountBursts(radio.envelope, 8.0, 30.0), 3);      // syllables, not one tone
+    // The squelch chirp opens it and the end beep's two tones close it.
+    const auto chirp = SpectrumOf(radio.mono, 48000, 0, 2400);
+    EXPECT_GT(chirp.StrongestHz(500.0, 5000.0), 1300.0);
+    const auto low = SpectrumOf(radio.mono, 48000, std::size_t(1.425 * 48000), 2400);
+    const auto high = SpectrumOf(radio.mono, 48000, std::size_t(1.505 * 48000), 2400);
+    EXPECT_NEAR(low.StrongestHz(500.0, 5000.0), 1000.0, 40.0);
+    EXPECT_NEAR(high.StrongestHz(500.0, 5000.0), 1400.0, 40.0);
 }
 
 }  // namespace
