@@ -116,8 +116,12 @@ std::string DesktopSession::Prepare() {
     engine_ = std::make_unique<Engine>(Engine::Options{launch_.seed, ProjectSettings::Current().fixedDeltaTime});
     // What the machine lacks is said on the terminal: the game's log is the game's own story,
     // the same when the run is replayed without any device.
-    if (AudioSystem* audio = AudioSystem::Find(); audio && !audio->UseDeviceOutput())
+    // --audio-out records the window's mix instead of playing it (to listen to a run later).
+    if (AudioSystem* audio = AudioSystem::Find(); audio && launch_.audioOut) {
+        if (!audio->UseWavOutput(*launch_.audioOut)) return "--audio-out: " + audio->OutputError();
+    } else if (audio && !audio->UseDeviceOutput()) {
         std::cerr << "undeadfront: no sound: " << audio->OutputError() << "\n";
+    }
     std::unique_ptr<GlesRenderer> renderer = GlesRenderer::Create(error);
     if (!renderer) return error;
     engine_->System<RenderSystem>()->SetRenderer(std::move(renderer));
@@ -271,6 +275,8 @@ int DesktopSession::Finish() {
     logSink_ = 0;
     if (!engine_ || !PlayerPrefs::IsOpen()) return code_;
     recorder_.End();
+    if (AudioSystem* audio = AudioSystem::Find(); audio && launch_.audioOut && !audio->CloseOutput())
+        code_ = Refuse("--audio-out: the sound file was not written completely: " + audio->OutputError());
     if (launch_.dump && !WriteStateDump(*engine_, *launch_.dump)) code_ = Refuse("--dump: cannot write \"" + *launch_.dump + "\"");
     code_ = CloseSaves(!launch_.noExitFlush, code_);
     return code_;

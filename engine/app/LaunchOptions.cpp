@@ -58,7 +58,7 @@ const char* UsageText() {
            "  --log FILE|-         write the game's log (- for standard output)\n"
            "  --dump FILE          write a state dump of every object when the run ends\n"
            "  --screenshot FILE    write the last frame as PNG (offscreen when headless)\n"
-           "  --audio-out FILE     write the mixed sound of the run as WAV\n"
+           "  --audio-out FILE     write the mixed sound of the run as WAV (a window: not to the speakers)\n"
            "  --ad-fill X          simulated ads fill with probability X (0..1)\n"
            "  --dev                development keys in a window: C completes, Space next, N next checkpoint\n"
            "  --touch              on-screen touch controls even with a mouse and keyboard\n"

@@ -2,6 +2,9 @@
 
 #include <cstring>
 #include <nlohmann/json.hpp>
+#include <string_view>
+
+#include "engine/core/JsonText.h"
 
 namespace uf {
 
@@ -80,9 +83,13 @@ std::string GlbContainer::Check(const std::uint8_t* bytes, std::size_t size) {
         if (Word(bytes + binAt + 4) != kBinChunk) return "the second chunk is not the binary chunk";
         if (binAt + 8 + binLength > total) return "the binary chunk reaches past the end of the file (truncated file?)";
     }
-    const auto doc = nlohmann::json::parse(bytes + 20, bytes + 20 + jsonLength, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) return "the JSON chunk is not a JSON object";
-    return CheckBuffers(doc, binLength);
+    // The same limits as every JSON the game reads: the glTF parser walks the text once per
+    // level of nesting (extras may nest anything), so a deep file would run the stack out there.
+    std::string error;
+    const auto doc = JsonText::Parse(std::string_view(reinterpret_cast<const char*>(bytes + 20), jsonLength), error);
+    if (!doc) return "the JSON chunk: " + error;
+    if (!doc->is_object()) return "the JSON chunk is not a JSON object";
+    return CheckBuffers(*doc, binLength);
 }
 
 }  // namespace uf

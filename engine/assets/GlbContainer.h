@@ -6,7 +6,8 @@
 namespace uf {
 
 // The outer checks of a binary glTF file, done before the parser sees it: the header, the
-// chunks, and that every buffer view lies inside the file's binary chunk. Outside files (buffer
+// chunks, the JSON's nesting and numbers (JsonText's limits), and that every buffer view lies
+// inside the file's binary chunk. Outside files (buffer
 // or picture URIs) are refused: a model is one self-contained file.
 class GlbContainer {
 public:

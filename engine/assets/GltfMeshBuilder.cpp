@@ -1,5 +1,7 @@
 #include "engine/assets/GltfMeshBuilder.h"
 
+#include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/mat3x3.hpp>
 #include "engine/assets/TinyGltf.h"
@@ -19,6 +21,20 @@ int Attribute(const tinygltf::Primitive& p, const char* name) {
     return it == p.attributes.end() ? -1 : it->second;
 }
 
+bool WithinReach(const glm::vec3& p) {
+    for (int k = 0; k < 3; ++k)
+        if (!(std::fabs(p[k]) <= MeshData::kMaxCoordinate)) return false;  // NaN fails too
+    return true;
+}
+
+// The unit vector along `n`, or up when it has none. Scaled to its largest component first, so
+// that tiny and huge vectors normalise without their squares underflowing or overflowing.
+glm::vec3 UnitOrUp(const glm::vec3& n) {
+    const float largest = std::max({std::fabs(n.x), std::fabs(n.y), std::fabs(n.z)});
+    if (!(largest > 0.0f) || !std::isfinite(largest)) return {0.0f, 1.0f, 0.0f};
+    return glm::normalize(n / largest);
+}
+
 void SmoothNormals(MeshData& mesh, std::size_t firstVertex, std::size_t firstIndex) {
     for (std::size_t v = firstVertex; v < mesh.vertices.size(); ++v) mesh.vertices[v].normal = glm::vec3(0.0f);
     for (std::size_t i = firstIndex; i + 2 < mesh.indices.size(); i += 3) {
@@ -32,7 +48,7 @@ void SmoothNormals(MeshData& mesh, std::size_t firstVertex, std::size_t firstInd
     }
     for (std::size_t v = firstVertex; v < mesh.vertices.size(); ++v) {
         glm::vec3& n = mesh.vertices[v].normal;
-        n = glm::length(n) > 0.0f ? glm::normalize(n) : glm::vec3(0, 1, 0);
+        n = UnitOrUp(n);
     }
 }
 
@@ -141,9 +157,13 @@ bool GltfMeshBuilder::AddPrimitive(int mesh, std::size_t index, const glm::mat4&
         MeshData::Vertex vertex;
         const glm::vec3 pos(positions[v * 3], positions[v * 3 + 1], positions[v * 3 + 2]);
         vertex.position = glm::vec3(place * glm::vec4(pos * kMirror, 1.0f));
+        if (!WithinReach(vertex.position)) {
+            error = "vertex " + std::to_string(v) + " lies beyond the largest coordinate, 1e9, or is not a number";
+            return false;
+        }
         if (!normals.empty()) {
             const glm::vec3 n = normalPlace * (glm::vec3(normals[v * 3], normals[v * 3 + 1], normals[v * 3 + 2]) * kMirror);
-            vertex.normal = glm::length(n) > 0.0f ? glm::normalize(n) : glm::vec3(0, 1, 0);
+            vertex.normal = UnitOrUp(n);
         }
         if (!uvs.empty()) vertex.uv = {uvs[v * 2], uvs[v * 2 + 1]};
         glm::vec4 c(1.0f);

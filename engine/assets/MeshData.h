@@ -13,6 +13,10 @@ namespace uf {
 // also carries picture coordinates (u right, v down from the picture's top), vertex colours
 // (times its material's base colour) and, when skinned, up to four joints with their weights.
 struct MeshData {
+    // The largest coordinate a mesh may have, far beyond any model, and small enough that normals
+    // and bounds computed from it stay finite. Mesh files and models refuse what lies beyond.
+    static constexpr float kMaxCoordinate = 1e9f;
+
     struct Vertex {
         glm::vec3 position{0.0f};
         glm::vec3 normal{0.0f, 1.0f, 0.0f};

@@ -1,5 +1,9 @@
 #include "engine/prefs/BrowserSaveMirror.h"
 
+#include <cstdint>
+#include <fstream>
+#include <system_error>
+
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
@@ -30,26 +34,96 @@ EM_JS(int, uf_mirror_store, (const char* folderText), {
     }
 });
 
-EM_JS(void, uf_mirror_restore, (const char* folderText), {
+// Packs the stored files of the folder (see BrowserSaveMirror::Unpack) and keeps them until
+// uf_mirror_take copies them out; returns their size, or -1 when the storage cannot be read.
+EM_JS(int, uf_mirror_pack, (const char* folderText), {
     const folder = UTF8ToString(folderText);
     const prefix = "undeadfront:" + folder + "/";
     try {
+        const parts = [];
+        let size = 0;
+        const word = (n) => new Uint8Array([n & 255, (n >>> 8) & 255, (n >>> 16) & 255, (n >>> 24) & 255]);
         for (let i = 0; i < localStorage.length; ++i) {
             const key = localStorage.key(i);
             if (!key.startsWith(prefix)) continue;
+            const name = new TextEncoder().encode(key.substring(prefix.length));
             const text = localStorage.getItem(key);
             const bytes = new Uint8Array(text.length);
             for (let j = 0; j < text.length; ++j) bytes[j] = text.charCodeAt(j) & 255;
-            FS.mkdirTree(folder);
-            FS.writeFile(folder + "/" + key.substring(prefix.length), bytes);
+            parts.push(word(name.length), name, word(bytes.length), bytes);
+            size += 8 + name.length + bytes.length;
         }
+        const packed = new Uint8Array(size);
+        let at = 0;
+        for (const part of parts) {
+            packed.set(part, at);
+            at += part.length;
+        }
+        Module.ufMirrorPacked = packed;
+        return size;
     } catch (e) {
         console.warn("saved progress could not be read from the browser's storage: " + e);
+        return -1;
     }
+});
+
+EM_JS(void, uf_mirror_take, (char* out), {
+    HEAPU8.set(Module.ufMirrorPacked, out);
+    Module.ufMirrorPacked = null;
 });
 #endif
 
 namespace uf {
+
+namespace {
+
+// Reads a little-endian length and that many bytes after it; false when the packing ends first.
+bool TakeField(std::string_view& rest, std::string_view& field) {
+    if (rest.size() < 4) return false;
+    std::uint32_t length = 0;
+    for (int i = 3; i >= 0; --i) length = (length << 8) | static_cast<std::uint8_t>(rest[static_cast<std::size_t>(i)]);
+    rest.remove_prefix(4);
+    if (length > rest.size()) return false;
+    field = rest.substr(0, length);
+    rest.remove_prefix(length);
+    return true;
+}
+
+std::string Shown(std::string_view name) {
+    std::string shown;
+    for (const char c : name.substr(0, 64)) shown += (c >= 0x20 && c < 0x7f) ? c : '?';
+    return "\"" + shown + (name.size() > 64 ? "...\"" : "\"");
+}
+
+}  // namespace
+
+bool BrowserSaveMirror::IsPlainFileName(std::string_view name) {
+    if (name.empty() || name.size() > 255 || name == "." || name == "..") return false;
+    return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+std::vector<std::string> BrowserSaveMirror::Unpack(const std::filesystem::path& folder, std::string_view packed) {
+    std::vector<std::string> problems;
+    const std::string where = "the browser's stored save folder " + folder.string();
+    while (!packed.empty()) {
+        std::string_view name, content;
+        if (!TakeField(packed, name) || !TakeField(packed, content)) {
+            problems.push_back(where + ": its packing is cut short; the files after it are not restored");
+            break;
+        }
+        if (!IsPlainFileName(name)) {
+            problems.push_back(where + ": stored name " + Shown(name) + " is not a file of the save folder; not restored");
+            continue;
+        }
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        const std::filesystem::path file = folder / std::string(name);
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out.write(content.data(), static_cast<std::streamsize>(content.size()));
+        if (!out.flush()) problems.push_back(file.string() + ": could not be restored from the browser's storage");
+    }
+    return problems;
+}
 
 bool BrowserSaveMirror::Store(const std::filesystem::path& folder, std::string& why) {
 #ifdef __EMSCRIPTEN__
@@ -63,11 +137,16 @@ bool BrowserSaveMirror::Store(const std::filesystem::path& folder, std::string& 
 #endif
 }
 
-void BrowserSaveMirror::Restore(const std::filesystem::path& folder) {
+std::vector<std::string> BrowserSaveMirror::Restore(const std::filesystem::path& folder) {
 #ifdef __EMSCRIPTEN__
-    uf_mirror_restore(folder.c_str());
+    const int size = uf_mirror_pack(folder.c_str());
+    if (size < 0) return {"the browser's storage could not be read; saved progress is not restored"};
+    std::string packed(static_cast<std::size_t>(size), '\0');
+    if (size > 0) uf_mirror_take(packed.data());
+    return Unpack(folder, packed);
 #else
     (void)folder;
+    return {};
 #endif
 }
 

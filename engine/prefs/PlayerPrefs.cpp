@@ -31,8 +31,9 @@ void Flush() {
 
 void PlayerPrefs::Open(const std::filesystem::path& file) {
     savesTried = savesFailed = 0;
-    BrowserSaveMirror::Restore(file.parent_path());
-    openStore = std::make_unique<PrefsStore>(file, LogErrors());
+    const auto report = LogErrors();
+    for (const std::string& problem : BrowserSaveMirror::Restore(file.parent_path())) report(problem);
+    openStore = std::make_unique<PrefsStore>(file, report);
     fileBacked = true;
 }
 

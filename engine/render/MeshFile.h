@@ -26,7 +26,7 @@ public:
 
     static constexpr std::size_t kMaxFileBytes = 64u << 20;
     static constexpr std::size_t kMaxVertices = 4u << 20;
-    static constexpr float kMaxCoordinate = 1e9f;
+    static constexpr float kMaxCoordinate = MeshData::kMaxCoordinate;
 };
 
 }  // namespace uf

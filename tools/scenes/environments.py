@@ -111,7 +111,7 @@ def decal(name, pos, scale, color, rot=None):
 def floor(width, length, color=None):
     comps = [{"type": "MeshCollider", "mesh": "plane"}]
     if color:
-        comps.insert(0, {"type": "MeshRenderer", "mesh": "plane", "color": color})
+        comps.insert(0, {"type": "MeshRenderer", "mesh": "plane", "color": color, "castShadows": False})
     return {"name": "Floor", "static": True, "scale": [width / 10, 1, length / 10], "components": comps}
 
 
@@ -203,6 +203,14 @@ def level_sound(music, ambience):
     """The world's own music and ambience, and the level's sound switches (docs/audio.md)."""
     return {"prefab": "prefabs/levelsound.json", "id": "levelsound",
             "set": {"Music:AudioSource.clip": music, "Ambience:AudioSource.clip": ambience}}
+
+
+def shooters(posts):
+    """Turret soldiers (prefabs/shooter.json) standing guard; they count towards the level's
+    total, so each stands inside the play area where the player can reach and shoot it."""
+    return {"name": "Shooters", "children": [
+        {"prefab": "prefabs/shooter.json", "name": name, "position": list(pos), "rotation": [0, rot, 0]}
+        for name, pos, rot in posts]}
 
 
 def scene(objects):
@@ -347,6 +355,7 @@ def area51(street):
         place_props(street, {"Barrel1": (3, 0.53, -16), "Barrel2": (-9, 0.53, -6), "Barrel3": (9, 0.53, 10),
                              "Crate1": (-3, 0.5, -22), "Crate2": (5, 0.5, -8), "CopCar": (14, 0.55, -18),
                              "MedkitA": (-2.5, 0.5, -23), "GrenadesA": (2.5, 0.5, -24), "SpeedA": (-1, 0.5, -18)}),
+        shooters([("GuardPost", (8, 0, 26), 200)]),  # inside the north fence
         level_start(street, "Command to Bravo: Area 51 is overrun and the lab is open. Clear the base.",
                     "The sirens woke them. Here they come!"),
         place_spawns(street, [(-3, 0, -26), (0, 0, -25), (3, 0, -26), (-1.5, 0, -22), (1.5, 0, -22)]),
@@ -428,6 +437,8 @@ def soldiers(street):
         place_props(street, {"Barrel1": (-2, 0.53, -8), "Barrel2": (13, 0.53, 8), "Barrel3": (-13, 0.53, -4),
                              "Crate1": (2.5, 0.5, -16), "Crate2": (-11, 0.5, 9), "CopCar": (10, 0.55, -14),
                              "MedkitA": (-2.5, 0.5, -21), "GrenadesA": (2.5, 0.5, -22), "SpeedA": (-1, 0.5, -17)}),
+        # behind the sandbags at the camp's north wall, looking down the camp at the gate
+        shooters([("TurretSoldierL", (-8, 0, 17.5), 180), ("TurretSoldierR", (9, 0, 17.5), 180)]),
         level_start(street, "HQ to Bravo: the rebels hold the old army camp. Take it back.",
                     "The sentries spotted you. Contact!"),
         place_spawns(street, [(-3, 0, -23), (0, 0, -22), (3, 0, -23), (-1.5, 0, -21), (1.5, 0, -21)]),

@@ -20,7 +20,7 @@ public:
         while (bin.size() % 4) bin.push_back(0);
         const std::size_t offset = bin.size();
         bin.resize(offset + bytes);
-        std::memcpy(bin.data() + offset, data, bytes);
+        if (bytes > 0) std::memcpy(bin.data() + offset, data, bytes);  // an empty list has no data pointer
         doc["bufferViews"].push_back({{"buffer", 0}, {"byteOffset", offset}, {"byteLength", bytes}});
         return static_cast<int>(doc["bufferViews"].size()) - 1;
     }

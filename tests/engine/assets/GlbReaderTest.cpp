@@ -37,6 +37,24 @@ TEST(GlbReader, ReadsTheHierarchySkinAndClipsInEngineAxes) {
     EXPECT_EQ(m.FindClip("missing"), nullptr);
 }
 
+// Normals as written, however tiny or huge, come out unit length (their squares would underflow
+// or overflow in a plain normalise); a zero normal points up.
+TEST(GlbReader, WrittenNormalsComeOutUnitLength) {
+    for (const float size : {1e-25f, 1e-19f, 1e-3f, 1.0f, 1e30f, 0.0f}) {
+        GlbBuilder b;
+        const int positions = b.Floats({0, 0, 0, 1, 0, 0, 0, 1, 0}, "VEC3", 3);
+        const int normals = b.Floats({0, 0, size, size, size, 0, 0, size, size}, "VEC3", 3);
+        b.doc["meshes"] = {{{"name", "Tri"}, {"primitives", {{{"attributes", {{"POSITION", positions}, {"NORMAL", normals}}}}}}}};
+        b.doc["nodes"] = {{{"name", "TriNode"}, {"mesh", 0}}};
+        const auto read = Parse(b.Bytes());
+        ASSERT_TRUE(read.model) << read.error;
+        for (const MeshData::Vertex& v : read.model->meshes[0].data.vertices) {
+            EXPECT_NEAR(glm::length(v.normal), 1.0f, 1e-5f) << size;
+            if (size == 0.0f) EXPECT_EQ(v.normal, glm::vec3(0, 1, 0));
+        }
+    }
+}
+
 // Mirroring x turns triangles round; swapping corners keeps them facing out of their front.
 TEST(GlbReader, TrianglesStillFaceTheFileFront) {
     const auto read = Parse(testing::PictureQuadModel({}, {1, 1, 1, 1}));
@@ -80,6 +98,25 @@ void EditJson(std::vector<std::uint8_t>& b, const std::function<void(nlohmann::j
     b = rebuilt.Bytes();
 }
 
+// A file of only a JSON chunk written as text (numbers and nesting no JSON value can hold).
+std::vector<std::uint8_t> GlbOfJsonText(std::string json) {
+    while (json.size() % 4) json += ' ';
+    std::vector<std::uint8_t> b(20);
+    SetWord(b, 0, 0x46546C67);
+    SetWord(b, 4, 2);
+    SetWord(b, 8, static_cast<std::uint32_t>(20 + json.size()));
+    SetWord(b, 12, static_cast<std::uint32_t>(json.size()));
+    SetWord(b, 16, 0x4E4F534A);
+    b.insert(b.end(), json.begin(), json.end());
+    return b;
+}
+
+// Sets the first number of the binary chunk (the arm's first position's x) to these bits.
+void SetFirstBinaryWord(std::vector<std::uint8_t>& b, std::uint32_t bits) {
+    const std::uint32_t length = b[12] | b[13] << 8 | b[14] << 16 | static_cast<std::uint32_t>(b[15]) << 24;
+    SetWord(b, 20 + length + 8, bits);
+}
+
 class GlbRefusal : public ::testing::TestWithParam<Damage> {};
 
 TEST_P(GlbRefusal, NamesTheFileAndTheReason) {
@@ -100,6 +137,14 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"Version1", [](auto& b) { SetWord(b, 4, 1); }, "version 1"},
         Damage{"JsonPastTheEnd", [](auto& b) { SetWord(b, 12, 1u << 30); }, "JSON chunk"},
         Damage{"GarbledJson", [](auto& b) { b[21] = '#'; }, "JSON"},
+        Damage{"NestedTooDeep",
+               [](auto& b) {
+                   b = GlbOfJsonText(R"({"asset":{"version":"2.0"},"extras":)" + std::string(300, '[') + std::string(300, ']') + "}");
+               },
+               "nested deeper than 256 levels"},
+        Damage{"NumberBeyondDouble",
+               [](auto& b) { b = GlbOfJsonText(R"({"asset":{"version":"2.0"},"nodes":[{"translation":[1e400,0,0]}]})"); },
+               "number out of range"},
         Damage{"ViewPastTheBuffer",
                [](auto& b) { EditJson(b, [](nlohmann::json& d) { d["bufferViews"][0]["byteLength"] = 99999; }); },
                "past the end"},
@@ -115,6 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"JointBeyondTheSkin",
                [](auto& b) { EditJson(b, [](nlohmann::json& d) { d["skins"][0]["joints"] = {1}; d["skins"][0].erase("inverseBindMatrices"); }); },
                "joint 1 of a skin of 1"},
+        Damage{"VertexBeyondReach", [](auto& b) { SetFirstBinaryWord(b, 0x7149F2CA); }, "vertex 0 lies beyond the largest coordinate"},  // 1e30
+        Damage{"VertexNotANumber", [](auto& b) { SetFirstBinaryWord(b, 0x7FC00000); }, "accessor 0 holds a number that is not finite"},
         Damage{"HierarchyLoop",
                [](auto& b) { EditJson(b, [](nlohmann::json& d) { d["nodes"][4]["children"] = {0}; }); }, "loop"}),
     [](const auto& info) { return std::string(info.param.name); });

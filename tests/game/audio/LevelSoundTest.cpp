@@ -102,6 +102,19 @@ TEST_F(LevelSoundTest, EveryLevelHasItsMusicAndAmbience) {
     }
 }
 
+// In a window, --audio-out records what the speakers would have played.
+TEST_F(LevelSoundTest, AWindowRunCanBeRecorded) {
+    const std::string wav = (dir / "window.wav").string();
+    const test::GameResult r = test::RunGame("--windowed 640 360 --frames 30 --scene scenes/environment.json --prefs " +
+                                             (dir / "prefs.json").string() + " --audio-out " + wav);
+    if (r.code != 0 && r.out.find("display") != std::string::npos) GTEST_SKIP() << "no display";
+    ASSERT_EQ(r.code, 0) << r.out;
+    const WavLoadResult mix = WavReader::Load(wav);
+    ASSERT_NE(mix.clip, nullptr) << mix.error;
+    EXPECT_GT(mix.clip->FrameCount(), 0);
+    EXPECT_GT(Measure(*mix.clip).peak, 0.01f);  // the level's music and ambience
+}
+
 // With both switches off a level is silent, the player's walking and shooting included.
 TEST_F(LevelSoundTest, TheSwitchesSilenceALevel) {
     const std::string walkAndShoot = Write("walk.txt",
