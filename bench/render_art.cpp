@@ -2,6 +2,7 @@
 // animated ones with the sun's shadows at 1280 x 720, offscreen (llvmpipe without a GPU).
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <memory>
 
 #include "engine/anim/Animator.h"
@@ -21,6 +22,14 @@
 namespace uf {
 namespace {
 
+// CPU time of every thread of the process: llvmpipe rasterises on worker threads, so this is the
+// machine's whole cost of a frame, steadier than wall time on a busy machine.
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 constexpr int kJoints = 40, kBoxesPerJoint = 6;  // 2,880 triangles: a character's budget
 
 const std::string& CharacterFile() {
@@ -35,7 +44,7 @@ const std::string& CharacterFile() {
 // A world of `count` walking characters in rows, a camera looking at them and a shadowing sun.
 struct Crowd {
     Engine engine;
-    explicit Crowd(int count) {
+    explicit Crowd(int count, bool shadows = true, const std::string& model = CharacterFile()) {
         engine.BeginStaging("bench", "", 0);
         engine.CommitStaging();
         Input::State().SetScreenSize(1280, 720);
@@ -45,13 +54,15 @@ struct Crowd {
         eye->AddComponent<Camera>()->isMain = true;
         Light* sun = GameObject::Create("Sun")->AddComponent<Light>();
         sun->transform()->SetLocalEulerAngles({50, -30, 0});
-        sun->shadows = true;
-        GameObject::Create("Ground")->AddComponent<MeshRenderer>()->mesh = "plane";
+        sun->shadows = shadows;
+        auto* ground = GameObject::Create("Ground")->AddComponent<MeshRenderer>();
+        ground->mesh = "plane";
+        ground->castShadows = false;  // as the levels' floors: nothing lies under them
         for (int i = 0; i < count; ++i) {
             GameObject* go = GameObject::Create("Zombie");
             go->transform()->localPosition = {static_cast<float>(i % 6) * 1.2f - 3.0f, 0, static_cast<float>(i / 6) * 1.5f};
             auto* renderer = go->AddComponent<MeshRenderer>();
-            renderer->mesh = CharacterFile();
+            renderer->mesh = model;
             renderer->MeshId();
             auto* animator = go->AddComponent<Animator>();
             AnimatorState walk;
@@ -86,27 +97,35 @@ void BM_SkinningCpuPerCharacter(benchmark::State& state) {
 }
 BENCHMARK(BM_SkinningCpuPerCharacter)->Unit(benchmark::kMicrosecond);
 
+// Arguments: shadows on (1) or off (0), to see what the shadow pass costs; the picture's width
+// (16:9), to tell the per-pixel cost from the per-vertex one; the model: 0 a character at the
+// budget (2,880 triangles, 40 joints), 1 the game's civilian zombie.
 void BM_ThirtyZombiesWithShadows(benchmark::State& state) {
-    Crowd crowd(30);
+    const std::string model =
+        state.range(2) == 0 ? CharacterFile() : std::string(UF_SOURCE_DIR) + "/assets/characters/zombie_civilian.glb";
+    Crowd crowd(30, state.range(0) != 0, model);
+    const glm::ivec2 size(static_cast<int>(state.range(1)), static_cast<int>(state.range(1)) * 9 / 16);
     std::string error;
-    auto renderer = OffscreenRenderer::Create({1280, 720}, error);
+    auto renderer = OffscreenRenderer::Create(size, error);
     if (!renderer) {
         state.SkipWithError(error.c_str());
         return;
     }
     FrameDrawList frame;
-    crowd.engine.System<RenderSystem>()->BuildDrawList(frame, {1280, 720});
+    crowd.engine.System<RenderSystem>()->BuildDrawList(frame, size);
     renderer->Render(frame);  // shaders and textures are made on the first frame
     renderer->Finish();
+    const double cpuStart = ProcessCpuSeconds();
     for (auto _ : state) {
         crowd.engine.Frame(1.0 / 60);
-        crowd.engine.System<RenderSystem>()->BuildDrawList(frame, {1280, 720});
+        crowd.engine.System<RenderSystem>()->BuildDrawList(frame, size);
         renderer->Render(frame);
         renderer->Finish();
     }
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["allThreadsMs"] = (ProcessCpuSeconds() - cpuStart) * 1e3 / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_ThirtyZombiesWithShadows)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ThirtyZombiesWithShadows)->Args({1, 1280, 0})->Args({0, 1280, 0})->Args({1, 320, 0})->Args({1, 1280, 1})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace uf

@@ -35,6 +35,8 @@ bool PictureLibrary::IsFilePath(const std::string& nameOrPath) {
 int PictureLibrary::ResolveSprite(const std::string& sprite, const std::string& baseFolder, std::string& error,
                                   bool& named) {
     named = false;
+    if (sprite.rfind(kTargetPrefix, 0) == 0 && sprite.size() > std::string(kTargetPrefix).size())
+        return RenderTarget(sprite.substr(std::string(kTargetPrefix).size()));
     if (BuiltinId(sprite) != kNone || IsFilePath(sprite)) return Resolve(sprite, baseFolder, error);
     named = true;
     // Every image asks every frame: a found sprite is remembered rather than looked for on disk.
@@ -47,6 +49,17 @@ int PictureLibrary::ResolveSprite(const std::string& sprite, const std::string& 
     }
     const int id = Resolve(file, "", error);
     if (id != kNone) sprites_.emplace(std::move(key), id);
+    return id;
+}
+
+int PictureLibrary::RenderTarget(const std::string& name) {
+    const std::string key = kTargetPrefix + name;
+    if (const auto it = byName_.find(key); it != byName_.end()) return it->second;
+    RgbaImage dark;
+    dark.width = dark.height = 1;
+    dark.rgba = {16, 20, 26, 255};
+    const int id = Add(key, std::move(dark));
+    pictures_[static_cast<std::size_t>(id)].target = true;
     return id;
 }
 

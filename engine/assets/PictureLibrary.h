@@ -27,6 +27,11 @@ public:
     // with `named` set, so that it can be drawn as a plain rect without an error.
     int ResolveSprite(const std::string& sprite, const std::string& baseFolder, std::string& error, bool& named);
     static bool IsFilePath(const std::string& nameOrPath);
+    // The picture a camera draws into (Camera.targetTexture), made on first ask by either the
+    // camera or a sprite "target:NAME". Until a renderer draws it, it is one dark pixel.
+    int RenderTarget(const std::string& name);
+    bool IsRenderTarget(int id) const { return id >= 0 && id < Count() && pictures_[static_cast<std::size_t>(id)].target; }
+    static constexpr const char* kTargetPrefix = "target:";
     int BuiltinId(const std::string& name) const;  // kNone for anything else
     // A decoded picture of a model, kept under `name` (unique, e.g. "file.glb#image3").
     int Add(const std::string& name, RgbaImage image);
@@ -40,6 +45,7 @@ private:
     struct Entry {
         std::string name;
         std::unique_ptr<RgbaImage> image;
+        bool target = false;
     };
     std::vector<Entry> pictures_;
     std::map<std::string, int> byName_;

@@ -19,6 +19,10 @@ UF_REGISTER(Camera, Behaviour) {
     t.Field("farClip", &Camera::farClip);
     t.Field("isMain", &Camera::isMain);
     t.Field("backgroundColor", &Camera::backgroundColor);
+    t.Field("orthographic", &Camera::orthographic);
+    t.Field("orthographicSize", &Camera::orthographicSize);
+    t.Field("targetTexture", &Camera::targetTexture);
+    t.Field("targetSize", &Camera::targetSize);
 }
 
 namespace {
@@ -64,8 +68,14 @@ float Camera::aspect() const {
 
 glm::mat4 Camera::projectionMatrix(float aspectRatio) const {
     if (!(aspectRatio > 0) || !std::isfinite(aspectRatio)) aspectRatio = 1.0f;
+    if (orthographic) {
+        const float half = std::isfinite(orthographicSize) && orthographicSize > 1e-3f ? orthographicSize : 5.0f;
+        return glm::ortho(-half * aspectRatio, half * aspectRatio, -half, half, EffectiveNear(), EffectiveFar());
+    }
     return glm::perspective(glm::radians(EffectiveFieldOfView()), aspectRatio, EffectiveNear(), EffectiveFar());
 }
+
+int Camera::EffectiveTargetSize() const { return std::clamp(targetSize, 16, 2048); }
 
 glm::mat4 Camera::worldToCameraMatrix() const {
     // Our cameras look along +z; OpenGL's view space looks along -z, hence the mirror in z.

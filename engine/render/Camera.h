@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -10,7 +12,9 @@
 
 namespace uf {
 
-// A perspective view of the scene along the object's +z, with +y up on screen.
+// A view of the scene along the object's +z, with +y up on screen: perspective, or orthographic
+// (a map's straight-down view). A camera with a `targetTexture` draws into that picture instead
+// of the screen (UI images show it with the sprite "target:NAME"); it is never the frame's camera.
 // Screen points are pixels with the origin at the bottom-left (as touches are), over the screen
 // size of the input state; viewport points run 0..1 over the same area.
 class Camera : public Behaviour {
@@ -21,6 +25,10 @@ public:
     float farClip = 1000.0f;
     bool isMain = false;
     Color backgroundColor{0.33f, 0.42f, 0.55f, 1.0f};
+    bool orthographic = false;
+    float orthographicSize = 5.0f;  // half the view's height, in metres
+    std::string targetTexture;      // empty: the screen
+    int targetSize = 256;           // the target picture's side, in pixels (16..2048)
 
     ~Camera() override;
     void OnEnable() override;
@@ -34,10 +42,12 @@ public:
     float EffectiveFieldOfView() const;
     float EffectiveNear() const;
     float EffectiveFar() const;
+    int EffectiveTargetSize() const;
 
     float aspect() const;  // of the screen
     glm::mat4 projectionMatrix(float aspectRatio) const;
     glm::mat4 projectionMatrix() const { return projectionMatrix(aspect()); }
+    // The ray and point helpers below are those of the perspective view, orthographic or not.
     // World to the renderer's view space (OpenGL's: looking down -z). Scale is ignored.
     glm::mat4 worldToCameraMatrix() const;
 

@@ -21,6 +21,7 @@ struct DrawItem {
     int firstJointRow = -1;      // a skinned mesh: where its joint matrices start in jointRows
     int jointCount = 0;
     bool castShadows = true;
+    bool inView = true;  // false: outside the view, listed only to cast its shadow into it
 };
 
 // A picture on a flat four-cornered patch in the world: a particle (turned to the camera) or a
@@ -83,6 +84,11 @@ struct FrameDrawList {
     std::vector<WorldQuad> decals;      // on surfaces, after the opaque meshes
     std::vector<WorldQuad> particles;   // back to front
     UiPaintList ui;
+
+    // A camera's view into a picture (the minimap), drawn before the frame: its meshes, lit and
+    // fogged like the frame, without shadows, effects or user interface.
+    int targetPicture = -1;              // the picture library's render target; -1: the screen
+    std::vector<FrameDrawList> targets;  // views into pictures, for the frame to show
 
     // Empties the lists (keeping their memory) and resets the settings.
     void Clear();

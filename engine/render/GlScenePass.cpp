@@ -20,6 +20,10 @@ constexpr std::size_t kInstanceFloats = 20;  // a 4x4 model matrix, then the col
 constexpr GLsizei kInstanceStride = kInstanceFloats * sizeof(float);
 constexpr GLint kPictureUnit = 0, kShadowUnit = 1;
 
+// The view mirrors z (we look along +z), which turns front faces clockwise; a view into a picture
+// is also upside down (pictures keep rows from the top), which turns them back.
+GLenum FrontFace(const FrameDrawList& f) { return f.targetPicture >= 0 ? GL_CCW : GL_CW; }
+
 const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 int FogModeCode(const FrameDrawList& f) {
@@ -155,9 +159,10 @@ void GlScenePass::DrawRuns(const FrameDrawList& f, const std::vector<DrawItem>& 
         const bool skinned = items[i].jointCount > 0;
         std::size_t end = i + 1;
         while (!skinned && end < items.size() && items[end].mesh == items[i].mesh && items[end].jointCount == 0 &&
-               (!depthOnly || items[end].castShadows == items[i].castShadows))
+               items[end].inView == items[i].inView && (!depthOnly || items[end].castShadows == items[i].castShadows))
             ++end;
-        if (depthOnly && !items[i].castShadows) {
+        // Shadow casters outside the view go only into the shadow map.
+        if ((depthOnly && !items[i].castShadows) || (!depthOnly && !items[i].inView)) {
             i = end;
             continue;
         }
@@ -211,7 +216,7 @@ void GlScenePass::DrawOpaque(const FrameDrawList& f, const glm::mat4& lightMatri
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    glFrontFace(GL_CW);  // the view mirrors z (we look along +z), which turns front faces clockwise
+    glFrontFace(FrontFace(f));
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     DrawRuns(f, f.opaque, 0, false);
@@ -224,7 +229,7 @@ void GlScenePass::DrawTransparent(const FrameDrawList& f) {
     for (const int v : {kStatic, kSkinned}) SetUniforms(programs_[v], f, viewProjection, glm::mat4(1.0f), false);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
-    glFrontFace(GL_CW);
+    glFrontFace(FrontFace(f));
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);

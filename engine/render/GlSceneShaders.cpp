@@ -19,9 +19,12 @@ layout(location = 10) in vec4 aWeights;
 uniform mat4 uViewProjection;
 #ifdef SKINNED
 uniform vec4 uJoints[192];  // 64 joints, three rows of an affine matrix each
-mat4 Joint(float index) {
-    int i = int(index + 0.5) * 3;
-    return transpose(mat4(uJoints[i], uJoints[i + 1], uJoints[i + 2], vec4(0.0, 0.0, 0.0, 1.0)));
+// The weighted sum of the joints' rows: three vec4s instead of four whole matrices, which is
+// what a software rasteriser's single-threaded vertex stage spends its time on.
+vec4 Row(int row) {
+    ivec4 i = ivec4(aJoints + 0.5) * 3 + row;
+    return uJoints[i.x] * aWeights.x + uJoints[i.y] * aWeights.y + uJoints[i.z] * aWeights.z +
+           uJoints[i.w] * aWeights.w;
 }
 #endif
 #ifndef DEPTH_ONLY
@@ -37,10 +40,9 @@ void main() {
     vec4 local = vec4(aPosition, 1.0);
     vec3 normal = aNormal;
 #ifdef SKINNED
-    mat4 skin = Joint(aJoints.x) * aWeights.x + Joint(aJoints.y) * aWeights.y +
-                Joint(aJoints.z) * aWeights.z + Joint(aJoints.w) * aWeights.w;
-    local = skin * local;
-    normal = mat3(skin) * normal;
+    vec4 r0 = Row(0), r1 = Row(1), r2 = Row(2);
+    local = vec4(dot(r0, local), dot(r1, local), dot(r2, local), 1.0);
+    normal = vec3(dot(r0.xyz, normal), dot(r1.xyz, normal), dot(r2.xyz, normal));
 #endif
     vec4 world = model * local;
     gl_Position = uViewProjection * world;

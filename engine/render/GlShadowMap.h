@@ -13,7 +13,7 @@ struct FrameDrawList;
 // moves. Needs a current GLES 3.0 context for its whole life.
 class GlShadowMap {
 public:
-    static constexpr int kSize = 2048;
+    static constexpr int kSize = 1024;
 
     GlShadowMap() = default;
     ~GlShadowMap();

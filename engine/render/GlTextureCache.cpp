@@ -10,6 +10,7 @@ GlTextureCache::~GlTextureCache() {
 }
 
 GLuint GlTextureCache::Get(int picture) {
+    if (const auto it = targets_.find(picture); it != targets_.end()) return it->second;
     PictureLibrary& library = PictureLibrary::Instance();
     if (picture < 0 || picture >= library.Count()) picture = PictureLibrary::kWhite;
     const auto index = static_cast<std::size_t>(picture);

@@ -1,5 +1,6 @@
 #pragma once
 #include <GLES3/gl3.h>
+#include <map>
 #include <vector>
 
 namespace uf {
@@ -16,9 +17,12 @@ public:
 
     // The texture of a picture id; the white picture's for an id that is not one.
     GLuint Get(int picture);
+    // A render target's picture is the texture a camera draws into (owned by its target).
+    void SetTarget(int picture, GLuint texture) { targets_[picture] = texture; }
 
 private:
     std::vector<GLuint> textures_;
+    std::map<int, GLuint> targets_;
 };
 
 }  // namespace uf

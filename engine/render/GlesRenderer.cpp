@@ -41,7 +41,37 @@ GLuint GlesRenderer::DrawShadows(const FrameDrawList& frame, const glm::mat4& li
     return shadowMap_->texture();
 }
 
+GlRenderTarget* GlesRenderer::TargetFor(const FrameDrawList& view) {
+    auto& target = targets_[view.targetPicture];
+    if (target && target->size() == view.viewport) return target.get();
+    std::string error;
+    target = GlRenderTarget::Create(view.viewport, error);
+    if (!target) Debug::LogError("a camera's picture is not drawn: " + error);
+    return target.get();
+}
+
+void GlesRenderer::DrawTargets(const FrameDrawList& frame) {
+    if (frame.targets.empty()) return;
+    GLint screen = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
+    for (const FrameDrawList& view : frame.targets) {
+        GlRenderTarget* target = TargetFor(view);
+        if (!target) continue;
+        target->Bind();
+        glViewport(0, 0, view.viewport.x, view.viewport.y);
+        glClearColor(view.background.r, view.background.g, view.background.b, view.background.a);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        scene_.Upload(view);
+        scene_.DrawOpaque(view, glm::mat4(1.0f), 0);
+        scene_.DrawTransparent(view);
+        textures_.SetTarget(view.targetPicture, target->texture());
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen));
+}
+
 void GlesRenderer::Render(const FrameDrawList& frame) {
+    DrawTargets(frame);
     scene_.Upload(frame);
     const glm::mat4 light = frame.shadows ? GlShadowMap::LightMatrix(frame) : glm::mat4(1.0f);
     const GLuint shadows = DrawShadows(frame, light);

@@ -1,8 +1,10 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <string>
 
 #include "engine/render/GlQuadPass.h"
+#include "engine/render/GlRenderTarget.h"
 #include "engine/render/GlScenePass.h"
 #include "engine/render/GlShadowMap.h"
 #include "engine/render/GlSkyPass.h"
@@ -13,7 +15,7 @@
 namespace uf {
 
 // Draws frames with OpenGL ES 3.0 into the framebuffer bound when Render is called (a window's,
-// or an offscreen one): the sun's shadow map first (when its light casts shadows), then the
+// or an offscreen one): the cameras' views into pictures first (the minimap), the sun's shadow map (when its light casts shadows), then the
 // camera's background or the sky, the opaque meshes, decals, see-through meshes, particles, and
 // the user interface. A GLES 3.0 context must be current from Create to destruction.
 class GlesRenderer : public Renderer {
@@ -25,6 +27,8 @@ public:
 private:
     GlesRenderer() : scene_(textures_), quads_(textures_), ui_(textures_) {}
     GLuint DrawShadows(const FrameDrawList& frame, const glm::mat4& light);
+    void DrawTargets(const FrameDrawList& frame);
+    GlRenderTarget* TargetFor(const FrameDrawList& view);
 
     GlTextureCache textures_;  // first in, last out: the passes sample it
     GlScenePass scene_;
@@ -33,6 +37,7 @@ private:
     GlUiPass ui_;
     std::unique_ptr<GlShadowMap> shadowMap_;  // made when a frame first needs it
     bool shadowMapFailed_ = false;
+    std::map<int, std::unique_ptr<GlRenderTarget>> targets_;  // by picture id, made on first use
 };
 
 }  // namespace uf

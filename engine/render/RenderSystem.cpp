@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_access.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/ParticleSystem.h"
@@ -14,6 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Decal.h"
+#include "engine/render/GlShadowMap.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshLibrary.h"
 #include "engine/render/MeshRenderer.h"
@@ -91,8 +93,9 @@ const FrameDrawList& RenderSystem::LastFrame() const {
 }
 
 Camera* RenderSystem::RenderCamera() const {
-    if (Camera* main = cameras.First([](const Camera& c) { return c.isMain; })) return main;
-    return cameras.First([](const Camera&) { return true; });
+    // A camera that draws into a picture never draws the frame.
+    if (Camera* main = cameras.First([](const Camera& c) { return c.isMain && c.targetTexture.empty(); })) return main;
+    return cameras.First([](const Camera& c) { return c.targetTexture.empty(); });
 }
 
 void RenderSystem::BuildDrawList(FrameDrawList& out, glm::ivec2 viewport) const {
@@ -105,9 +108,28 @@ void RenderSystem::BuildDrawList(FrameDrawList& out, glm::ivec2 viewport) const 
         GatherMeshes(out);
         GatherDecals(out);
         GatherParticles(out);
+        GatherTargets(out, *camera);
     }
     if (uiSource_) uiSource_(out.ui, out.viewport);
     if (overlaySource_) overlaySource_(out.ui, out.viewport);
+}
+
+void RenderSystem::GatherTargets(FrameDrawList& out, const Camera& frameCamera) const {
+    for (const Camera* c : cameras.items()) {
+        if (c == &frameCamera || c->targetTexture.empty()) continue;
+        FrameDrawList& view = out.targets.emplace_back();
+        const int side = c->EffectiveTargetSize();
+        view.viewport = {side, side};
+        view.targetPicture = PictureLibrary::Instance().RenderTarget(c->targetTexture);
+        GatherSettings(view);
+        view.sky = false;  // a map's view sees the ground, and the plain background is cheaper
+        GatherView(view, *c);
+        // Upside down: pictures keep their rows from the top, as the user interface samples them.
+        view.projection = glm::scale(glm::mat4(1.0f), glm::vec3(1, -1, 1)) * view.projection;
+        GatherLights(view);
+        view.shadows = false;
+        GatherMeshes(view);
+    }
 }
 
 void RenderSystem::GatherView(FrameDrawList& out, const Camera& camera) const {
@@ -157,6 +179,8 @@ void RenderSystem::GatherLights(FrameDrawList& out) const {
 
 void RenderSystem::GatherMeshes(FrameDrawList& out) const {
     const Frustum frustum(out.projection * out.view);
+    // What lies outside the view is still drawn into the shadow map when it is inside the sun's box.
+    const Frustum sunBox(out.shadows ? GlShadowMap::LightMatrix(out) : glm::mat4(1.0f));
     const glm::vec3 eye = out.cameraPosition;
     const glm::vec3 forward = glm::vec3(glm::inverse(out.view) * glm::vec4(0, 0, -1, 0));
     const float pixelsPerUnitAtOne = out.projection[1][1] * static_cast<float>(out.viewport.y) * 0.5f;
@@ -174,7 +198,9 @@ void RenderSystem::GatherMeshes(FrameDrawList& out) const {
         if (skinned) drift = r->skeleton().AppendPalette(out.jointRows);
         const float scale = LargestScale(model);
         const float radius = (data.boundsRadius + drift) * scale;
-        if (frustum.Outside(centre, radius) && !(out.shadows && r->castShadows)) {
+        const bool outside = frustum.Outside(centre, radius);
+        const bool casts = out.shadows && r->castShadows && r->color.a >= 1.0f;
+        if (outside && !(casts && !sunBox.Outside(centre, radius))) {
             out.jointRows.resize(rows);
             continue;
         }
@@ -186,6 +212,7 @@ void RenderSystem::GatherMeshes(FrameDrawList& out) const {
             item.jointCount = data.jointCount;
         }
         item.castShadows = r->castShadows;
+        item.inView = !outside;
         (item.color.a < 1.0f ? out.transparent : out.opaque).push_back(item);
     }
     // Opaque: by mesh for batching, near to far inside a batch so hidden pixels are skipped.

@@ -62,6 +62,7 @@ private:
     void GatherMeshes(FrameDrawList& out) const;
     void GatherParticles(FrameDrawList& out) const;
     void GatherDecals(FrameDrawList& out) const;
+    void GatherTargets(FrameDrawList& out, const Camera& frameCamera) const;
 
     std::unique_ptr<Renderer> renderer_;
     UiSource uiSource_;

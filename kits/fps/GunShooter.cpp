@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
+#include "engine/anim/Animation.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
@@ -153,6 +154,7 @@ void GunShooter::Shoot() {
     }
     bob.Kick(recoil);
     PlayerLink::KickView(recoil * 0.5f);
+    PlayModelClip("fire");
     if (projectile) {
         FireProjectile();
     } else if (Camera* cam = AimCamera()) {
@@ -223,11 +225,17 @@ void GunShooter::Reload() {
 Routine GunShooter::ReloadRoutine() {
     SetReloading(true);
     AudioSource::PlayClipAtPoint(reloadSound, transform()->position());
+    PlayModelClip("reload");
     co_await WaitForSeconds{std::max(reloadTime, 0.0f)};
     const int take = std::min(std::max(ammoCapacity - currentAmmo, 0), totalAmmo);
     currentAmmo += take;
     totalAmmo -= take;
     SetReloading(false);
+}
+
+void GunShooter::PlayModelClip(const std::string& clip) const {
+    Animation* motion = GetComponentInChildren<Animation>();
+    if (motion && motion->GetClip(clip)) motion->Play(clip);
 }
 
 void GunShooter::SetReloading(bool on) {

@@ -92,6 +92,8 @@ private:
                     const glm::vec3& up, int mask);
     void FireProjectile();
     Routine ReloadRoutine();
+    // The gun model's own motion: the clip player under the gun plays its "fire" or "reload".
+    void PlayModelClip(const std::string& clip) const;
     void SetReloading(bool on);
     float Interval() const;
     void SwayWithView();

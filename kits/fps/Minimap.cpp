@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/reflect/FieldCodec.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -49,6 +50,9 @@ void Minimap::FollowTarget() {
     cam->SetPosition(at + glm::vec3(0.0f, height, 0.0f));
     // Looking straight down with the follower's forward at the top of the map.
     cam->SetEulerAngles({90.0f, target->eulerAngles().y, 0.0f});
+    // A camera drawing the map's picture sees out to the rim, so the dots lie on what it draws.
+    if (Camera* view = cam->gameObject()->GetComponent<Camera>(); view && view->orthographic)
+        view->orthographicSize = range;
 }
 
 glm::vec2 Minimap::MapPoint(const glm::vec3& world) const {

@@ -25,7 +25,9 @@ struct MinimapIcon {
 };
 
 // The minimap in a corner of the HUD: the view of `minimapCamera`, a camera kept `height` above
-// the followed object (the player) and turned with it, looking down. Every active object with a
+// the followed object (the player) and turned with it, looking down; when that object carries an
+// orthographic Camera drawing into a picture (the panel's sprite "target:NAME"), its view is
+// kept `range` metres from centre to edge, so the dots lie on what it draws. Every active object with a
 // tag of `icons` gets a dot of its colour on this widget's rect, placed as that camera sees it
 // within `range` metres, and held on the rim when farther. The game's hook may rule objects out
 // (head colliders, things marked to have no icon).

@@ -1,5 +1,5 @@
 """Props: the red explosive barrel, the wooden crate, the police car ("CopCar") and the
-health and ammunition pickups that dead zombies drop."""
+health and ammunition pickups that dead zombies drop, and the speed boost lying in the streets."""
 import os
 import sys
 
@@ -13,6 +13,7 @@ PROPS = {
     "CopCar": ("CopCar", lambda: kit.car(paint="#1a1a1e", burnt=False, police=True, seed=3)),
     "pickup_health": ("PickupHealth", kit.medkit),
     "pickup_ammo": ("PickupAmmo", kit.ammo_box),
+    "pickup_speed": ("PickupSpeed", kit.speed_can),
 }
 
 

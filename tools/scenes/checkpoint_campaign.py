@@ -402,8 +402,8 @@ def controller(level_count):
     next_events = [{"target": "@gc/Screens/LevelComplete", "call": "SetActive", "arg": False}]
     next_events += [{"target": f"@level{k}", "call": "SetActive", "arg": False} for k in reversed(range(level_count))]
     return {"prefab": "prefabs/controller.json", "id": "gc", "set": {
-        ":GameControllerScript.Player": "@player", ":GameControllerScript.M_Player": "@player:FPSPlayerController",
-        ":GameControllerScript.StandingFPS": True, ":GameControllerScript.AvailableGuns": guns,
+        ":GameControllerScript.Player": "@player", ":GameControllerScript.MiniMapCamera": "@player/MinimapCamera",
+        ":GameControllerScript.M_Player": "@player:FPSPlayerController", ":GameControllerScript.StandingFPS": True, ":GameControllerScript.AvailableGuns": guns,
         ":GameControllerScript.OnNextLevelEvents": next_events}}
 
 

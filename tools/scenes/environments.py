@@ -111,7 +111,7 @@ def decal(name, pos, scale, color, rot=None):
 def floor(width, length, color=None):
     comps = [{"type": "MeshCollider", "mesh": "plane"}]
     if color:
-        comps.insert(0, {"type": "MeshRenderer", "mesh": "plane", "color": color})
+        comps.insert(0, {"type": "MeshRenderer", "mesh": "plane", "color": color, "castShadows": False})
     return {"name": "Floor", "static": True, "scale": [width / 10, 1, length / 10], "components": comps}
 
 

@@ -8,6 +8,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/BoneFollower.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -183,6 +184,29 @@ TEST_F(SkinnedModel, WithTheAnimatorOffTheSkinFollowsPhysicsBodiesOnTheBones) {
     EXPECT_LT(after.y, before.y - 1.0f);  // a second of falling
     // Lower's own point of the skin (0, 2, 0 in the bind pose) is where the body is now.
     EXPECT_NEAR(glm::distance(Skinned({0, 2, 0}, 1), after), 0.0f, 1e-3f);
+}
+
+// A hit collider kept on a bone: at the end of "bend" Lower stands at (2, 1, 0) with its own y
+// axis along +x, so half a metre up that axis is (2.5, 1, 0); a bone the model lacks is logged.
+TEST_F(SkinnedModel, AFollowerStaysOnItsBoneAsTheClipMovesIt) {
+    AddAnimator({ClipState("bend", "bend")});
+    GameObject* head = GameObject::Create("Head");
+    head->transform()->SetParent(arm->transform(), false);
+    auto* follower = head->AddComponent<BoneFollower>();
+    follower->bone = "Lower";
+    follower->offset = {0, 0.5f, 0};
+    Frames(8);
+    EXPECT_NEAR(glm::distance(head->transform()->position(), glm::vec3(2.5f, 1.0f, 0.0f)), 0.0f, 1e-4f);
+    GameObject* lost = GameObject::Create("Lost");
+    lost->transform()->SetParent(arm->transform(), false);
+    lost->AddComponent<BoneFollower>()->bone = "Tail";
+    Debug::Clear();
+    Frames(3);
+    int errors = 0;
+    for (const LogEntry& e : Debug::Entries())
+        errors += e.level == LogLevel::Error && e.text.find("bone \"Tail\"") != std::string::npos;
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(lost->transform()->localPosition, glm::vec3(0.0f));
 }
 
 TEST_F(SkinnedModel, AMissingClipIsLoggedNamingTheModel) {

@@ -130,6 +130,42 @@ TEST_F(ArtPicture, TheSunCastsAShadowUnderABox) {
     EXPECT_TRUE(Near(PixelOf(Draw(), {0, 0, 0.2f}), {255, 255, 255}, 4));
 }
 
+// A map camera looking straight down draws into a picture that a UI sprite shows, the right way
+// up (what is ahead of it at the top), while the frame is still drawn from the main camera.
+TEST_F(ArtPicture, ACameraDrawsIntoAPictureTheUserInterfaceShows) {
+    camera->transform()->localPosition = {0, 0, -50};  // sees nothing but the background
+    Camera* map = GameObject::Create("MapCamera")->AddComponent<Camera>();
+    map->transform()->localPosition = {0, 20, 0};
+    map->transform()->SetLocalEulerAngles({90, 0, 0});
+    map->orthographic = true;
+    map->orthographicSize = 4;
+    map->targetTexture = "map";
+    map->targetSize = 64;
+    map->backgroundColor = {0, 0, 1, 1};
+    const auto block = [](const char* name, glm::vec3 at, Color color) {
+        auto* r = GameObject::Create(name)->AddComponent<MeshRenderer>();
+        r->transform()->localPosition = at;
+        r->transform()->localScale = {2, 1, 2};
+        r->color = color;
+    };
+    block("Ahead", {0, 0, 2.5f}, {1, 0, 0, 1});   // +z: the top of the map
+    block("Behind", {0, 0, -2.5f}, {0, 1, 0, 1});
+    std::string error;
+    bool named = false;
+    const int picture = PictureLibrary::Instance().ResolveSprite("target:map", "", error, named);
+    ASSERT_EQ(picture, PictureLibrary::Instance().RenderTarget("map"));
+    engine.System<RenderSystem>()->SetUiSource([picture](UiPaintList& out, glm::ivec2) {
+        out.Add(PaintQuad{{{0, 0}, {80, 80}}, {1, 1, 1, 1}, PaintFill::Whole, 1, 0, true, picture});
+    });
+    EXPECT_EQ(engine.System<RenderSystem>()->RenderCamera(), camera);
+    const Picture p = Draw();
+    // The sprite fills screen rows 40..119 from the top; its top quarter is the block ahead.
+    EXPECT_TRUE(Near(p.At(40, 50), {255, 0, 0}, 8));
+    EXPECT_TRUE(Near(p.At(40, 110), {0, 255, 0}, 8));
+    EXPECT_TRUE(Near(p.At(40, 80), {0, 0, 255}, 8));  // the map camera's background between them
+    EXPECT_TRUE(Near(p.At(120, 80), {0, 0, 0}, 1));   // the frame's own camera sees nothing
+}
+
 TEST_F(ArtPicture, DecalsLieOnTheSurfaceTheyTouch) {
     GameObject* wall = GameObject::Create("Wall");
     wall->transform()->localPosition = {0, 0, 3.5f};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/PictureLibrary.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -85,6 +86,44 @@ TEST_F(DrawListTest, CullingKeepsAnythingWhoseBoundsReachTheView) {
     wall->transform()->localScale = {50, 1, 1};
     Add("B", "cube", {30, 0, 10});
     EXPECT_EQ(Names(Frame().opaque), (std::vector<std::string>{"A"}));
+}
+
+// With the sun's shadows, a caster off screen but inside the sun's box is listed for the shadow
+// map only; one far beyond the box, or a faded one, is not listed at all.
+TEST_F(DrawListTest, ShadowCastersOutsideTheViewAreListedForTheShadowMapOnly) {
+    Light* sun = GameObject::Create("Sun")->AddComponent<Light>();
+    sun->transform()->SetLocalEulerAngles({50, -30, 0});
+    sun->shadows = true;
+    Add("A", "cube", {0, 0, 0});
+    Add("B", "cube", {0, 0, -14});        // behind the camera, near it
+    Add("C", "cube", {0, 0, -400});       // far behind, outside the sun's box
+    Add("D", "cube", {0, 0, -14}, 0.5f);  // faded things cast no shadow
+    const FrameDrawList& f = Frame();
+    ASSERT_EQ(Names(f.opaque), (std::vector<std::string>{"B", "A"}));  // near to far: B is behind the eye
+    EXPECT_FALSE(f.opaque[0].inView);
+    EXPECT_TRUE(f.opaque[1].inView);
+    EXPECT_TRUE(f.transparent.empty());
+}
+
+// A camera with a target picture never draws the frame; its view is gathered beside the frame's,
+// square, from its own position.
+TEST_F(DrawListTest, ACameraWithATargetPictureIsGatheredAsItsOwnView) {
+    Camera* map = GameObject::Create("Map")->AddComponent<Camera>();
+    map->transform()->localPosition = {0, 30, 0};
+    map->transform()->SetLocalEulerAngles({90, 0, 0});
+    map->targetTexture = "map";
+    map->targetSize = 5000;  // clamped
+    map->orthographic = true;
+    map->isMain = true;
+    Add("A", "cube", {0, 0, 0});
+    const FrameDrawList& f = Frame();
+    EXPECT_EQ(RenderSystem::Find()->RenderCamera(), camera);
+    ASSERT_EQ(f.targets.size(), 1u);
+    EXPECT_EQ(f.targets[0].viewport, glm::ivec2(2048, 2048));
+    EXPECT_EQ(f.targets[0].targetPicture, PictureLibrary::Instance().RenderTarget("map"));
+    EXPECT_EQ(f.targets[0].cameraPosition, glm::vec3(0, 30, 0));
+    EXPECT_EQ(Names(f.targets[0].opaque), (std::vector<std::string>{"A"}));
+    EXPECT_TRUE(f.targets[0].ui.quads().empty());
 }
 
 TEST_F(DrawListTest, WithoutACameraNothingOfTheSceneIsGathered) {

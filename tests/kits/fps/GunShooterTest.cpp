@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/anim/Animation.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -9,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/ProjectFile.h"
 #include "engine/core/ProjectSettings.h"
@@ -71,6 +73,27 @@ TEST_F(GunShooterTest, HeldTriggerEmptiesTheMagazineAtTheRateThenReloads) {
     EXPECT_FALSE(rifle->isReloading);
     EXPECT_EQ(rifle->currentAmmo, 30);
     EXPECT_EQ(rifle->totalAmmo, 60);
+}
+
+// The gun model moves with the shots and the reload: its clip player plays "fire", then "reload".
+TEST_F(GunShooterTest, TheGunModelPlaysItsFireAndReloadClips) {
+    Frames(40);
+    GunShooter* rifle = Gun("Rifle");
+    GameObject* model = GameObject::Create("Model");
+    model->transform()->SetParent(rifle->transform(), false);
+    model->AddComponent<MeshRenderer>()->mesh = std::string(UF_SOURCE_DIR) + "/assets/weapons/gun_assault.glb";
+    auto* motion = model->AddComponent<Animation>();
+    AnimationClip fire, reload;
+    fire.name = fire.clip = "fire";
+    reload.name = reload.clip = "reload";
+    motion->clips = {fire, reload};
+    Frames(1);
+    PlayerLink::Override().shootInput = true;
+    Frames(1);
+    PlayerLink::Override().shootInput = false;
+    EXPECT_TRUE(motion->IsPlaying("fire"));
+    rifle->Reload();
+    EXPECT_TRUE(motion->IsPlaying("reload"));
 }
 
 TEST_F(GunShooterTest, SemiAutomaticFiresOncePerPressAndClicksWhenDry) {

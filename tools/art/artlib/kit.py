@@ -239,3 +239,20 @@ def ammo_box():
     mb.box((0, 0, 0.27), (0.14, 0.04, 0.03), "#2a2a2a")
     mb.box((0, -0.101, 0.11), (0.24, 0.004, 0.06), "#e8c020")
     return centred(mb)
+
+
+def speed_can():
+    """The speed boost pickup: a green energy can with a white lightning bolt, one unit tall and
+    wide, so it takes the place of the unit cube the pickups are scaled from."""
+    mb = MeshBuilder()
+    green, dark = "#32b860", "#1e7a3c"
+    mb.cylinder((0, 0, 0.0), (0, 0, 1.0), 0.42, green, segments=12)
+    for z in (0.0, 0.93):
+        mb.cylinder((0, 0, z), (0, 0, z + 0.07), 0.46, dark, segments=12)
+    mb.cylinder((0, 0, 1.0), (0, 0, 1.08), 0.16, "#d8d8d8", segments=8)                   # cap
+    # The bolt on the front (-y): two slanted bars meeting in a zigzag.
+    mb.box((0.06, -0.43, 0.66), (0.14, 0.04, 0.34), "#f4f4f0", rot=(0, -25, 0))
+    mb.box((-0.06, -0.43, 0.36), (0.14, 0.04, 0.34), "#f4f4f0", rot=(0, -25, 0))
+    mb.box((0.0, -0.432, 0.51), (0.3, 0.04, 0.07), "#f4f4f0")
+    mb.verts = [(x / 1.08 * 1.0, y / 1.08 * 1.0, z / 1.08) for x, y, z in mb.verts]     # one unit tall
+    return centred(mb)

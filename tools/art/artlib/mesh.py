@@ -1,8 +1,8 @@
 """A small builder for flat-shaded, vertex-coloured low-poly meshes.
 
-Every part is a closed primitive with its own vertices, coloured as a whole and bound rigidly to
-one bone, so a character bends at its joints like a jointed figure and stays readable at phone
-size. Coordinates are Blender's: z up, a character faces -y.
+Every part is a closed primitive with its own vertices, coloured as a whole and bound to one
+bone (rig.skin then softens the ends that meet a joint), so a character reads at phone size.
+Coordinates are Blender's: z up, a character faces -y.
 """
 import math
 

@@ -1,4 +1,4 @@
-"""Armatures, rigid skinning and keyed clips.
+"""Armatures, skinning softened at the joints, and keyed clips.
 
 Poses are written in the armature's rest axes (x = the character's left, -y = forward, z = up):
 a rotation is the bone's turn relative to its parent, about those axes, in degrees, so the same
@@ -30,13 +30,41 @@ def armature(name, bones):
     return obj
 
 
-def skin(mesh_obj, arm_obj):
-    """Binds a mesh whose vertex groups are named after bones."""
+def skin(mesh_obj, arm_obj, rigid=("Weapon", "Muzzle")):
+    """Binds a mesh whose vertex groups are named after bones, softened at the joints."""
     scene.link(mesh_obj)
     mesh_obj.parent = arm_obj
     mod = mesh_obj.modifiers.new("Armature", 'ARMATURE')
     mod.object = arm_obj
+    smooth_joints(mesh_obj, arm_obj, rigid)
     return mesh_obj
+
+
+def smooth_joints(mesh_obj, arm_obj, rigid=(), reach=0.07):
+    """A part's vertices near where its bone starts share weight with the parent bone: half at
+    the joint (and just before it), fading to none `reach` metres (at most a third of the bone)
+    along it. Elbows,
+    knees and the neck then bend as a crease instead of two rigid blocks meeting at a hinge.
+    Bones in `rigid` (a carried rifle) and their parts stay rigid."""
+    bones = arm_obj.data.bones
+    names = {g.index: g.name for g in mesh_obj.vertex_groups}
+    for v in mesh_obj.data.vertices:
+        if len(v.groups) != 1:
+            continue
+        bone = bones.get(names[v.groups[0].group])
+        if bone is None or bone.parent is None or bone.name in rigid:
+            continue
+        axis = bone.tail_local - bone.head_local
+        if axis.length < 1e-6:
+            continue
+        along = (v.co - bone.head_local).dot(axis.normalized())
+        r = min(reach, axis.length / 3.0)
+        if along >= r or along <= -r:  # far from the joint (or a part reaching back past it)
+            continue
+        share = 0.5 * (1.0 - max(along, 0.0) / r)
+        parent = mesh_obj.vertex_groups.get(bone.parent.name) or mesh_obj.vertex_groups.new(name=bone.parent.name)
+        mesh_obj.vertex_groups[bone.name].add([v.index], 1.0 - share, 'REPLACE')
+        parent.add([v.index], share, 'REPLACE')
 
 
 def _rest(arm_obj, bone):
