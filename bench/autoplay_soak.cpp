@@ -65,7 +65,8 @@ static void BM_AutoplaySoak(benchmark::State& state) {
         SceneLoader::Install(engine);
         engine.SetBuildTable(ProjectSettings::Current().scenes);
         const std::int64_t frames = static_cast<std::int64_t>(SoakSeconds() * 60.0);
-        // Objects at the first load of each scene after the first minute, and at its last load.
+        // Objects at the first load of each scene after the first minute, and at its last load (both
+        // counted after the new scene's first frame).
         std::map<int, double> firstObjects, lastObjects;
         double rssMinute = 0;
         const Scene* seen = nullptr;
@@ -74,6 +75,7 @@ static void BM_AutoplaySoak(benchmark::State& state) {
                 state.SkipWithError("the scene does not load");
                 break;
             }
+            seen = engine.ActiveScene();  // counted from the next load on
             for (std::int64_t f = 0; f < frames; ++f) {
                 engine.Frame(1.0 / 60);
                 if (f == 60 * 60) rssMinute = ResidentMiB();

@@ -44,6 +44,7 @@ constexpr float kTurnSpeed = 0.05f;      // slower than this (or half its speed)
 // Destinations are looked for on the mesh nearby first (most are on it: cheap), then this far.
 const glm::vec3 kGoalNearExtents{0.5f, 2.0f, 0.5f};
 const glm::vec3 kGoalExtents{5.0f, 5.0f, 5.0f};
+constexpr float kFollowStep = 0.5f;  // a target moving less than this from the last search stays on its polygon
 
 float NonNegative(float value) { return value > 0.0f ? value : 0.0f; }
 
@@ -134,12 +135,29 @@ bool NavMeshAgent::FindGoal(const glm::vec3& target, std::uint32_t& ref, glm::ve
 
 bool NavMeshAgent::SetDestination(const glm::vec3& target) {
     if (!EnsurePlaced()) return false;
+    if (FollowsOnGoalPolygon(target)) return true;
     dtPolyRef ref = 0;
     glm::vec3 goal;
     if (!FindGoal(target, ref, goal)) return false;
+    searchedFrom_ = target;
     if (!KeepsWay(ref, goal) && !PlanTo(ref, goal)) return false;
     destination_ = goal;
     destinationSet_ = true;
+    return true;
+}
+
+bool NavMeshAgent::FollowsOnGoalPolygon(const glm::vec3& target) {
+    if (!destinationSet_ || !wantsPath_ || plannedRef_ == 0 || plannedPartial_) return false;
+    if (glm::length(target - searchedFrom_) > kFollowStep) return false;
+    NavCrowd& crowd = *Crowd();
+    if (!crowd.HasPath(crowdIndex_) || crowd.IsPartial(crowdIndex_)) return false;
+    const glm::vec3 goal = NavMeshSystem::Find()->world()->ClosestPointOn(plannedRef_, target);
+    // Outside the polygon the point found is on its rim, not under the target: search after all.
+    if (glm::length(glm::vec2(goal.x - target.x, goal.z - target.z)) > 1e-4f ||
+        std::abs(goal.y - target.y) > kGoalNearExtents.y)
+        return false;
+    if (!crowd.NudgeGoal(crowdIndex_, goal)) return false;
+    destination_ = goal;
     return true;
 }
 

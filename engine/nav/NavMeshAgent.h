@@ -73,6 +73,10 @@ private:
     bool KeepsWay(std::uint32_t goalRef, const glm::vec3& goal);
     bool PlanTo(std::uint32_t goalRef, const glm::vec3& goal);
     bool FindGoal(const glm::vec3& target, std::uint32_t& ref, glm::vec3& goal) const;
+    // A target that moved a little and is still over the polygon the path ends on: the goal is
+    // that polygon's point under it, with no search of the mesh (a character following a target
+    // sets its destination every frame).
+    bool FollowsOnGoalPolygon(const glm::vec3& target);
     bool Replan();
     void BeforeStep();
     void AfterStep(float dt);
@@ -90,6 +94,7 @@ private:
     glm::vec3 lastFeet_{0.0f};  // where this agent last put its transform
     float remainingEstimate_ = 0.0f;
     std::uint32_t plannedRef_ = 0;  // the goal polygon of the last plan
+    glm::vec3 searchedFrom_{0.0f};  // the target of the last search of the mesh for a goal
     bool plannedPartial_ = false;
     bool warnedOffMesh_ = false;
 };

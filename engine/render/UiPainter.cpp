@@ -5,6 +5,8 @@
 #include "engine/assets/PictureLibrary.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/assets/SceneFolder.h"
 #include "engine/ui/Image.h"
@@ -39,11 +41,11 @@ TextAlign AlignOf(TextAnchor anchor) {
 
 // The sprite's picture, or -1 for a plain rect; a picture file that cannot be drawn is reported
 // once (a picture name without its file yet is just a plain rect).
-int PictureOf(const uf::Image& image) {
+int PictureOf(const uf::Image& image, const std::string& folder) {
     if (image.sprite.empty()) return -1;
     std::string error;
     bool named = false;
-    const int id = PictureLibrary::Instance().ResolveSprite(image.sprite, SceneFolderOf(image), error, named);
+    const int id = PictureLibrary::Instance().ResolveSprite(image.sprite, folder, error, named);
     static std::set<std::string> reported;
     if (id == PictureLibrary::kNone && !named && reported.insert(error).second)
         Debug::LogError("Image on " + Engine::PathOf(image.gameObject()) + ": " + error);
@@ -58,10 +60,19 @@ int PictureOf(const uf::Image& image) {
 void UiPainter::Paint(UiPaintList& out, glm::ivec2) {
     const UiSystem* ui = UiSystem::Find();
     if (!ui) return;
+    // The folder sprites are found from is the scene's; made once per scene, not per image.
+    const Scene* folderScene = nullptr;
+    bool haveFolder = false;
+    std::string folder;
     for (const UiDrawItem& item : ui->DrawList()) {
         if (const auto* image = dynamic_cast<const uf::Image*>(item.graphic)) {
+            if (!image->sprite.empty() && (!haveFolder || image->gameObject()->scene() != folderScene)) {
+                folderScene = image->gameObject()->scene();
+                folder = SceneFolderOf(*image);
+                haveFolder = true;
+            }
             out.Add(PaintQuad{Pixels(item.rect), Rgba(item.color), FillOf(*image), image->fillAmount, image->fillOrigin,
-                              image->fillClockwise, PictureOf(*image)});
+                              image->fillClockwise, PictureOf(*image, folder)});
         } else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
             out.Add(PaintText{Pixels(item.rect), text->text, static_cast<float>(text->fontSize) * item.scale,
                               Rgba(item.color), AlignOf(text->alignment), true});

@@ -15,10 +15,12 @@ void AutoplayPlan::NextEnvironment() {
 }
 
 void AutoplayPlan::OnMenu() {
+    ++menusSinceLevel_;
     if (phase_ == Phase::Checkpoint && campaignPlayed_) phase_ = Phase::Done;
 }
 
 std::string AutoplayPlan::AfterLevel(const LevelRecord& record) {
+    menusSinceLevel_ = 0;
     if (levelLimit_ > 0 && ++played_ >= levelLimit_) {
         phase_ = Phase::Done;
         return "Menu";
@@ -29,7 +31,11 @@ std::string AutoplayPlan::AfterLevel(const LevelRecord& record) {
         ++tries_;
         wantsUpgrade_ = true;
     }
-    if (OnlyOneScene()) return record.cleared ? "Next" : "Restart";
+    if (OnlyOneScene()) {
+        // A street level played to open the finished campaign again: back to it.
+        if (record.mode == "environment" && startScene_ != 2) return "Menu";
+        return record.cleared ? "Next" : "Restart";
+    }
     if (record.mode != "environment") {
         campaignPlayed_ = true;
         if (record.cleared) return "Next";

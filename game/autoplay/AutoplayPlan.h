@@ -30,6 +30,9 @@ public:
     void SeeEnvironments(int count);
     // The menu came back: after the checkpoint campaign that is the end of it.
     void OnMenu();
+    // The menu came back twice without a level in between: the campaign is over and sends the
+    // player straight back, so a street level comes first (its completion opens it again).
+    bool CampaignBouncedBack() const { return menusSinceLevel_ >= 2; }
     // The end-screen button to tap after this level: "Next", "Restart" or "Menu".
     std::string AfterLevel(const LevelRecord& record);
 
@@ -46,6 +49,7 @@ private:
     int tries_ = 0;        // failures in a row on the level (or section) at hand
     bool wantsUpgrade_ = false;
     bool campaignPlayed_ = false;
+    int menusSinceLevel_ = 0;
 };
 
 }  // namespace uf

@@ -30,9 +30,13 @@ std::string AutoplayReport::ToJson() const {
                           {"shotsHit", r.shotsHit},
                           {"coinsEarned", r.coinsEarned}});
     }
+    nlohmann::json purchases = nlohmann::json::array();
+    for (const Purchase& p : purchases_)
+        purchases.push_back({{"item", p.item}, {"price", p.price}, {"beforeLevel", p.beforeLevel}});
     const nlohmann::json report = {
         {"format", 1},
         {"levels", levels},
+        {"purchases", purchases},
         {"summary", {{"played", levels_.size()}, {"cleared", cleared}, {"coinsEarned", coins}}}};
     return report.dump(2) + "\n";
 }

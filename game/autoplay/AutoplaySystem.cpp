@@ -24,7 +24,9 @@ AutoplaySystem::AutoplaySystem()
     : active_(LaunchSettings::Number("autoplay").value_or(0) != 0),
       reportFile_(LaunchSettings::Text("autoplay-report")),
       plan_(Setting("autoplay-start"), Setting("autoplay-levels")),
-      level_(BotSkill::FromLevel(static_cast<float>(LaunchSettings::Number("autoplay-skill").value_or(kDefaultSkill)))) {}
+      level_(BotSkill::FromLevel(static_cast<float>(LaunchSettings::Number("autoplay-skill").value_or(kDefaultSkill)))) {
+    menu_.onPurchase = [this](const std::string& item, int price) { report_.AddPurchase(item, price); };
+}
 
 AutoplaySystem::~AutoplaySystem() {
     if (active_ && reportFile_) report_.Write(*reportFile_);
@@ -107,11 +109,17 @@ void AutoplaySystem::PlayLevel() {
 
 void AutoplaySystem::LeaveLevel(const std::string& button) {
     leaveTapAt_ = Time::realtimeSinceStartup() + 0.5f;
-    for (const char* panel : {"LevelComplete", "LevelFailed", "PausePanel"})
-        if (HudReader::Shows(std::string("/GameController/Screens/") + panel)) {
-            fingers_.Tap(HudReader::ScreenButton(panel, button));
-            return;
-        }
+    // The topmost screen takes the tap (a death after the last kill puts the failure over the
+    // completion); a button it lacks gives way to the ones it has.
+    for (const char* panel : {"LevelFailed", "LevelComplete", "PausePanel"}) {
+        if (!HudReader::Shows(std::string("/GameController/Screens/") + panel)) continue;
+        for (const std::string& choice : {button, std::string("Restart"), std::string("Menu")})
+            if (HudReader::Shows(HudReader::ScreenButton(panel, choice))) {
+                fingers_.Tap(HudReader::ScreenButton(panel, choice));
+                return;
+            }
+        return;
+    }
 }
 
 void AutoplaySystem::Note(const LevelRecord& r) {

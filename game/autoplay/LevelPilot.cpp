@@ -62,7 +62,7 @@ struct InHand {
     float effective() const {
         if (melee) return range;
         const float t = std::tan(glm::radians(std::max(spread, 0.1f)));
-        return std::clamp(0.4f / t, 5.0f, range);
+        return std::clamp(0.6f / t, 8.0f, range);
     }
 };
 
@@ -87,6 +87,8 @@ void LevelPilot::Begin(int scene, int environment, bool steerable) {
     lastKillAt_ = startTime_;
     coinsAtStart_ = PlayerPrefs::GetInt("Coins", 0);
     lastHealth_ = -1;
+    hurtAt_ = -100.0f;
+    switchedAt_ = -100.0f;
     lastMagazine_ = -1;
     lastWeapon_.clear();
     lastFlashes_ = HitMarker::Instance.get() ? HitMarker::Instance->timesShown : 0;
@@ -104,7 +106,10 @@ void LevelPilot::Begin(int scene, int environment, bool steerable) {
 void LevelPilot::Watch() {
     const float now = Time::time();
     if (const FPSPlayerController* player = FPSPlayerController::Instance) {
-        if (lastHealth_ >= 0 && player->health < lastHealth_) record_.damageTaken += lastHealth_ - player->health;
+        if (lastHealth_ >= 0 && player->health < lastHealth_) {
+            record_.damageTaken += lastHealth_ - player->health;
+            hurtAt_ = now;
+        }
         lastHealth_ = player->health;
     }
     const std::string weapon = hud_.WeaponName();
@@ -124,6 +129,7 @@ void LevelPilot::Watch() {
         lastMagazine_ = ammo->done;
     }
     lastWeapon_ = weapon;
+    if (record_.level == 0 && now - startTime_ > 1.0f) ReadLevelLabel();
     if (const auto enemies = hud_.Enemies(); enemies && enemies->done > lastKills_) {
         lastKills_ = enemies->done;
         lastKillAt_ = now;
@@ -139,6 +145,12 @@ void LevelPilot::Finish(bool cleared) {
         record_.enemies = enemies->total;
     }
     record_.headshots = hud_.Headshots() - headshotsAtStart_;
+    if (record_.level == 0) ReadLevelLabel();
+}
+
+// The level as its label reads once the level has set it up (a checkpoint section writes its
+// own number half a second in; the completion may already show the next one).
+void LevelPilot::ReadLevelLabel() {
     const std::string label = HudReader::TextOf(HudReader::HudWidget("LevelNumber"));
     if (const auto digit = label.find_first_of("0123456789"); digit != std::string::npos)
         record_.level = std::atoi(label.c_str() + digit);
@@ -239,7 +251,10 @@ void LevelPilot::Fight(BotFingers& fingers, const BotEyes::Enemy* target, float 
     }
     const glm::vec3 meant = target->headInSight ? glm::mix(target->middle, target->aim, skill_.headBias) : target->middle;
     look_.Towards(fingers, meant + aimOffset_, skill_.turnPerFrame);
-    const bool worthIt = target->distance <= WeaponInHand().effective() * 1.15f;
+    // Out of the gun's best distance a shot is still worth it when they are shooting back.
+    const InHand weapon = WeaponInHand();
+    const bool shotAt = now - hurtAt_ < 3.0f;
+    const bool worthIt = target->distance <= weapon.effective() * 1.15f || (shotAt && target->distance <= weapon.range);
     Trigger(fingers, worthIt && hud_.CrosshairOnEnemy() && now - targetSince_ >= skill_.reaction && look_.Ready(fingers));
 }
 
@@ -251,8 +266,8 @@ void LevelPilot::Move(BotFingers& fingers, const BotEyes::Enemy* target, const g
         if (target->distance > 1.4f) want = legs_.WayTo(body, target->position, now);  // close in with the blade
     } else if (target && target->distance < std::min(kTooClose, 0.6f * effective)) {
         want = BotLegs::AwayFrom(body, target->position);
-    } else if (target && target->distance > 0.85f * effective) {
-        want = legs_.WayTo(body, target->position, now);  // into range
+    } else if (target && target->distance > 0.85f * effective && now - hurtAt_ > 3.0f) {
+        want = legs_.WayTo(body, target->position, now);  // into range, unless they are shooting back
     } else if (!target) {
         if (const BotEyes::Enemy* dot = eyes_.NearestDot(); dot && glm::length(dot->position - body) > 3.0f)
             want = legs_.WayTo(body, dot->position, now);
@@ -274,14 +289,22 @@ void LevelPilot::UseButtons(BotFingers& fingers, const BotEyes::Enemy* target, f
         --switchesLeft_;
         return tap(std::string(kControls) + "NextWeapon");
     }
+    // Shot at from beyond a short gun's reach: change to one that reaches (a rifle, a pistol).
+    const InHand weapon = WeaponInHand();
+    if (target && !weapon.melee && now - hurtAt_ < 3.0f && weapon.effective() < 12.0f &&
+        target->distance > weapon.effective() * 1.15f && now - switchedAt_ > 3.0f) {
+        switchedAt_ = now;
+        return tap(std::string(kControls) + "NextWeapon");
+    }
     const FPSPlayerController* player = FPSPlayerController::Instance;
     if (player && player->health < 40) {
         const std::string kit = HudReader::HudWidget("Powerups/Healthkit");
         if (CountShownOn(BotFingers::Widget(kit)) > 0) return tap(kit);
     }
-    const int near = eyes_.InSightWithin(9.0f);
+    // A grenade reaches 8 m and the crowd comes on while it burns: only into a crowd well away.
+    const int near = eyes_.InSightWithin(13.0f);
     const std::string grenade = HudReader::HudWidget("ThrowGrenadeBtn");
-    if (target && near == 0 && eyes_.InSightWithin(20.0f) >= 3 && CountShownOn(BotFingers::Widget(grenade)) > 0)
+    if (target && near == 0 && eyes_.InSightWithin(25.0f) >= 3 && CountShownOn(BotFingers::Widget(grenade)) > 0)
         return tap(grenade);
     if (ammo && !hud_.Reloading() && ammo->total > 0 && ammo->done < 0.35f * static_cast<float>(maxMagazine_) &&
         eyes_.InSightWithin(15.0f) == 0)

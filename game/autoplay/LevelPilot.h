@@ -39,6 +39,7 @@ public:
 private:
     void Watch();
     void Finish(bool cleared);
+    void ReadLevelLabel();
     void Fight(BotFingers& fingers, const BotEyes::Enemy* target, float now);
     void Move(BotFingers& fingers, const BotEyes::Enemy* target, const glm::vec3& body, float now);
     void UseButtons(BotFingers& fingers, const BotEyes::Enemy* target, float now);
@@ -59,6 +60,8 @@ private:
     float endedAt_ = 0;
     int coinsAtStart_ = 0;
     int lastHealth_ = -1;
+    float hurtAt_ = -100.0f;  // game time of the last damage taken
+    float switchedAt_ = -100.0f;
     int lastMagazine_ = -1;
     std::string lastWeapon_;
     int lastFlashes_ = 0;

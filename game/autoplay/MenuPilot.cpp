@@ -147,7 +147,7 @@ void MenuPilot::BuyShown(const std::string& name, int price) {
     GoTo(name);
     Then([this, name, price](BotFingers& f) {
         if (!f.Tap(kCanvas + "Shop/Buy")) return false;
-        Debug::Log("autoplay: buys " + name + " for " + std::to_string(price));
+        Bought(name, price);
         bestPrice_ = price;
         bestName_ = name;
         return true;
@@ -156,17 +156,23 @@ void MenuPilot::BuyShown(const std::string& name, int price) {
 
 void MenuPilot::UpgradeShown(int times) {
     for (int i = 0; i < times; ++i)
-        Then([](BotFingers& f) {
+        Then([this](BotFingers& f) {
             if (!UpgradesLeft() || Coins() < kUpgradePrice) return true;
             if (!f.Tap(kCanvas + "Shop/Upgrade")) return false;
-            Debug::Log("autoplay: upgrades " + ShownGun());
+            Bought("upgrade: " + ShownGun(), kUpgradePrice);
             return true;
         });
 }
 
+void MenuPilot::Bought(const std::string& item, int price) {
+    Debug::Log("autoplay: buys " + item + " for " + std::to_string(price));
+    if (onPurchase) onPurchase(item, price);
+}
+
 void MenuPilot::ChooseAndPlay() {
     const AutoplayPlan& plan = *plan_;
-    const bool checkpoint = plan.OnlyOneScene() ? plan.StartScene() != 2 : plan.phase() == AutoplayPlan::Phase::Checkpoint;
+    const bool checkpoint = plan.OnlyOneScene() ? plan.StartScene() != 2 && !plan.CampaignBouncedBack()
+                                                : plan.phase() == AutoplayPlan::Phase::Checkpoint;
     if (checkpoint) {
         Then([](BotFingers& f) { return f.Tap(kCanvas + "Play/PlayCheckpoint"); }, 60);
         return;

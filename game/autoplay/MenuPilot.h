@@ -15,6 +15,9 @@ namespace uf {
 // quits when the plan is done).
 class MenuPilot {
 public:
+    // Told of every purchase: what, and for how many coins.
+    std::function<void(const std::string&, int)> onPurchase;
+
     // The menu has loaded: plan this visit.
     void Begin(AutoplayPlan& plan);
     void Step(BotFingers& fingers);
@@ -33,6 +36,7 @@ private:
     void Shop();
     void BuyShown(const std::string& name, int price);
     void UpgradeShown(int times);
+    void Bought(const std::string& item, int price);
     void GoTo(const std::string& name);
     void ChooseAndPlay();
 

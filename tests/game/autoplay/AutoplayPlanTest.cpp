@@ -65,6 +65,17 @@ TEST(AutoplayPlanTest, OneSceneIsPlayedOnAndOn) {
     EXPECT_EQ(plan.AfterLevel(Played("environment", true)), "Next");
 }
 
+TEST(AutoplayPlanTest, AFinishedCampaignThatSendsThePlayerBackAsksForAStreetLevelFirst) {
+    AutoplayPlan plan(1);
+    plan.OnMenu();
+    EXPECT_FALSE(plan.CampaignBouncedBack());
+    plan.OnMenu();
+    EXPECT_TRUE(plan.CampaignBouncedBack()) << "two menus without a level";
+    plan.AfterLevel(Played("environment", true));
+    plan.OnMenu();
+    EXPECT_FALSE(plan.CampaignBouncedBack());
+}
+
 TEST(AutoplayPlanTest, ALimitOfLevelsEndsThePlanAfterThatMany) {
     AutoplayPlan plan(2, 2);
     EXPECT_EQ(plan.AfterLevel(Played("environment", true)), "Next");
