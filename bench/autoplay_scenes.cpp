@@ -37,8 +37,8 @@ static void BM_AutoplayScene(benchmark::State& state) {
                 for (int i = 0; i < 60; ++i) engine.Frame(1.0 / 60);
             const AutoplaySystem* bot = engine.System<AutoplaySystem>();
             state.counters["levels"] = bot ? static_cast<double>(bot->report().Levels().size()) : 0.0;
-            state.counters["x_real_time"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                               benchmark::Counter::kIsRate);
+            state.counters["x_real_time"] =
+                benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
         }
     }
     PlayerPrefs::Close(false);

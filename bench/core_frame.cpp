@@ -36,8 +36,8 @@ static void BM_UpdateBehaviours(benchmark::State& state) {
     engine.Frame(1.0 / 60);
     for (auto _ : state) engine.Frame(1.0 / 60);
     state.counters["ns_per_behaviour"] = benchmark::Counter(
-        static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert,
-        benchmark::Counter::kIs1000);
+        static_cast<double>(state.range(0)),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
 }
 BENCHMARK(BM_UpdateBehaviours)->Arg(1000)->Arg(10000);
 

@@ -18,7 +18,9 @@
 
 namespace {
 
-std::filesystem::path GameBinary() { return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "undeadfront"; }
+std::filesystem::path GameBinary() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "undeadfront";
+}
 
 // The real length of every frame of a recording (its `dt` lines), in milliseconds.
 std::vector<double> FrameLengths(const std::filesystem::path& recording) {
@@ -52,7 +54,8 @@ void PlayInWindow(benchmark::State& state, int scene, int frames) {
         const std::string cmd = "cd " UF_SOURCE_DIR " && " + GameBinary().string() + " --windowed 1280 720 --start " +
                                 std::to_string(scene) + " --frames " + std::to_string(frames) + " --prefs " +
                                 (dir / "prefs.json").string() + " --input " + (dir / "play.txt").string() +
-                                " --record " + (dir / "run.txt").string() + " > " + (dir / "out.txt").string() + " 2>&1";
+                                " --record " + (dir / "run.txt").string() + " > " + (dir / "out.txt").string() +
+                                " 2>&1";
         if (std::system(cmd.c_str()) != 0) {
             state.SkipWithError(("the game did not run: see its output in " + (dir / "out.txt").string()).c_str());
             return;
@@ -68,7 +71,8 @@ void PlayInWindow(benchmark::State& state, int scene, int frames) {
     state.counters["p50_ms"] = Percentile(ms, 0.50);
     state.counters["p99_ms"] = Percentile(ms, 0.99);
     state.counters["max_ms"] = *std::max_element(ms.begin(), ms.end());
-    state.counters["over_100ms"] = static_cast<double>(std::count_if(ms.begin(), ms.end(), [](double m) { return m > 100.0; }));
+    state.counters["over_100ms"] =
+        static_cast<double>(std::count_if(ms.begin(), ms.end(), [](double m) { return m > 100.0; }));
     std::filesystem::remove_all(dir);
 }
 

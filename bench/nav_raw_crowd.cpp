@@ -121,7 +121,8 @@ public:
             if (Flat(target, requested[i]) <= kRequestStep) continue;
             dtPolyRef ref = 0;
             float onMesh[3];
-            if (dtStatusFailed(world.query()->findNearestPoly(&target.x, extents, &world.filter(), &ref, onMesh)) || !ref)
+            if (dtStatusFailed(world.query()->findNearestPoly(&target.x, extents, &world.filter(), &ref, onMesh)) ||
+                !ref)
                 continue;
             bare->requestMoveTarget(static_cast<int>(i), ref, onMesh);
             requested[i] = target;

@@ -78,8 +78,11 @@ private:
 class Bare {
 public:
     explicit Bare(int count)
-        : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &solver_, &configuration_),
-          box_(btVector3(0.5f, 0.5f, 0.5f)), ball_(0.5f), floorShape_(btVector3(30, 0.5f, 30)) {
+        : dispatcher_(&configuration_),
+          world_(&dispatcher_, &broadphase_, &solver_, &configuration_),
+          box_(btVector3(0.5f, 0.5f, 0.5f)),
+          ball_(0.5f),
+          floorShape_(btVector3(30, 0.5f, 30)) {
         world_.setGravity(btVector3(0, -9.81f, 0));
         floor_ = std::make_unique<btRigidBody>(0.0f, nullptr, &floorShape_);
         floor_->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, -0.5f, 0)));

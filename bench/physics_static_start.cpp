@@ -32,9 +32,8 @@ void StaticColliderStart(benchmark::State& state) {
         engine.reset();
         state.ResumeTiming();
     }
-    state.counters["per_million_colliders"] =
-        benchmark::Counter(static_cast<double>(count) * 1e-6, benchmark::Counter::kIsIterationInvariantRate |
-                                                                 benchmark::Counter::kInvert);
+    state.counters["per_million_colliders"] = benchmark::Counter(
+        static_cast<double>(count) * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 }  // namespace

@@ -60,7 +60,8 @@ struct Crowd {
         ground->castShadows = false;  // as the levels' floors: nothing lies under them
         for (int i = 0; i < count; ++i) {
             GameObject* go = GameObject::Create("Zombie");
-            go->transform()->localPosition = {static_cast<float>(i % 6) * 1.2f - 3.0f, 0, static_cast<float>(i / 6) * 1.5f};
+            go->transform()->localPosition = {static_cast<float>(i % 6) * 1.2f - 3.0f, 0,
+                                              static_cast<float>(i / 6) * 1.5f};
             auto* renderer = go->AddComponent<MeshRenderer>();
             renderer->mesh = model;
             renderer->MeshId();
@@ -125,7 +126,13 @@ void BM_ThirtyZombiesWithShadows(benchmark::State& state) {
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["allThreadsMs"] = (ProcessCpuSeconds() - cpuStart) * 1e3 / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_ThirtyZombiesWithShadows)->Args({1, 1280, 0})->Args({0, 1280, 0})->Args({1, 320, 0})->Args({1, 1280, 1})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ThirtyZombiesWithShadows)
+    ->Args({1, 1280, 0})
+    ->Args({0, 1280, 0})
+    ->Args({1, 320, 0})
+    ->Args({1, 1280, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace uf

@@ -37,13 +37,15 @@ void BM_HeadlessFrame(benchmark::State& state) {
     for (int i = 0; i < 60; ++i) engine.Frame(1.0 / 60);
     for (auto _ : state) {
         engine.Frame(1.0 / 60);
-        if (read) items += RenderSystem::Find()->LastFrame().ui.items().size() + RenderSystem::Find()->LastFrame().opaque.size();
+        if (read)
+            items +=
+                RenderSystem::Find()->LastFrame().ui.items().size() + RenderSystem::Find()->LastFrame().opaque.size();
     }
     benchmark::DoNotOptimize(items);
     state.SetLabel(std::string(kScenes[state.range(0)]) + (read ? " list read" : " headless"));
     state.SetItemsProcessed(state.iterations());
-    state.counters["x_real_time"] = benchmark::Counter(static_cast<double>(state.iterations()) / 60.0,
-                                                       benchmark::Counter::kIsRate);
+    state.counters["x_real_time"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) / 60.0, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_HeadlessFrame)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
 

@@ -20,7 +20,8 @@ void CheckMesh(const uf::ModelData& model, const uf::ModelMesh& mesh) {
     Require(data.indices.size() % 3 == 0);
     for (const std::uint32_t index : data.indices) Require(index < data.vertices.size());
     Require(mesh.skin < static_cast<int>(model.skins.size()));
-    const int joints = mesh.skin >= 0 ? static_cast<int>(model.skins[static_cast<std::size_t>(mesh.skin)].joints.size()) : 0;
+    const int joints =
+        mesh.skin >= 0 ? static_cast<int>(model.skins[static_cast<std::size_t>(mesh.skin)].joints.size()) : 0;
     Require(data.jointCount == joints);
     for (const uf::MeshData::Vertex& v : data.vertices) {
         for (int k = 0; k < 3; ++k) Require(std::fabs(v.position[k]) <= uf::MeshData::kMaxCoordinate);
@@ -51,7 +52,8 @@ void CheckModel(const uf::ModelData& model) {
             Require(channel.node >= 0 && static_cast<std::size_t>(channel.node) < nodes);
             Require(!channel.times.empty() && channel.times.size() == channel.values.size());
         }
-        for (const float t : {-1.0f, 0.0f, clip.duration * 0.5f, clip.duration, clip.duration + 1.0f}) clip.Sample(t, poses);
+        for (const float t : {-1.0f, 0.0f, clip.duration * 0.5f, clip.duration, clip.duration + 1.0f})
+            clip.Sample(t, poses);
     }
 }
 

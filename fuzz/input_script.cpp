@@ -13,7 +13,8 @@ public:
     void Tap(const std::string&) override {}
     void Press(const std::string&) override {}
     void Release(const std::string&) override {}
-    void Call(const std::string&, const std::string&, const std::string&, const std::optional<uf::ScriptArg>&) override {}
+    void Call(const std::string&, const std::string&, const std::string&,
+              const std::optional<uf::ScriptArg>&) override {}
     void Move(const std::string&, glm::vec3) override {}
     void Dump(const std::string&) override {}
     void Quit() override {}
@@ -22,7 +23,8 @@ public:
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    uf::InputScript script = uf::InputScript::Parse(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.txt");
+    uf::InputScript script =
+        uf::InputScript::Parse(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.txt");
     if (!script.ok()) return 0;
     uf::ScriptedInputSource source(std::move(script));
     uf::InputState state;

@@ -13,7 +13,8 @@ bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const uf::MeshFile::Result result = uf::MeshFile::Parse(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.obj");
+    const uf::MeshFile::Result result =
+        uf::MeshFile::Parse(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.obj");
     if (!result.ok()) return 0;
     const uf::MeshData& mesh = result.mesh;
     for (const auto& vertex : mesh.vertices)

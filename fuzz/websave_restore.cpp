@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fs::path folder = root / "page" / "save";
     fs::remove_all(root);
     fs::create_directories(root / "page");
-    const auto problems = uf::BrowserSaveMirror::Unpack(folder, std::string_view(reinterpret_cast<const char*>(data), size));
+    const auto problems =
+        uf::BrowserSaveMirror::Unpack(folder, std::string_view(reinterpret_cast<const char*>(data), size));
     for (const std::string& problem : problems) Require(!problem.empty());
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
         if (entry.path() == folder || entry.path() == folder.parent_path()) continue;

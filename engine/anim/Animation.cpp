@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/assets/ModelData.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
-#include "engine/assets/ModelData.h"
 #include "engine/reflect/FieldCodec.h"
 #include "engine/reflect/TypeBuilder.h"
 
@@ -71,7 +71,11 @@ void Animation::CheckFields(ReadContext& ctx) const {
     for (std::size_t i = 0; i < clips.size(); ++i) {
         if (clips[i].clip.empty()) continue;
         PointerScope list(ctx, "clips"), index(ctx, i), field(ctx, "clip");
-        if (!model) ctx.Error(error.empty() ? "clip \"" + clips[i].clip + "\" needs a model (a mesh renderer with a .glb mesh on this object or a child)" : error);
+        if (!model)
+            ctx.Error(error.empty()
+                          ? "clip \"" + clips[i].clip +
+                                "\" needs a model (a mesh renderer with a .glb mesh on this object or a child)"
+                          : error);
         else if (!model->FindClip(clips[i].clip)) ctx.Error(model->path + " has no clip \"" + clips[i].clip + "\"");
     }
 }

@@ -51,7 +51,7 @@ private:
     int shown_ = -1;    // the clip whose pose is on: the playing one, or the last one ended
     float time_ = 0.0f;
     std::deque<int> queue_;
-    bool begun_ = false;  // no step since the clip began: an event at 0 is still ahead
+    bool begun_ = false;                 // no step since the clip began: an event at 0 is still ahead
     std::vector<std::string> reported_;  // clips already logged as missing
 };
 

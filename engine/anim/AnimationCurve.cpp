@@ -11,8 +11,8 @@ float AnimationCurve::Evaluate(float time) const {
     if (time <= keys.front().time) return keys.front().value;
     if (time >= keys.back().time) return keys.back().value;
     // The first key after `time`; both neighbours exist here.
-    const auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                                       [](float t, const Keyframe& k) { return t < k.time; });
+    const auto next =
+        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
     const Keyframe& k0 = *(next - 1);
     const Keyframe& k1 = *next;
     // An infinite tangent is a step: hold the value until the next key.
@@ -28,8 +28,8 @@ float AnimationCurve::Evaluate(float time) const {
 }
 
 int AnimationCurve::AddKey(const Keyframe& key) {
-    const auto at = std::lower_bound(keys.begin(), keys.end(), key.time,
-                                     [](const Keyframe& k, float t) { return k.time < t; });
+    const auto at =
+        std::lower_bound(keys.begin(), keys.end(), key.time, [](const Keyframe& k, float t) { return k.time < t; });
     if (at != keys.end() && at->time == key.time) return -1;
     const auto inserted = keys.insert(at, key);  // may move the keys: measure after
     return static_cast<int>(inserted - keys.begin());
@@ -58,9 +58,7 @@ AnimationCurve AnimationCurve::EaseInOut(float t0, float v0, float t1, float v1)
     return AnimationCurve({{t0, v0, 0, 0}, {t1, v1, 0, 0}});
 }
 
-AnimationCurve AnimationCurve::Constant(float t0, float t1, float value) {
-    return EaseInOut(t0, value, t1, value);
-}
+AnimationCurve AnimationCurve::Constant(float t0, float t1, float value) { return EaseInOut(t0, value, t1, value); }
 
 namespace {
 
@@ -79,8 +77,7 @@ public:
             PointerScope keyScope(ctx, i);
             Keyframe key;
             if (!ReadKey(list[i], key, ctx)) return;
-            if (!curve.keys.empty() && key.time <= curve.keys.back().time)
-                return ctx.Error("key times must increase");
+            if (!curve.keys.empty() && key.time <= curve.keys.back().time) return ctx.Error("key times must increase");
             curve.keys.push_back(key);
         }
         *static_cast<AnimationCurve*>(field) = std::move(curve);
@@ -89,8 +86,8 @@ public:
     nlohmann::json Write(const void* field, WriteContext&) const override {
         nlohmann::json keys = nlohmann::json::array();
         for (const Keyframe& k : static_cast<const AnimationCurve*>(field)->keys)
-            keys.push_back({static_cast<double>(k.time), static_cast<double>(k.value),
-                            static_cast<double>(k.inTangent), static_cast<double>(k.outTangent)});
+            keys.push_back({static_cast<double>(k.time), static_cast<double>(k.value), static_cast<double>(k.inTangent),
+                            static_cast<double>(k.outTangent)});
         return {{"keys", keys}};
     }
 

@@ -3,10 +3,10 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/assets/ModelData.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/assets/ModelData.h"
 #include "engine/reflect/FieldCodec.h"
 #include "engine/reflect/TypeBuilder.h"
 
@@ -105,7 +105,11 @@ void Animator::CheckFields(ReadContext& ctx) const {
     for (std::size_t i = 0; i < states.size(); ++i) {
         if (states[i].clip.empty()) continue;
         PointerScope list(ctx, "states"), index(ctx, i), field(ctx, "clip");
-        if (!model) ctx.Error(error.empty() ? "clip \"" + states[i].clip + "\" needs a model (a mesh renderer with a .glb mesh on this object or a child)" : error);
+        if (!model)
+            ctx.Error(error.empty()
+                          ? "clip \"" + states[i].clip +
+                                "\" needs a model (a mesh renderer with a .glb mesh on this object or a child)"
+                          : error);
         else if (!model->FindClip(states[i].clip)) ctx.Error(model->path + " has no clip \"" + states[i].clip + "\"");
     }
 }
@@ -129,13 +133,15 @@ int Animator::Slot(const std::string& name, Type type, const char* operation, bo
     Ready();
     const int index = controller_.ParameterIndex(name);
     if (index < 0) {
-        Debug::LogWarning(std::string("Animator.") + operation + ": parameter '" + name + "' does not exist (" + Owner() + ")");
+        Debug::LogWarning(std::string("Animator.") + operation + ": parameter '" + name + "' does not exist (" +
+                          Owner() + ")");
         return -1;
     }
     const Type actual = controller_.ParameterType(index);
     const bool fits = actual == type || (orTrigger && actual == Type::Trigger);
     if (!fits) {
-        Debug::LogWarning(std::string("Animator.") + operation + ": parameter '" + name + "' is of another type (" + Owner() + ")");
+        Debug::LogWarning(std::string("Animator.") + operation + ": parameter '" + name + "' is of another type (" +
+                          Owner() + ")");
         return -1;
     }
     return index;
@@ -157,7 +163,9 @@ void Animator::SetInteger(const std::string& name, int value) { Set(name, Type::
 void Animator::SetTrigger(const std::string& name) { Set(name, Type::Trigger, 1, "SetTrigger"); }
 void Animator::ResetTrigger(const std::string& name) { Set(name, Type::Trigger, 0, "ResetTrigger"); }
 bool Animator::GetBool(const std::string& name) const { return Get(name, Type::Bool, "GetBool") != 0.0; }
-float Animator::GetFloat(const std::string& name) const { return static_cast<float>(Get(name, Type::Float, "GetFloat")); }
+float Animator::GetFloat(const std::string& name) const {
+    return static_cast<float>(Get(name, Type::Float, "GetFloat"));
+}
 int Animator::GetInteger(const std::string& name) const { return static_cast<int>(Get(name, Type::Int, "GetInteger")); }
 
 bool Animator::HasParameter(const std::string& name) const {
@@ -169,7 +177,8 @@ void Animator::SetBoolFromText(const std::string& assignment) {
     std::string name, value;
     if (SplitAssignment(assignment, name, value) && (value == "true" || value == "false"))
         return SetBool(name, value == "true");
-    Debug::LogError("Animator.SetBool: expected \"name=true\" or \"name=false\", got \"" + assignment + "\" (" + Owner() + ")");
+    Debug::LogError("Animator.SetBool: expected \"name=true\" or \"name=false\", got \"" + assignment + "\" (" +
+                    Owner() + ")");
 }
 
 void Animator::SetFloatFromText(const std::string& assignment) {

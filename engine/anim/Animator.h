@@ -77,7 +77,7 @@ private:
     mutable int state_ = -1;
     mutable std::string stateName_;
     mutable float time_ = 0.0f;
-    mutable bool entered_ = false;  // no step since entering: an exit time of 0 is still ahead
+    mutable bool entered_ = false;                 // no step since entering: an exit time of 0 is still ahead
     mutable std::vector<const ModelClip*> clips_;  // by state index; null for a pose state
     mutable int fromState_ = -1;                   // the state a model clip fades in from
     mutable float fromTime_ = 0.0f, fadeTime_ = 0.0f, fadeLength_ = 0.0f;

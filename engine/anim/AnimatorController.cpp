@@ -55,8 +55,8 @@ void AnimatorController::Build(const std::vector<AnimatorParameter>& parameters,
         Transition compiled;
         std::string fault;
         if (!Compile(t, compiled, fault)) {
-            Debug::LogError(owner + ": transition " + std::to_string(i) + " (" + t.from + " -> " + t.to + ") " +
-                            fault + "; it is left out");
+            Debug::LogError(owner + ": transition " + std::to_string(i) + " (" + t.from + " -> " + t.to + ") " + fault +
+                            "; it is left out");
             continue;
         }
         if (t.from == AnimatorTransition::kAnyState) fromAny_.push_back(std::move(compiled));

@@ -1,15 +1,14 @@
 #pragma once
 #include <string>
 
-#include "engine/reflect/Codecs.h"
 #include "engine/base/TypeMacros.h"
+#include "engine/reflect/Codecs.h"
 
 namespace uf {
 
 enum class AnimatorParameterType { Float, Int, Bool, Trigger };
-UF_ENUM(AnimatorParameterType, {"Float", (int)AnimatorParameterType::Float},
-        {"Int", (int)AnimatorParameterType::Int}, {"Bool", (int)AnimatorParameterType::Bool},
-        {"Trigger", (int)AnimatorParameterType::Trigger});
+UF_ENUM(AnimatorParameterType, {"Float", (int)AnimatorParameterType::Float}, {"Int", (int)AnimatorParameterType::Int},
+        {"Bool", (int)AnimatorParameterType::Bool}, {"Trigger", (int)AnimatorParameterType::Trigger});
 
 // A value the game sets and transitions test. In scene data
 // {"name": "walk", "type": "Bool", "default": false}; "default" is a bool for Bool and Trigger,

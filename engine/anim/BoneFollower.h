@@ -3,9 +3,9 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/core/Behaviour.h"
 #include "engine/base/Ref.h"
 #include "engine/base/TypeMacros.h"
+#include "engine/core/Behaviour.h"
 
 namespace uf {
 

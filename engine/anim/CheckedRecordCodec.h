@@ -23,13 +23,13 @@ public:
 };
 
 // Beside the record's definition, in its header, before anything reads the record.
-#define UF_CHECKED_RECORD_CODEC(R)                             \
-    template <>                                                \
-    struct CodecOf<R> {                                        \
-        static const FieldCodec& Get() {                       \
-            static const CheckedRecordCodec<R> codec;          \
-            return codec;                                      \
-        }                                                      \
+#define UF_CHECKED_RECORD_CODEC(R)                    \
+    template <>                                       \
+    struct CodecOf<R> {                               \
+        static const FieldCodec& Get() {              \
+            static const CheckedRecordCodec<R> codec; \
+            return codec;                             \
+        }                                             \
     }
 
 }  // namespace uf

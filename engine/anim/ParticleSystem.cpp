@@ -68,8 +68,9 @@ void ParticleSystem::Age(float dt) {
         p.velocity += fall;
         p.position += p.velocity * dt;
         const float s = std::min(p.age / lifetime, 1.0f);
-        p.color = Color{color.r * (1.0f + (endColor.r - 1.0f) * s), color.g * (1.0f + (endColor.g - 1.0f) * s),
-                        color.b * (1.0f + (endColor.b - 1.0f) * s), color.a * std::max(0.0f, 1.0f + (endColor.a - 1.0f) * s)};
+        p.color =
+            Color{color.r * (1.0f + (endColor.r - 1.0f) * s), color.g * (1.0f + (endColor.g - 1.0f) * s),
+                  color.b * (1.0f + (endColor.b - 1.0f) * s), color.a * std::max(0.0f, 1.0f + (endColor.a - 1.0f) * s)};
         p.size = size * (1.0f + (endScale - 1.0f) * s);
     }
     std::erase_if(particles_, [this](const Particle& p) { return p.age >= lifetime; });

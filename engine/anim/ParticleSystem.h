@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/base/Color.h"
+#include "engine/core/Behaviour.h"
 
 namespace uf {
 
@@ -21,8 +21,8 @@ struct Particle {
 // (again and again with `loop`), `burst` at the start of each round and `rate` a second.
 // Over its lifetime a particle's colour goes from `color` to `color` times `endColor` (by
 // default it fades out) and its size from `size` to `size` times `endScale`. The renderer draws
-// each as a camera-facing square of the `texture` picture, blended by alpha or added. Runs on game time, headless too; all randomness
-// comes from the engine's Random.
+// each as a camera-facing square of the `texture` picture, blended by alpha or added. Runs on game time, headless too;
+// all randomness comes from the engine's Random.
 class ParticleSystem final : public Behaviour {
     UF_OBJECT(ParticleSystem)
 public:
@@ -36,7 +36,7 @@ public:
     float gravityModifier = 0.0f;  // times the project's gravity
     int maxParticles = 1000;
     bool loop = true;
-    bool playOnAwake = true;  // plays whenever it is switched on
+    bool playOnAwake = true;           // plays whenever it is switched on
     std::string texture = "particle";  // a built-in picture or a PNG path relative to the scene
     bool additive = false;             // light added (flashes, sparks) rather than blended (smoke, blood)
     Color endColor{1.0f, 1.0f, 1.0f, 0.0f};

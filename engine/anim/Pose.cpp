@@ -46,10 +46,19 @@ Pose Pose::Of(PoseKind kind) {
     p.type = kind;
     switch (kind) {
         case PoseKind::None: break;
-        case PoseKind::Bob: p.amplitude = 0.05f; p.frequency = 2.0f; break;
+        case PoseKind::Bob:
+            p.amplitude = 0.05f;
+            p.frequency = 2.0f;
+            break;
         case PoseKind::Fall: p.angle = -90.0f; break;
-        case PoseKind::Swing: p.angle = 60.0f; p.pitch = 30.0f; break;
-        case PoseKind::Recoil: p.amplitude = 0.05f; p.angle = 4.0f; break;
+        case PoseKind::Swing:
+            p.angle = 60.0f;
+            p.pitch = 30.0f;
+            break;
+        case PoseKind::Recoil:
+            p.amplitude = 0.05f;
+            p.angle = 4.0f;
+            break;
     }
     return p;
 }

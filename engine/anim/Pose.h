@@ -3,8 +3,8 @@
 #include <glm/vec3.hpp>
 #include <string>
 
-#include "engine/reflect/Codecs.h"
 #include "engine/base/TypeMacros.h"
+#include "engine/reflect/Codecs.h"
 
 namespace uf {
 

@@ -47,7 +47,8 @@ const SkinnedMesh* PoseDriver::Rig() const {
 const ModelClip* PoseDriver::FindModelClip(const std::string& name, std::string& error) const {
     const SkinnedMesh* rig = Rig();
     if (!rig) {
-        error = "no skinned model on '" + Engine::PathOf(gameObject()) + "' or its children to play clip \"" + name + "\"";
+        error =
+            "no skinned model on '" + Engine::PathOf(gameObject()) + "' or its children to play clip \"" + name + "\"";
         return nullptr;
     }
     const ModelData& model = *rig->skeleton().model();

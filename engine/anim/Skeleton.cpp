@@ -115,7 +115,8 @@ float Skeleton::AppendPalette(std::vector<glm::vec4>& rows) const {
         }
         const Transform* expected = b.parent >= 0 ? bones_[static_cast<std::size_t>(b.parent)].transform.get() : root;
         if (t->parent() == expected && expected)
-            relative_[i] = (b.parent >= 0 ? relative_[static_cast<std::size_t>(b.parent)] : glm::mat4(1.0f)) * LocalMatrix(*t);
+            relative_[i] =
+                (b.parent >= 0 ? relative_[static_cast<std::size_t>(b.parent)] : glm::mat4(1.0f)) * LocalMatrix(*t);
         else  // taken elsewhere by game code: its place in the world still counts
             relative_[i] = (root ? root->worldToLocalMatrix() : glm::mat4(1.0f)) * t->localToWorldMatrix();
     }
@@ -123,13 +124,14 @@ float Skeleton::AppendPalette(std::vector<glm::vec4>& rows) const {
     float drift = 0.0f;
     for (std::size_t j = 0; j < jointBone_.size(); ++j) {
         const int bone = jointBone_[j];
-        const glm::mat4& place = bone >= 0 ? relative_[static_cast<std::size_t>(bone)]
-                                           : restWorld_[static_cast<std::size_t>(s.joints[j])];
+        const glm::mat4& place =
+            bone >= 0 ? relative_[static_cast<std::size_t>(bone)] : restWorld_[static_cast<std::size_t>(s.joints[j])];
         const glm::mat4 joint = place * s.inverseBind[j];
         rows.push_back({joint[0][0], joint[1][0], joint[2][0], joint[3][0]});
         rows.push_back({joint[0][1], joint[1][1], joint[2][1], joint[3][1]});
         rows.push_back({joint[0][2], joint[1][2], joint[2][2], joint[3][2]});
-        drift = std::max(drift, glm::length(glm::vec3(place[3]) - glm::vec3(restWorld_[static_cast<std::size_t>(s.joints[j])][3])));
+        drift = std::max(
+            drift, glm::length(glm::vec3(place[3]) - glm::vec3(restWorld_[static_cast<std::size_t>(s.joints[j])][3])));
     }
     return drift;
 }

@@ -7,8 +7,8 @@
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/base/MathUtil.h"
-#include "engine/core/Transform.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 
 namespace uf {
 
@@ -31,8 +31,7 @@ float ShortestTurn(float from, float to) {
 
 }  // namespace
 
-Tween::Tween(Object* life, float duration, Apply apply)
-    : life_(life), duration_(duration), apply_(std::move(apply)) {}
+Tween::Tween(Object* life, float duration, Apply apply) : life_(life), duration_(duration), apply_(std::move(apply)) {}
 
 TweenHandle Tween::Run(Object* life, float duration, Apply apply) {
     if (!life || !apply) return {};

@@ -12,17 +12,17 @@
 #include <optional>
 #include <string>
 
-#include "engine/app/RunLog.h"
 #include "engine/app/DesktopOptions.h"
 #include "engine/app/DesktopWindow.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/app/PerformanceOverlay.h"
 #include "engine/app/ProblemReports.h"
 #include "engine/app/Replay.h"
+#include "engine/app/RunLog.h"
 #include "engine/app/RunSupport.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/app/StateDump.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -54,8 +54,8 @@ public:
     DesktopSession(const LaunchOptions& launch, const DesktopOptions& desktop) : launch_(launch), desktop_(desktop) {}
     int Run();
     // The steps of Run(), for the browser, where the page drives the frames.
-    bool Start();        // false when the game cannot start; then Finish() gives the exit code
-    bool Step();         // one frame; true after the last one
+    bool Start();  // false when the game cannot start; then Finish() gives the exit code
+    bool Step();   // one frame; true after the last one
     int Finish();
     Engine* engine() const { return engine_.get(); }
 #ifdef __EMSCRIPTEN__
@@ -102,7 +102,8 @@ std::string DesktopSession::Prepare() {
         if (!parsed.ok()) return JoinLines(parsed.errors());
         if (const std::string problem = Replay::Adopt(parsed, launch_); !problem.empty()) return problem;
         if (parsed.recording())
-            if (const std::string problem = replay_.PrepareSave(parsed, launch_.prefs); !problem.empty()) return problem;
+            if (const std::string problem = replay_.PrepareSave(parsed, launch_.prefs); !problem.empty())
+                return problem;
         script_ = std::make_unique<ScriptedInputSource>(std::move(parsed));
         replaying_ = script_->script().recording();
     }
@@ -224,8 +225,9 @@ bool DesktopSession::Start() {
         code_ = Refuse(problem);
         return false;
     }
-    PlayerPrefs::Open(replaying_ ? replay_.savePath()
-                                 : launch_.prefs ? std::filesystem::path(*launch_.prefs) : PrefsStore::DefaultPrefsPath());
+    PlayerPrefs::Open(replaying_      ? replay_.savePath()
+                      : launch_.prefs ? std::filesystem::path(*launch_.prefs)
+                                      : PrefsStore::DefaultPrefsPath());
     if (!replaying_) recorder_.Start(recordingStart_, PlayerPrefs::Store().ToJson().dump());
     if (const auto errors = engine_->LoadNow(launch_.start); !errors.empty()) {
         PlayerPrefs::Close(false);
@@ -277,7 +279,8 @@ int DesktopSession::Finish() {
     recorder_.End();
     if (AudioSystem* audio = AudioSystem::Find(); audio && launch_.audioOut && !audio->CloseOutput())
         code_ = Refuse("--audio-out: the sound file was not written completely: " + audio->OutputError());
-    if (launch_.dump && !WriteStateDump(*engine_, *launch_.dump)) code_ = Refuse("--dump: cannot write \"" + *launch_.dump + "\"");
+    if (launch_.dump && !WriteStateDump(*engine_, *launch_.dump))
+        code_ = Refuse("--dump: cannot write \"" + *launch_.dump + "\"");
     code_ = CloseSaves(!launch_.noExitFlush, code_);
     return code_;
 }
@@ -285,8 +288,7 @@ int DesktopSession::Finish() {
 int DesktopSession::Run() {
     const KeepNoLogEntries keepNone;
     if (Start())
-        while (!Step()) {
-        }
+        while (!Step()) {}
     return Finish();
 }
 
@@ -335,8 +337,8 @@ EMSCRIPTEN_KEEPALIVE const char* uf_page_widget_centre(const char* path) {
     if (!screen) return answer.c_str();
     const glm::vec2 scale = pageSession->CssPixelsPerPixel();
     const float height = static_cast<float>(Input::screenHeight());
-    answer = std::to_string(screen->center().x * scale.x) + " " +
-             std::to_string((height - screen->center().y) * scale.y);
+    answer =
+        std::to_string(screen->center().x * scale.x) + " " + std::to_string((height - screen->center().y) * scale.y);
     return answer.c_str();
 }
 

@@ -11,7 +11,6 @@
 #include "engine/app/Replay.h"
 #include "engine/app/RunLog.h"
 #include "engine/app/RunSupport.h"
-#include "engine/render/OffscreenScreenshot.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/app/StateDump.h"
 #include "engine/audio/AudioSystem.h"
@@ -25,6 +24,7 @@
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/render/OffscreenScreenshot.h"
 #include "engine/scene/ProjectFile.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/UiSystem.h"
@@ -42,7 +42,8 @@ int RunHeadless(const LaunchOptions& given, const DesktopOptions& display) {
         if (!parsed.ok()) return Refuse(JoinLines(parsed.errors()));
         if (const std::string problem = Replay::Adopt(parsed, o); !problem.empty()) return Refuse(problem);
         if (parsed.recording())
-            if (const std::string problem = replay.PrepareSave(parsed, o.prefs); !problem.empty()) return Refuse(problem);
+            if (const std::string problem = replay.PrepareSave(parsed, o.prefs); !problem.empty())
+                return Refuse(problem);
         script = std::make_unique<ScriptedInputSource>(std::move(parsed));
         recording = script->script().recording();
     }
@@ -56,7 +57,8 @@ int RunHeadless(const LaunchOptions& given, const DesktopOptions& display) {
     ApplyInputSettings(o, true);
     if (recording) Replay::ApplyInput(*recording, Input::State());
     PlayerPrefs::Open(recording ? replay.savePath()
-                                : o.prefs ? std::filesystem::path(*o.prefs) : PrefsStore::DefaultPrefsPath());
+                      : o.prefs ? std::filesystem::path(*o.prefs)
+                                : PrefsStore::DefaultPrefsPath());
 
     AudioSystem* audio = AudioSystem::Find();
     if (o.audioOut && (!audio || !audio->UseWavOutput(*o.audioOut))) {
@@ -71,8 +73,7 @@ int RunHeadless(const LaunchOptions& given, const DesktopOptions& display) {
     };
     std::int64_t frame = 0;
     double frameStart = 0;
-    if (script)
-        engine.onInput = [&] { script->Apply(static_cast<int>(frame), frameStart, Input::State(), actions); };
+    if (script) engine.onInput = [&] { script->Apply(static_cast<int>(frame), frameStart, Input::State(), actions); };
 
     if (!recording || recording->screenWidth <= 0) Input::State().SetScreenSize(display.width, display.height);
     const std::vector<std::string> errors = engine.LoadNow(o.start);

@@ -163,7 +163,9 @@ std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& ar
         }
     }
     if ((o.autoplayReport || o.autoplayLevels || o.autoplaySkill) && !o.autoplay) {
-        error = std::string(o.autoplayReport ? "--autoplay-report" : o.autoplayLevels ? "--autoplay-levels" : "--autoplay-skill") +
+        error = std::string(o.autoplayReport   ? "--autoplay-report"
+                            : o.autoplayLevels ? "--autoplay-levels"
+                                               : "--autoplay-skill") +
                 ": only with --autoplay";
         return std::nullopt;
     }

@@ -32,10 +32,10 @@ struct LaunchOptions {
     std::optional<double> adFill;
     std::optional<std::string> project;
     std::optional<std::string> audioOut;
-    bool dev = false;    // development keys in a window (a headless run always reads them)
-    bool touch = false;  // the on-screen touch controls stay on whatever the last device
-    bool autoplay = false;                     // the game's bot plays (through the touch controls)
-    std::optional<std::string> autoplayReport;  // where the bot writes its JSON report
+    bool dev = false;                            // development keys in a window (a headless run always reads them)
+    bool touch = false;                          // the on-screen touch controls stay on whatever the last device
+    bool autoplay = false;                       // the game's bot plays (through the touch controls)
+    std::optional<std::string> autoplayReport;   // where the bot writes its JSON report
     std::optional<std::int64_t> autoplayLevels;  // the bot quits after this many levels
     std::optional<double> autoplaySkill;         // 0 a newcomer .. 1 a sharp player
 

@@ -25,7 +25,8 @@ long long Triangles(const std::vector<DrawItem>& items) {
     const MeshLibrary& meshes = MeshLibrary::Instance();
     long long count = 0;
     for (const DrawItem& item : items)
-        if (item.mesh >= 0 && item.mesh < meshes.Count()) count += static_cast<long long>(meshes.Get(item.mesh).triangleCount());
+        if (item.mesh >= 0 && item.mesh < meshes.Count())
+            count += static_cast<long long>(meshes.Get(item.mesh).triangleCount());
     return count;
 }
 
@@ -91,10 +92,11 @@ void PerformanceOverlay::Paint(UiPaintList& out, glm::ivec2 screen) const {
         const std::size_t index = (next_ + kGraphFrames - filled_ + i) % kGraphFrames;
         const float t = frameTimes_[index];
         const float x = left + 5.0f * scale + barWidth * static_cast<float>(kGraphFrames - filled_ + i);
-        const glm::vec4 colour = t > 1.0f / 30.0f ? glm::vec4(0.9f, 0.3f, 0.2f, 0.9f)
+        const glm::vec4 colour = t > 1.0f / 30.0f   ? glm::vec4(0.9f, 0.3f, 0.2f, 0.9f)
                                  : t > 1.0f / 55.0f ? glm::vec4(0.95f, 0.75f, 0.2f, 0.9f)
                                                     : glm::vec4(0.3f, 0.85f, 0.4f, 0.9f);
-        out.Add(PaintQuad{{{x, graphBottom}, {x + barWidth, graphBottom + std::min(graphHeight, t * perSecond)}}, colour});
+        out.Add(
+            PaintQuad{{{x, graphBottom}, {x + barWidth, graphBottom + std::min(graphHeight, t * perSecond)}}, colour});
     }
     const float sixty = graphBottom + perSecond / 60.0f;
     out.Add(PaintQuad{{{left + 5.0f * scale, sixty}, {left + width - 5.0f * scale, sixty + 1.0f}}, {1, 1, 1, 0.5f}});

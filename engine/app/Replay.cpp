@@ -1,9 +1,9 @@
 #include "engine/app/Replay.h"
 
+#include <unistd.h>
 #include <cstdlib>
 #include <fstream>
 #include <system_error>
-#include <unistd.h>
 
 #include "engine/app/LaunchOptions.h"
 #include "engine/input/InputScript.h"
@@ -35,11 +35,13 @@ std::string Replay::PrepareSave(const InputScript& script, const std::optional<s
     if (prefsOption) {
         std::error_code ec;
         if (fs::exists(fs::symlink_status(*prefsOption, ec)))
-            return "--prefs: \"" + *prefsOption + "\" exists; a replay starts from the recorded save, so name a new file";
+            return "--prefs: \"" + *prefsOption +
+                   "\" exists; a replay starts from the recorded save, so name a new file";
         save_ = *prefsOption;
     } else {
         std::string pattern = (fs::temp_directory_path() / "undeadfront-replay-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) return "cannot make a folder for the replay's save in " + fs::temp_directory_path().string();
+        if (!::mkdtemp(pattern.data()))
+            return "cannot make a folder for the replay's save in " + fs::temp_directory_path().string();
         folder_ = pattern;
         save_ = folder_ / "prefs.json";
     }

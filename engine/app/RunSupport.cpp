@@ -5,12 +5,12 @@
 
 #include "engine/app/LaunchOptions.h"
 #include "engine/app/StateDump.h"
-#include "engine/platform/UrlOpener.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/LaunchSettings.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/input/Input.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/scene/ProjectFile.h"
@@ -40,7 +40,8 @@ void ApplyLaunchSettings(const LaunchOptions& options, bool headless) {
     if (options.autoplay) {
         LaunchSettings::SetNumber("autoplay", 1);
         LaunchSettings::SetNumber("autoplay-start", options.start);
-        if (options.autoplayLevels) LaunchSettings::SetNumber("autoplay-levels", static_cast<double>(*options.autoplayLevels));
+        if (options.autoplayLevels)
+            LaunchSettings::SetNumber("autoplay-levels", static_cast<double>(*options.autoplayLevels));
         if (options.autoplaySkill) LaunchSettings::SetNumber("autoplay-skill", *options.autoplaySkill);
     }
     if (options.autoplayReport) LaunchSettings::SetText("autoplay-report", *options.autoplayReport);

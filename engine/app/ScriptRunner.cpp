@@ -63,7 +63,8 @@ void ScriptRunner::Call(const std::string& path, const std::string& typeName, co
     }
     const Operation op = Operation::Find(target->GetTypeInfo(), operation);
     if (!op)
-        return Debug::LogError(where() + ": call: " + target->GetTypeInfo().name + " has no operation \"" + operation + "\"");
+        return Debug::LogError(where() + ": call: " + target->GetTypeInfo().name + " has no operation \"" + operation +
+                               "\"");
     ScriptArgContext ctx(engine_, where() + ": call " + operation);
     Value value;
     if (arg) {

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "engine/base/MathUtil.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/base/MathUtil.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/Codecs.h"
@@ -21,9 +21,7 @@ public:
     std::string PathOf(const Object* object) override { return Engine::PathOf(object); }
 };
 
-json Vec(const glm::vec3& v) {
-    return {static_cast<double>(v.x), static_cast<double>(v.y), static_cast<double>(v.z)};
-}
+json Vec(const glm::vec3& v) { return {static_cast<double>(v.x), static_cast<double>(v.y), static_cast<double>(v.z)}; }
 
 json DumpObject(const GameObject& go, DumpContext& ctx) {
     const Transform* t = go.transform();

@@ -33,11 +33,8 @@ int Run(std::vector<std::string> args) {
         return 2;
     }
     switch (options->mode) {
-        case uf::LaunchOptions::Mode::Help:
-            std::cout << uf::UsageText();
-            return 0;
-        case uf::LaunchOptions::Mode::Check:
-            return uf::RunCheck(*options);
+        case uf::LaunchOptions::Mode::Help: std::cout << uf::UsageText(); return 0;
+        case uf::LaunchOptions::Mode::Check: return uf::RunCheck(*options);
         case uf::LaunchOptions::Mode::Desktop:
             if (!HasDisplay()) {
                 std::cerr << "undeadfront: no display here, so the game runs headless and prints its log.\n"
@@ -46,8 +43,7 @@ int Run(std::vector<std::string> args) {
                 return uf::RunHeadless(*options, *display);
             }
             return uf::RunDesktop(*options, *display);
-        case uf::LaunchOptions::Mode::Headless:
-            return uf::RunHeadless(*options, *display);
+        case uf::LaunchOptions::Mode::Headless: return uf::RunHeadless(*options, *display);
     }
     return 2;
 }

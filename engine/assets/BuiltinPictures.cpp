@@ -20,7 +20,8 @@ RgbaImage Paint(int side, const Shader& shade) {
             float c[4] = {1, 1, 1, 1};
             shade((x + 0.5f) / side * 2.0f - 1.0f, (y + 0.5f) / side * 2.0f - 1.0f, c);
             std::uint8_t* out = &image.rgba[(static_cast<std::size_t>(y) * side + x) * 4];
-            for (int i = 0; i < 4; ++i) out[i] = static_cast<std::uint8_t>(std::clamp(c[i], 0.0f, 1.0f) * 255.0f + 0.5f);
+            for (int i = 0; i < 4; ++i)
+                out[i] = static_cast<std::uint8_t>(std::clamp(c[i], 0.0f, 1.0f) * 255.0f + 0.5f);
         }
     return image;
 }

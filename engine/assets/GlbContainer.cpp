@@ -72,7 +72,8 @@ std::string GlbContainer::Check(const std::uint8_t* bytes, std::size_t size) {
     if (Word(bytes) != kMagic) return "not a binary glTF file (wrong magic number)";
     if (Word(bytes + 4) != 2) return "glTF version " + std::to_string(Word(bytes + 4)) + " is not supported (2 is)";
     const std::uint64_t total = Word(bytes + 8);
-    if (total > size) return "the file is truncated (" + std::to_string(size) + " of " + std::to_string(total) + " bytes)";
+    if (total > size)
+        return "the file is truncated (" + std::to_string(size) + " of " + std::to_string(total) + " bytes)";
     const std::uint64_t jsonLength = Word(bytes + 12);
     if (Word(bytes + 16) != kJsonChunk) return "the first chunk is not the JSON chunk";
     if (20 + jsonLength > total) return "the JSON chunk reaches past the end of the file (truncated file?)";

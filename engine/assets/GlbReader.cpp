@@ -55,7 +55,8 @@ public:
         for (std::size_t n = 0; n < out.nodes.size(); ++n) joint[n] = out.nodes[n].mesh >= 0;
         for (const tinygltf::Animation& a : gltf_.animations)
             for (const tinygltf::AnimationChannel& c : a.channels)
-                if (c.target_node >= 0 && static_cast<std::size_t>(c.target_node) < joint.size()) joint[static_cast<std::size_t>(c.target_node)] = 1;
+                if (c.target_node >= 0 && static_cast<std::size_t>(c.target_node) < joint.size())
+                    joint[static_cast<std::size_t>(c.target_node)] = 1;
         ModelSkin skin;
         const std::vector<glm::mat4> world = out.RestWorld();
         for (const int n : out.parentFirst)
@@ -82,7 +83,8 @@ private:
             node.skin = n.skin;
             node.rest = RestOf(n);
             for (const int child : n.children) {
-                if (child < 0 || static_cast<std::size_t>(child) >= gltf_.nodes.size() || child == static_cast<int>(i)) {
+                if (child < 0 || static_cast<std::size_t>(child) >= gltf_.nodes.size() ||
+                    child == static_cast<int>(i)) {
                     error = "node \"" + node.name + "\" has a child that does not exist";
                     return false;
                 }
@@ -113,15 +115,18 @@ private:
         NodePose p;
         if (n.matrix.size() == 16) {
             glm::mat4 m;
-            for (int k = 0; k < 16; ++k) glm::value_ptr(m)[k] = static_cast<float>(n.matrix[static_cast<std::size_t>(k)]);
+            for (int k = 0; k < 16; ++k)
+                glm::value_ptr(m)[k] = static_cast<float>(n.matrix[static_cast<std::size_t>(k)]);
             glm::vec3 skew;
             glm::vec4 perspective;
             glm::decompose(m, p.scale, p.rotation, p.translation, skew, perspective);
         } else {
-            if (n.translation.size() == 3) p.translation = glm::vec3(n.translation[0], n.translation[1], n.translation[2]);
+            if (n.translation.size() == 3)
+                p.translation = glm::vec3(n.translation[0], n.translation[1], n.translation[2]);
             if (n.rotation.size() == 4)
-                p.rotation = glm::normalize(glm::quat(static_cast<float>(n.rotation[3]), static_cast<float>(n.rotation[0]),
-                                                      static_cast<float>(n.rotation[1]), static_cast<float>(n.rotation[2])));
+                p.rotation =
+                    glm::normalize(glm::quat(static_cast<float>(n.rotation[3]), static_cast<float>(n.rotation[0]),
+                                             static_cast<float>(n.rotation[1]), static_cast<float>(n.rotation[2])));
             if (n.scale.size() == 3) p.scale = glm::vec3(n.scale[0], n.scale[1], n.scale[2]);
         }
         p.translation = Mirror(p.translation);
@@ -253,8 +258,13 @@ private:
         int components = 3;
         if (c.target_path == "translation") out.path = ChannelPath::Translation;
         else if (c.target_path == "scale") out.path = ChannelPath::Scale;
-        else if (c.target_path == "rotation") { out.path = ChannelPath::Rotation; components = 4; }
-        else { error = "unknown channel path \"" + c.target_path + "\""; return false; }
+        else if (c.target_path == "rotation") {
+            out.path = ChannelPath::Rotation;
+            components = 4;
+        } else {
+            error = "unknown channel path \"" + c.target_path + "\"";
+            return false;
+        }
         const bool cubic = s.interpolation == "CUBICSPLINE";
         out.step = s.interpolation == "STEP";
         std::vector<float> values;
@@ -275,7 +285,10 @@ private:
             const float* v = &values[(k * stride + (cubic ? 1 : 0)) * static_cast<std::size_t>(components)];
             glm::vec4 value(v[0], v[1], v[2], components == 4 ? v[3] : 0.0f);
             if (out.path == ChannelPath::Translation) value.x = -value.x;
-            if (out.path == ChannelPath::Rotation) { value.y = -value.y; value.z = -value.z; }
+            if (out.path == ChannelPath::Rotation) {
+                value.y = -value.y;
+                value.z = -value.z;
+            }
             out.values.push_back(value);
         }
         out.node = c.target_node;
@@ -290,7 +303,8 @@ private:
 }  // namespace
 
 GlbReader::Result GlbReader::Parse(const std::uint8_t* bytes, std::size_t size, const std::string& name) {
-    if (const std::string fault = GlbContainer::Check(bytes, size); !fault.empty()) return {nullptr, name + ": " + fault};
+    if (const std::string fault = GlbContainer::Check(bytes, size); !fault.empty())
+        return {nullptr, name + ": " + fault};
     tinygltf::TinyGLTF loader;
     loader.SetImageLoader(&KeepPictureBytes, nullptr);
     tinygltf::Model gltf;

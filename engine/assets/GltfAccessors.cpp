@@ -33,21 +33,31 @@ int TypeComponents(int type) {
 
 float ReadComponent(const std::uint8_t* p, int type, bool normalized) {
     switch (type) {
-        case TINYGLTF_COMPONENT_TYPE_FLOAT: { float f; std::memcpy(&f, p, 4); return f; }
+        case TINYGLTF_COMPONENT_TYPE_FLOAT: {
+            float f;
+            std::memcpy(&f, p, 4);
+            return f;
+        }
         case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return normalized ? p[0] / 255.0f : p[0];
         case TINYGLTF_COMPONENT_TYPE_BYTE: {
             const auto v = static_cast<std::int8_t>(p[0]);
             return normalized ? std::max(v / 127.0f, -1.0f) : v;
         }
         case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
-            std::uint16_t v; std::memcpy(&v, p, 2);
+            std::uint16_t v;
+            std::memcpy(&v, p, 2);
             return normalized ? v / 65535.0f : v;
         }
         case TINYGLTF_COMPONENT_TYPE_SHORT: {
-            std::int16_t v; std::memcpy(&v, p, 2);
+            std::int16_t v;
+            std::memcpy(&v, p, 2);
             return normalized ? std::max(v / 32767.0f, -1.0f) : v;
         }
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: { std::uint32_t v; std::memcpy(&v, p, 4); return static_cast<float>(v); }
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: {
+            std::uint32_t v;
+            std::memcpy(&v, p, 4);
+            return static_cast<float>(v);
+        }
     }
     return 0.0f;
 }
@@ -67,15 +77,24 @@ bool GltfAccessors::Locate(int index, int components, const std::uint8_t*& data,
         return false;
     }
     const tinygltf::Accessor& a = model_.accessors[static_cast<std::size_t>(index)];
-    if (a.sparse.isSparse) { error = name + " is sparse, which is not supported"; return false; }
+    if (a.sparse.isSparse) {
+        error = name + " is sparse, which is not supported";
+        return false;
+    }
     if (TypeComponents(a.type) != components) {
         error = name + " has " + std::to_string(TypeComponents(a.type)) + " numbers an element, " +
                 std::to_string(components) + " expected";
         return false;
     }
     const int bytes = ComponentBytes(a.componentType);
-    if (!bytes) { error = name + " has an unknown component type"; return false; }
-    if (a.count > kMaxElements) { error = name + " has " + std::to_string(a.count) + " elements, too many"; return false; }
+    if (!bytes) {
+        error = name + " has an unknown component type";
+        return false;
+    }
+    if (a.count > kMaxElements) {
+        error = name + " has " + std::to_string(a.count) + " elements, too many";
+        return false;
+    }
     if (a.bufferView < 0 || static_cast<std::size_t>(a.bufferView) >= model_.bufferViews.size()) {
         error = name + " has no buffer view";
         return false;

@@ -56,7 +56,8 @@ void SmoothNormals(MeshData& mesh, std::size_t firstVertex, std::size_t firstInd
 
 int GltfMeshBuilder::PictureOf(int material, std::string& error) {
     if (material < 0 || static_cast<std::size_t>(material) >= model_.materials.size()) return -1;
-    const int texture = model_.materials[static_cast<std::size_t>(material)].pbrMetallicRoughness.baseColorTexture.index;
+    const int texture =
+        model_.materials[static_cast<std::size_t>(material)].pbrMetallicRoughness.baseColorTexture.index;
     if (texture < 0) return -1;
     if (static_cast<std::size_t>(texture) >= model_.textures.size()) {
         error = "material " + std::to_string(material) + " names a picture that does not exist";
@@ -93,8 +94,8 @@ bool GltfMeshBuilder::Build(int mesh, const glm::mat4& place, int jointCount, in
     return true;
 }
 
-bool GltfMeshBuilder::AddPrimitive(int mesh, std::size_t index, const glm::mat4& place, int jointCount,
-                                   int rigidJoint, MeshData& out, std::string& error) {
+bool GltfMeshBuilder::AddPrimitive(int mesh, std::size_t index, const glm::mat4& place, int jointCount, int rigidJoint,
+                                   MeshData& out, std::string& error) {
     const tinygltf::Primitive& p = model_.meshes[static_cast<std::size_t>(mesh)].primitives[index];
     if (p.mode != TINYGLTF_MODE_TRIANGLES && p.mode != -1) return true;  // points and lines are not drawn
     std::vector<float> positions, normals, uvs, colors, weights;
@@ -115,8 +116,9 @@ bool GltfMeshBuilder::AddPrimitive(int mesh, std::size_t index, const glm::mat4&
         return accessors_.Floats(a, components, values, error);
     };
     const int colorAccessor = Attribute(p, "COLOR_0");
-    const int colorComponents = colorAccessor >= 0 && model_.accessors[static_cast<std::size_t>(colorAccessor)].type ==
-                                                          TINYGLTF_TYPE_VEC3 ? 3 : 4;
+    const int colorComponents =
+        colorAccessor >= 0 && model_.accessors[static_cast<std::size_t>(colorAccessor)].type == TINYGLTF_TYPE_VEC3 ? 3
+                                                                                                                   : 4;
     if (!optional("NORMAL", 3, normals) || !optional("TEXCOORD_0", 2, uvs) ||
         !optional("COLOR_0", colorComponents, colors))
         return false;
@@ -148,7 +150,8 @@ bool GltfMeshBuilder::AddPrimitive(int mesh, std::size_t index, const glm::mat4&
     if (picture >= 0 && out.picture < 0) out.picture = picture;
     glm::vec4 factor(1.0f);
     if (p.material >= 0 && static_cast<std::size_t>(p.material) < model_.materials.size()) {
-        const std::vector<double>& f = model_.materials[static_cast<std::size_t>(p.material)].pbrMetallicRoughness.baseColorFactor;
+        const std::vector<double>& f =
+            model_.materials[static_cast<std::size_t>(p.material)].pbrMetallicRoughness.baseColorFactor;
         if (f.size() == 4) factor = glm::vec4(f[0], f[1], f[2], f[3]);
     }
     const glm::mat3 normalPlace = glm::transpose(glm::inverse(glm::mat3(place)));
@@ -162,13 +165,15 @@ bool GltfMeshBuilder::AddPrimitive(int mesh, std::size_t index, const glm::mat4&
             return false;
         }
         if (!normals.empty()) {
-            const glm::vec3 n = normalPlace * (glm::vec3(normals[v * 3], normals[v * 3 + 1], normals[v * 3 + 2]) * kMirror);
+            const glm::vec3 n =
+                normalPlace * (glm::vec3(normals[v * 3], normals[v * 3 + 1], normals[v * 3 + 2]) * kMirror);
             vertex.normal = UnitOrUp(n);
         }
         if (!uvs.empty()) vertex.uv = {uvs[v * 2], uvs[v * 2 + 1]};
         glm::vec4 c(1.0f);
         if (!colors.empty())
-            for (int k = 0; k < colorComponents; ++k) c[k] = colors[v * static_cast<std::size_t>(colorComponents) + static_cast<std::size_t>(k)];
+            for (int k = 0; k < colorComponents; ++k)
+                c[k] = colors[v * static_cast<std::size_t>(colorComponents) + static_cast<std::size_t>(k)];
         vertex.color = c * factor;
         if (skinned) {
             float sum = 0.0f;
@@ -176,7 +181,8 @@ bool GltfMeshBuilder::AddPrimitive(int mesh, std::size_t index, const glm::mat4&
                 const std::uint32_t j = joints[v * 4 + static_cast<std::size_t>(k)];
                 const float w = weights[v * 4 + static_cast<std::size_t>(k)];
                 if (w > 0.0f && j >= static_cast<std::uint32_t>(jointCount)) {
-                    error = "a vertex is bound to joint " + std::to_string(j) + " of a skin of " + std::to_string(jointCount);
+                    error = "a vertex is bound to joint " + std::to_string(j) + " of a skin of " +
+                            std::to_string(jointCount);
                     return false;
                 }
                 vertex.joints[k] = static_cast<std::uint16_t>(w > 0.0f ? j : 0);

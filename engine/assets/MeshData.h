@@ -27,8 +27,8 @@ struct MeshData {
     };
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
-    int picture = -1;     // the picture library's id of its base-colour picture; -1 for none
-    int jointCount = 0;   // joints of its skin; 0 for a rigid mesh
+    int picture = -1;    // the picture library's id of its base-colour picture; -1 for none
+    int jointCount = 0;  // joints of its skin; 0 for a rigid mesh
     // A sphere holding every vertex, for culling against the camera's view.
     glm::vec3 boundsCenter{0.0f};
     float boundsRadius = 0.0f;

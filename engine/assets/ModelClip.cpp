@@ -43,8 +43,14 @@ void ModelClip::Sample(float time, std::vector<NodePose>& poses) const {
         if (c.node < 0 || static_cast<std::size_t>(c.node) >= poses.size() || c.times.empty()) continue;
         NodePose& pose = poses[static_cast<std::size_t>(c.node)];
         const auto after = std::upper_bound(c.times.begin(), c.times.end(), time);
-        if (after == c.times.begin()) { Write(pose, c.path, c.values.front()); continue; }
-        if (after == c.times.end()) { Write(pose, c.path, c.values.back()); continue; }
+        if (after == c.times.begin()) {
+            Write(pose, c.path, c.values.front());
+            continue;
+        }
+        if (after == c.times.end()) {
+            Write(pose, c.path, c.values.back());
+            continue;
+        }
         const std::size_t i = static_cast<std::size_t>(after - c.times.begin()) - 1;
         const float span = c.times[i + 1] - c.times[i];
         const float s = c.step || span <= 0.0f ? 0.0f : (time - c.times[i]) / span;

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/ModelClip.h"
 #include "engine/assets/MeshData.h"
+#include "engine/assets/ModelClip.h"
 
 namespace uf {
 

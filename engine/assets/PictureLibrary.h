@@ -30,7 +30,9 @@ public:
     // The picture a camera draws into (Camera.targetTexture), made on first ask by either the
     // camera or a sprite "target:NAME". Until a renderer draws it, it is one dark pixel.
     int RenderTarget(const std::string& name);
-    bool IsRenderTarget(int id) const { return id >= 0 && id < Count() && pictures_[static_cast<std::size_t>(id)].target; }
+    bool IsRenderTarget(int id) const {
+        return id >= 0 && id < Count() && pictures_[static_cast<std::size_t>(id)].target;
+    }
     static constexpr const char* kTargetPrefix = "target:";
     int BuiltinId(const std::string& name) const;  // kNone for anything else
     // A decoded picture of a model, kept under `name` (unique, e.g. "file.glb#image3").

@@ -5,7 +5,10 @@
 namespace uf {
 
 AudioClip::AudioClip(std::string name, int channels, int sampleRate, std::vector<float> interleaved)
-    : name_(std::move(name)), channels_(channels), sampleRate_(sampleRate), frameCount_(0),
+    : name_(std::move(name)),
+      channels_(channels),
+      sampleRate_(sampleRate),
+      frameCount_(0),
       samples_(std::move(interleaved)) {
     if (channels_ != 1 && channels_ != 2) {
         throw std::invalid_argument("AudioClip '" + name_ + "': channels must be 1 or 2");

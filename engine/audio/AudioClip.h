@@ -26,9 +26,7 @@ public:
     double LengthSeconds() const { return double(frameCount_) / sampleRate_; }
     std::span<const float> Samples() const { return samples_; }
     // One sample; frame in 0..FrameCount()-1, channel in 0..Channels()-1 (unchecked).
-    float Sample(std::int64_t frame, int channel) const {
-        return samples_[std::size_t(frame * channels_ + channel)];
-    }
+    float Sample(std::int64_t frame, int channel) const { return samples_[std::size_t(frame * channels_ + channel)]; }
 
 private:
     std::string name_;

@@ -30,8 +30,7 @@ std::shared_ptr<const AudioClip> AudioClipLibrary::LoadFile(const std::string& n
     if (auto it = files_.find(path); it != files_.end()) return it->second;
     WavLoadResult loaded = WavReader::Load(path);
     if (!loaded.clip) {
-        Debug::LogError("sound \"" + name + "\" is not a synthesized sound nor a usable sound file: " +
-                        loaded.error);
+        Debug::LogError("sound \"" + name + "\" is not a synthesized sound nor a usable sound file: " + loaded.error);
     }
     files_.emplace(path, loaded.clip);
     return loaded.clip;

@@ -39,8 +39,8 @@ void CopyRun(const float* __restrict x, float gainLeft, float gainRight, float* 
 }
 
 template <int Channels>
-void InterpolateRun(const float* __restrict x, std::uint64_t pos, std::uint64_t step, float gainLeft,
-                    float gainRight, float* __restrict out, int count) {
+void InterpolateRun(const float* __restrict x, std::uint64_t pos, std::uint64_t step, float gainLeft, float gainRight,
+                    float* __restrict out, int count) {
     for (int k = 0; k < count; ++k, pos += step) {
         const std::size_t i = std::size_t(pos >> 32) * Channels;
         const float f = float(std::uint32_t(pos)) * kFixedToFloat;
@@ -86,9 +86,7 @@ void AudioMixer::StopAll() { voices_.clear(); }
 
 bool AudioMixer::IsPlaying(VoiceId id) const { return Find(id) != nullptr; }
 
-AudioMixer::Voice* AudioMixer::Find(VoiceId id) {
-    return const_cast<Voice*>(std::as_const(*this).Find(id));
-}
+AudioMixer::Voice* AudioMixer::Find(VoiceId id) { return const_cast<Voice*>(std::as_const(*this).Find(id)); }
 
 const AudioMixer::Voice* AudioMixer::Find(VoiceId id) const {
     auto it = std::find_if(voices_.begin(), voices_.end(), [id](const Voice& v) { return v.id == id; });
@@ -160,9 +158,8 @@ AudioMixer::Gains AudioMixer::VoiceGains(const Voice& voice) const {
     // Inside kMinDistance the sound is "at the head" (the player's own gun, steps, voice): its
     // pan shrinks towards the centre, so it never sits in one ear only.
     const float nearness = std::min(distance / kMinDistance, 1.0f);
-    const float pan = distance > 1e-6f
-                          ? nearness * std::clamp(glm::dot(delta / distance, listenerRight_), -1.0f, 1.0f)
-                          : 0.0f;
+    const float pan =
+        distance > 1e-6f ? nearness * std::clamp(glm::dot(delta / distance, listenerRight_), -1.0f, 1.0f) : 0.0f;
     const float angle = (pan + 1.0f) * kQuarterPi;
     Gains g{attenuated * std::cos(angle), attenuated * std::sin(angle)};
     if (!std::isfinite(g.left) || !std::isfinite(g.right)) return {0.0f, 0.0f};
@@ -197,8 +194,7 @@ void AudioMixer::RenderVoice(Voice& voice, float* out, int frames) const {
 }
 
 template <int Channels>
-void AudioMixer::RenderSamples(Voice& voice, Gains gains, std::uint64_t step, float* out,
-                               int frames) const {
+void AudioMixer::RenderSamples(Voice& voice, Gains gains, std::uint64_t step, float* out, int frames) const {
     const float* x = voice.clip->Samples().data();
     const std::uint64_t lastFrame = std::uint64_t(voice.clip->FrameCount() - 1);
     const std::uint64_t end = (lastFrame + 1) << 32;

@@ -20,7 +20,7 @@ inline constexpr VoiceId kNoVoice = 0;
 // a non-finite pitch is 0; pitch is capped at AudioMixer::kMaxPitch.
 struct VoiceParams {
     float volume = 1.0f;
-    bool mute = false;   // a muted voice keeps playing (and ending) in silence
+    bool mute = false;  // a muted voice keeps playing (and ending) in silence
     bool loop = false;
     float pitch = 1.0f;  // playback speed; 2 = an octave up and half as long; <= 0 holds in silence
     // Set for a sound in the world; empty for a flat (non-positional) sound at full level.

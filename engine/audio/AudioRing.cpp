@@ -6,8 +6,7 @@
 namespace uf {
 
 AudioRing::AudioRing(std::size_t capacityFrames)
-    : data_(2 * std::bit_ceil(std::max<std::size_t>(capacityFrames, 1))),
-      mask_(data_.size() / 2 - 1) {}
+    : data_(2 * std::bit_ceil(std::max<std::size_t>(capacityFrames, 1))), mask_(data_.size() / 2 - 1) {}
 
 std::size_t AudioRing::Queued() const {
     // Read first: the writer's counter can only have moved on since, so the difference is >= 0.

@@ -22,14 +22,14 @@ class AudioSource : public Behaviour {
 public:
     ~AudioSource() override;
 
-    std::string clip;           // a synthesized sound's name or a sound file (relative to the scene)
-    float volume = 1.0f;        // 0..1
-    bool mute = false;          // silent, but time goes on: a muted clip still ends on time
-    bool loop = false;          // the main voice starts again at its end
-    float pitch = 1.0f;         // speed; 2 = an octave up and half as long; <= 0 holds in silence
-    bool playOnAwake = true;    // Play whenever the source is enabled
+    std::string clip;            // a synthesized sound's name or a sound file (relative to the scene)
+    float volume = 1.0f;         // 0..1
+    bool mute = false;           // silent, but time goes on: a muted clip still ends on time
+    bool loop = false;           // the main voice starts again at its end
+    float pitch = 1.0f;          // speed; 2 = an octave up and half as long; <= 0 holds in silence
+    bool playOnAwake = true;     // Play whenever the source is enabled
     float maxDistance = 500.0f;  // a 3D sound fades linearly to nothing here
-    float spatialBlend = 0.0f;  // 0 = flat (no position), 1 = 3D; taken as 3D from 0.5 up
+    float spatialBlend = 0.0f;   // 0 = flat (no position), 1 = 3D; taken as 3D from 0.5 up
 
     // Shown in state dumps; read isPlaying() and time() in code.
     bool playingNow = false;

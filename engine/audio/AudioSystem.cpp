@@ -44,9 +44,7 @@ AudioSystem::~AudioSystem() {
     Finish(*output_, ignored);
 }
 
-AudioSystem* AudioSystem::Find() {
-    return Engine::HasCurrent() ? Engine::Current().System<AudioSystem>() : nullptr;
-}
+AudioSystem* AudioSystem::Find() { return Engine::HasCurrent() ? Engine::Current().System<AudioSystem>() : nullptr; }
 
 bool AudioSystem::Replace(std::unique_ptr<AudioOutput> output) {
     std::string error;

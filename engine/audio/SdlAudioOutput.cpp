@@ -66,8 +66,8 @@ void SdlAudioOutput::Update(double realSeconds) {
         mixer_.Advance(frameSamples);
         return;
     }
-    const std::size_t lead = std::min<std::size_t>(
-        2 * std::size_t(deviceFrames_) + std::size_t(frameSamples), ring_.Capacity());
+    const std::size_t lead =
+        std::min<std::size_t>(2 * std::size_t(deviceFrames_) + std::size_t(frameSamples), ring_.Capacity());
     const std::size_t queued = ring_.Queued();
     if (queued < lead) Fill(lead - queued);
     if (!started_) {

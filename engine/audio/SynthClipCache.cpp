@@ -11,7 +11,7 @@ namespace {
 constexpr char kMagic[4] = {'U', 'F', 'S', 'C'};
 constexpr std::uint32_t kVersion = 1;
 constexpr std::size_t kHeaderBytes = 4 + 4 + 8 + 4 + 4 + 8;  // magic, version, key, channels, rate, frames
-constexpr std::uintmax_t kLargestFile = 64u << 20;            // about 5 minutes of stereo: refuses junk
+constexpr std::uintmax_t kLargestFile = 64u << 20;           // about 5 minutes of stereo: refuses junk
 
 std::uint64_t Checksum(const unsigned char* data, std::size_t size) {
     std::uint64_t h = 14695981039346656037ull;  // FNV-1a

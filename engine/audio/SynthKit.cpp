@@ -10,9 +10,7 @@ namespace uf::synth {
 namespace {
 
 // Frames a layer lasts: its attack plus the time its decay takes to fall below -80 dB.
-std::int64_t LayerFrames(double attack, double decay) {
-    return SynthBuffer::FrameOf(attack + decay * 9.21);
-}
+std::int64_t LayerFrames(double attack, double decay) { return SynthBuffer::FrameOf(attack + decay * 9.21); }
 
 }  // namespace
 

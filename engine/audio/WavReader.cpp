@@ -59,8 +59,8 @@ std::optional<std::string> ParseFormat(std::span<const std::uint8_t> body, WavFo
     const bool pcm16 = fmt.tag == kFormatPcm && fmt.bits == 16;
     const bool float32 = fmt.tag == kFormatFloat && fmt.bits == 32;
     if (!pcm16 && !float32) {
-        return "unsupported sample format (code " + std::to_string(fmt.tag) + ", " +
-               std::to_string(fmt.bits) + " bits); only 16-bit PCM and 32-bit float are read";
+        return "unsupported sample format (code " + std::to_string(fmt.tag) + ", " + std::to_string(fmt.bits) +
+               " bits); only 16-bit PCM and 32-bit float are read";
     }
     if (fmt.blockAlign != fmt.channels * fmt.bits / 8) return "inconsistent block size";
     return std::nullopt;

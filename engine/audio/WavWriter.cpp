@@ -135,8 +135,7 @@ bool WavWriter::WriteBytes(const std::vector<std::uint8_t>& bytes) {
     return true;
 }
 
-bool WavWriter::WriteClip(const std::string& path, const AudioClip& clip, WavSampleFormat format,
-                          std::string* error) {
+bool WavWriter::WriteClip(const std::string& path, const AudioClip& clip, WavSampleFormat format, std::string* error) {
     WavWriter writer;
     const bool ok = writer.Open(path, clip.Channels(), clip.SampleRate(), format) &&
                     writer.Write(clip.Samples().data(), clip.FrameCount()) && writer.Close();

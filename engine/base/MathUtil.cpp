@@ -36,8 +36,7 @@ glm::vec3 EulerFromQuat(const glm::quat& rotation) {
         y = std::atan2(-at(2, 0), at(0, 0));
         z = 0.0f;
     }
-    return {NormalizeAngle(glm::degrees(x)), NormalizeAngle(glm::degrees(y)),
-            NormalizeAngle(glm::degrees(z))};
+    return {NormalizeAngle(glm::degrees(x)), NormalizeAngle(glm::degrees(y)), NormalizeAngle(glm::degrees(z))};
 }
 
 }  // namespace uf

@@ -9,9 +9,7 @@ namespace {
 std::uint64_t nextInstanceId = 1;
 }
 
-Object::Object() : instanceId_(nextInstanceId++), handle_(std::make_shared<ObjectHandle>()) {
-    handle_->object = this;
-}
+Object::Object() : instanceId_(nextInstanceId++), handle_(std::make_shared<ObjectHandle>()) { handle_->object = this; }
 
 Object::~Object() { handle_->object = nullptr; }
 

@@ -21,8 +21,14 @@ public:
     template <class U>
     Ref(const Ref<U>& other) : handle_(other.Handle()), ptr_(other.Raw()) {}
 
-    Ref& operator=(T* target) { Reset(target); return *this; }
-    Ref& operator=(std::nullptr_t) { Reset(nullptr); return *this; }
+    Ref& operator=(T* target) {
+        Reset(target);
+        return *this;
+    }
+    Ref& operator=(std::nullptr_t) {
+        Reset(nullptr);
+        return *this;
+    }
 
     T* get() const { return handle_ && handle_->object ? ptr_ : nullptr; }
     T* operator->() const { return get(); }
@@ -31,7 +37,9 @@ public:
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
     bool operator==(const T* other) const { return get() == other; }
     template <class U>
-    bool operator==(const Ref<U>& other) const { return get() == other.get(); }
+    bool operator==(const Ref<U>& other) const {
+        return get() == other.get();
+    }
 
     const std::shared_ptr<ObjectHandle>& Handle() const { return handle_; }
     T* Raw() const { return ptr_; }

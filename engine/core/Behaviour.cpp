@@ -23,7 +23,8 @@ RoutineHandle Behaviour::StartCoroutine(Routine routine) {
 RoutineHandle Behaviour::StartCoroutine(const std::string& routineName) {
     const RoutineInfo* info = GetTypeInfo().FindRoutine(routineName);
     if (!info) {
-        Debug::LogError("Coroutine '" + routineName + "' couldn't be started on " + GetTypeInfo().name + ": no such routine");
+        Debug::LogError("Coroutine '" + routineName + "' couldn't be started on " + GetTypeInfo().name +
+                        ": no such routine");
         return {};
     }
     if (!gameObject()->activeInHierarchy()) {

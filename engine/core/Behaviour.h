@@ -52,7 +52,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool startQueued_ = false;
-    bool live_ = false;  // OnEnable delivered and no OnDisable since
+    bool live_ = false;     // OnEnable delivered and no OnDisable since
     std::size_t slot_ = 0;  // index in the engine's update list
 };
 

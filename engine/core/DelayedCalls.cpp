@@ -4,8 +4,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Debug.h"
-#include "engine/reflect/TypeInfo.h"
 #include "engine/core/Time.h"
+#include "engine/reflect/TypeInfo.h"
 
 namespace uf {
 

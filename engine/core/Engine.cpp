@@ -54,9 +54,8 @@ Engine::Engine(Options options) {
     dontDestroy_ = std::make_unique<Scene>();
     dontDestroy_->name = "DontDestroyOnLoad";
     auto factories = EngineSystemRegistry::Factories();
-    std::sort(factories.begin(), factories.end(), [](const auto& a, const auto& b) {
-        return a.order != b.order ? a.order < b.order : a.name < b.name;
-    });
+    std::sort(factories.begin(), factories.end(),
+              [](const auto& a, const auto& b) { return a.order != b.order ? a.order < b.order : a.name < b.name; });
     for (const auto& f : factories) systems_.push_back(f.make());
     static std::uint64_t runs = 0;
     run_ = ++runs;
@@ -418,7 +417,8 @@ void Engine::DestroyComponentNow(Component* c) {
 void Engine::DeleteTree(GameObject* go) {
     for (Transform* child : std::vector<Transform*>(go->transform_->children_)) DeleteTree(child->gameObject());
     for (auto& c : go->components_)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->slot_ < behaviours_.size() && behaviours_[b->slot_] == b) {
+        if (auto* b = dynamic_cast<Behaviour*>(c.get());
+            b && b->slot_ < behaviours_.size() && behaviours_[b->slot_] == b) {
             routines_.StopAll(b);
             calls_.Cancel(b);
             behaviours_[b->slot_] = nullptr;
@@ -514,13 +514,15 @@ void Engine::SetBuildPath(int index, const std::string& path) {
     if (index < 0) return;
     if (buildTable_.size() <= static_cast<std::size_t>(index)) buildTable_.resize(static_cast<std::size_t>(index) + 1);
     buildTable_[static_cast<std::size_t>(index)] = path;
-    if (static_cast<std::size_t>(index) < buildVariants_.size()) buildVariants_[static_cast<std::size_t>(index)].clear();
+    if (static_cast<std::size_t>(index) < buildVariants_.size())
+        buildVariants_[static_cast<std::size_t>(index)].clear();
 }
 
 void Engine::SetBuildVariants(int index, std::vector<std::string> paths) {
     if (index < 0 || paths.empty()) return;
     SetBuildPath(index, paths.front());
-    if (buildVariants_.size() <= static_cast<std::size_t>(index)) buildVariants_.resize(static_cast<std::size_t>(index) + 1);
+    if (buildVariants_.size() <= static_cast<std::size_t>(index))
+        buildVariants_.resize(static_cast<std::size_t>(index) + 1);
     buildVariants_[static_cast<std::size_t>(index)] = std::move(paths);
 }
 
@@ -558,8 +560,7 @@ void Engine::PerformPendingLoad() {
     if (!pendingLoad_) return;
     const LoadRequest request = *pendingLoad_;
     pendingLoad_.reset();
-    for (const std::string& problem : LoadNowFromPath(request.path, request.buildIndex))
-        Debug::LogError(problem);
+    for (const std::string& problem : LoadNowFromPath(request.path, request.buildIndex)) Debug::LogError(problem);
 }
 
 std::vector<std::string> Engine::LoadNow(int buildIndex) {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/DelayedCalls.h"
-#include "engine/core/EngineSystem.h"
 #include "engine/base/ObjectWorld.h"
 #include "engine/base/Ref.h"
+#include "engine/core/DelayedCalls.h"
+#include "engine/core/EngineSystem.h"
 #include "engine/core/FrameProfile.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
@@ -162,7 +162,10 @@ private:
     bool behavioursDirty_ = false;
     std::vector<Ref<Behaviour>> pendingStarts_;
     std::vector<Ref<Object>> destroyQueue_;
-    struct LaterDestroy { Ref<Object> target; double due; };
+    struct LaterDestroy {
+        Ref<Object> target;
+        double due;
+    };
     std::vector<LaterDestroy> laterDestroys_;
     RoutineScheduler routines_;
     DelayedCalls calls_;
@@ -182,7 +185,10 @@ private:
     std::vector<std::string> buildTable_;
     std::vector<std::vector<std::string>> buildVariants_;  // by build index; empty: just the table's file
     SceneLoader sceneLoader_;
-    struct LoadRequest { std::string path; int buildIndex; };
+    struct LoadRequest {
+        std::string path;
+        int buildIndex;
+    };
     std::optional<LoadRequest> pendingLoad_;
     double fixedAccumulator_ = 0;
     bool quitRequested_ = false;

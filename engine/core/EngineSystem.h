@@ -14,10 +14,10 @@ class Engine;
 class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
-    virtual void OnFrameStart() {}              // after input, before Start and the fixed steps
-    virtual void OnFixedStep(float /*dt*/) {}   // after FixedUpdate: step the world, deliver contacts
-    virtual void OnAnimate(float /*dt*/) {}     // before LateUpdate
-    virtual void OnRender() {}                  // after LateUpdate
+    virtual void OnFrameStart() {}                // after input, before Start and the fixed steps
+    virtual void OnFixedStep(float /*dt*/) {}     // after FixedUpdate: step the world, deliver contacts
+    virtual void OnAnimate(float /*dt*/) {}       // before LateUpdate
+    virtual void OnRender() {}                    // after LateUpdate
     virtual void OnFrameEnd(float /*realDt*/) {}  // after destructions and scene loads
     virtual void OnSceneLoaded() {}
 };

@@ -65,8 +65,10 @@ private:
 std::string JsonText::Place(std::string_view text, std::size_t byte) {
     std::size_t line = 1, column = 1;
     for (std::size_t i = 0; i < byte && i < text.size(); ++i) {
-        if (text[i] == '\n') { ++line; column = 1; }
-        else ++column;
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else ++column;
     }
     return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }

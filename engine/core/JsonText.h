@@ -19,8 +19,7 @@ public:
     // The value, or nullopt with `error` saying why and where: "invalid JSON at line L, column C:
     // reason", "number out of range at line L, column C: ..." or "nested deeper than N levels at
     // line L, column C".
-    static std::optional<nlohmann::json> Parse(std::string_view text, std::string& error,
-                                               int maxDepth = kMaxDepth);
+    static std::optional<nlohmann::json> Parse(std::string_view text, std::string& error, int maxDepth = kMaxDepth);
 
     // "line L, column C" of a byte offset.
     static std::string Place(std::string_view text, std::size_t byte);

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
+#include "engine/base/Ref.h"
 #include "engine/core/Component.h"
 #include "engine/core/Debug.h"
-#include "engine/base/Ref.h"
 #include "engine/reflect/TypeInfo.h"
 
 namespace uf {

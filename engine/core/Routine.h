@@ -10,8 +10,10 @@ struct RoutineState;
 class Routine;
 
 // Waits a routine can make (co_await one of these).
-struct NextFrame {};                       // resumes next frame, even at time scale 0
-struct WaitForSeconds { float seconds; };  // game time: never ends at time scale 0
+struct NextFrame {};  // resumes next frame, even at time scale 0
+struct WaitForSeconds {
+    float seconds;
+};  // game time: never ends at time scale 0
 struct WaitForEndOfFrame {};
 struct WaitForFixedUpdate {};
 
@@ -30,9 +32,7 @@ public:
     struct promise_type {
         RoutineState* state = nullptr;
 
-        Routine get_return_object() {
-            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
-        }
+        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}

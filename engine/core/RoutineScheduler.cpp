@@ -51,17 +51,14 @@ RoutineState* RoutineScheduler::Find(std::uint64_t id) const {
 bool RoutineScheduler::Suspend(RoutineState& state, WaitKind kind, double value, std::uint64_t routine) {
     state.waitFrame = Time::nextFrame();
     switch (kind) {
-        case WaitKind::Seconds:
-            state.resumeAt = Time::timeAsDouble() + value;
-            break;
+        case WaitKind::Seconds: state.resumeAt = Time::timeAsDouble() + value; break;
         case WaitKind::Routine: {
             const RoutineState* target = Find(routine);
             if (!target || target->done) return false;
             state.waitingOn = routine;
             break;
         }
-        default:
-            break;
+        default: break;
     }
     state.wait = kind;
     return true;

@@ -17,9 +17,9 @@ struct RoutineState {
     Behaviour* owner = nullptr;
     std::string name;
     WaitKind wait = WaitKind::None;
-    double resumeAt = 0;             // game time, for Seconds
-    std::uint64_t waitFrame = 0;     // the first frame that may resume it
-    std::uint64_t waitingOn = 0;     // routine id, for Routine
+    double resumeAt = 0;          // game time, for Seconds
+    std::uint64_t waitFrame = 0;  // the first frame that may resume it
+    std::uint64_t waitingOn = 0;  // routine id, for Routine
     bool running = false;
     bool done = false;
     bool stopped = false;

@@ -4,10 +4,10 @@
 #include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/base/MathUtil.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/HierarchyVersion.h"
-#include "engine/base/MathUtil.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace uf {
@@ -34,8 +34,7 @@ const Transform::WorldCache& Transform::World() const {
     WorldCache& w = world_;
     if (w.stamp != 0 && w.parent == parent_ && w.parentStamp == parentStamp &&
         SameBits(&w.position, &localPosition, sizeof(glm::vec3)) &&
-        SameBits(&w.rotation, &localRotation, sizeof(glm::quat)) &&
-        SameBits(&w.scale, &localScale, sizeof(glm::vec3)))
+        SameBits(&w.rotation, &localRotation, sizeof(glm::quat)) && SameBits(&w.scale, &localScale, sizeof(glm::vec3)))
         return w;
     w.position = localPosition;
     w.rotation = localRotation;
@@ -86,9 +85,7 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { localRotation = 
 glm::vec3 Transform::eulerAngles() const { return EulerFromQuat(rotation()); }
 void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(QuatFromEuler(degrees)); }
 
-glm::vec3 Transform::lossyScale() const {
-    return parent_ ? parent_->World().lossyScale * localScale : localScale;
-}
+glm::vec3 Transform::lossyScale() const { return parent_ ? parent_->World().lossyScale * localScale : localScale; }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
     return glm::vec3(localToWorldMatrix() * glm::vec4(local, 1.0f));
@@ -177,7 +174,10 @@ Transform* Transform::Find(const std::string& path) const {
         const std::string step = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         const Transform* next = nullptr;
         for (const Transform* child : current->children_)
-            if (child->gameObject()->name == step) { next = child; break; }
+            if (child->gameObject()->name == step) {
+                next = child;
+                break;
+            }
         current = next;
         if (slash == std::string::npos) break;
         start = slash + 1;

@@ -71,7 +71,8 @@ void GamepadInput::Handle(const SDL_Event& e, InputState& state) {
         case SDL_CONTROLLERAXISMOTION:
             if (!pad_ || e.caxis.which != padId_) break;
             if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT || e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT) {
-                Trigger(e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT, static_cast<float>(e.caxis.value) / 32767.0f, state);
+                Trigger(e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT, static_cast<float>(e.caxis.value) / 32767.0f,
+                        state);
             }
             if (StickValue(e.caxis.value) != 0.0f) state.NoteDevice(InputDevice::Gamepad);
             break;

@@ -57,8 +57,7 @@ void InputScript::CheckRecording() {
                 refuse(event, "recording: made by a build that writes recording format " + std::to_string(r->format) +
                                   "; this one replays format " + std::to_string(ScriptRecording::kFormat));
                 break;
-            } else
-                recording_ = *r;
+            } else recording_ = *r;
         } else if (const auto* p = std::get_if<ScriptPrefs>(&event.action)) {
             if (!recording_ || prefs_) refuse(event, "prefs: one save content, in a recording, after its first line");
             else prefs_ = p->json;

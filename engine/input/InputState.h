@@ -18,7 +18,6 @@
 
 namespace uf {
 
-
 // What the game reads each frame: keys, mouse, named buttons and axes, touches, screen size.
 //
 // Frame protocol: the frame loop calls BeginFrame(), then the input sources call the raw setters,
@@ -43,8 +42,8 @@ public:
     void BeginFrame();
 
     // Raw setters, for input sources. A key also works the named buttons bound to it
-    // (InputBindings), and pressing one makes the keyboard and mouse the last device. The touch setters return false, changing nothing, when the
-    // finger is already down (TouchBegin) or not down (the others).
+    // (InputBindings), and pressing one makes the keyboard and mouse the last device. The touch setters return false,
+    // changing nothing, when the finger is already down (TouchBegin) or not down (the others).
     void SetKey(KeyCode code, bool down);
     bool TouchBegin(int fingerId, glm::vec2 position);
     bool TouchMove(int fingerId, glm::vec2 position);
@@ -114,7 +113,7 @@ private:
         Touch touch;
         glm::vec2 frameStartPosition{0.0f};
         std::optional<TouchPhase> liftOwed;  // lifted in the frame it began: lands next frame
-        bool live() const;     // still on the screen, so moves and ends apply to it
+        bool live() const;                   // still on the screen, so moves and ends apply to it
     };
 
     // The changes themselves, untold (a key works its bound buttons through these).

@@ -8,8 +8,8 @@
 namespace uf {
 
 struct ScriptToken {
-    std::string text;     // quotes removed, escapes resolved
-    bool quoted = false;  // written in double quotes: always a string
+    std::string text;       // quotes removed, escapes resolved
+    bool quoted = false;    // written in double quotes: always a string
     std::size_t begin = 0;  // offsets in the line, quotes included
     std::size_t end = 0;
 };

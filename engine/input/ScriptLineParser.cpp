@@ -89,7 +89,8 @@ ScriptAction ParseMouse(Reader& reader) {
 ScriptAction ParsePointer(Reader& reader, ScriptPointer::Kind kind) {
     std::string path = ObjectPath(reader);
     if (!reader.AtEnd()) {
-        reader.Fail("unexpected " + QuoteWord(reader.Peek().text) + " after the object path (quote a path that has blanks)");
+        reader.Fail("unexpected " + QuoteWord(reader.Peek().text) +
+                    " after the object path (quote a path that has blanks)");
     }
     return ScriptPointer{kind, std::move(path)};
 }
@@ -156,7 +157,8 @@ ScriptAction ParseDevice(Reader& reader) {
 ScriptAction ParseFrameLength(Reader& reader) {
     const std::string written = reader.AtEnd() ? std::string() : reader.Peek().text;
     const double seconds = reader.FiniteNumber("frame length");
-    if (!(seconds > 0.0) || seconds > 3600.0) reader.Fail("a frame lasts more than 0 and at most 3600 s, got " + QuoteWord(written));
+    if (!(seconds > 0.0) || seconds > 3600.0)
+        reader.Fail("a frame lasts more than 0 and at most 3600 s, got " + QuoteWord(written));
     return ScriptFrameLength{seconds};
 }
 

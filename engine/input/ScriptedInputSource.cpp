@@ -131,8 +131,7 @@ void ScriptedInputSource::Run(std::size_t index, InputState& state, ScriptAction
     if (onApplied && !IsInputChange(event.action)) onApplied(event.action);
 }
 
-void ScriptedInputSource::Apply(int frameNumber, double frameStartRealTime, InputState& state,
-                                ScriptActions& actions) {
+void ScriptedInputSource::Apply(int frameNumber, double frameStartRealTime, InputState& state, ScriptActions& actions) {
     if (inOrder_) {
         while (cursor_ < script_.events().size() && script_.events()[cursor_].frame <= frameNumber)
             Run(cursor_++, state, actions);

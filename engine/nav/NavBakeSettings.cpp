@@ -32,9 +32,8 @@ NavBakeSettings NavBakeSettings::Sanitized() const {
 }
 
 void NavBakeSettings::HashInto(NavHasher& hasher) const {
-    for (float v : {agentRadius, agentHeight, agentMaxClimb, agentMaxSlope, cellSize, cellHeight,
-                    minRegionArea, mergeRegionArea, maxEdgeLength, maxEdgeError, detailSampleDistance,
-                    detailMaxError})
+    for (float v : {agentRadius, agentHeight, agentMaxClimb, agentMaxSlope, cellSize, cellHeight, minRegionArea,
+                    mergeRegionArea, maxEdgeLength, maxEdgeError, detailSampleDistance, detailMaxError})
         hasher.Value(v);
     hasher.Value(tileSize);
 }

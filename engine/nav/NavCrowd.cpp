@@ -127,7 +127,8 @@ float NavCrowd::RemainingDistance(int index) const {
     const dtCrowdAgent& ag = Agent(index);
     if (!HasPath(index)) return 0.0f;
     const std::vector<dtPolyRef> path(ag.corridor.getPath(), ag.corridor.getPath() + ag.corridor.getPathCount());
-    const std::vector<glm::vec3> corners = world_.Corners(Vec(ag.npos), Vec(ag.corridor.getTarget()), path, kMaxCorners);
+    const std::vector<glm::vec3> corners =
+        world_.Corners(Vec(ag.npos), Vec(ag.corridor.getTarget()), path, kMaxCorners);
     if (corners.empty()) return Distance2D(Vec(ag.npos), Vec(ag.targetPos));
     float total = 0.0f;
     for (std::size_t i = 1; i < corners.size(); ++i) total += glm::length(corners[i] - corners[i - 1]);

@@ -51,8 +51,8 @@ public:
     static dtObstacleAvoidanceParams AvoidanceParams();
 
 private:
-    void SetCorridor(dtCrowdAgent& agent, const glm::vec3& goal, const dtPolyRef* polys, int count,
-                     dtPolyRef goalRef, bool partial);
+    void SetCorridor(dtCrowdAgent& agent, const glm::vec3& goal, const dtPolyRef* polys, int count, dtPolyRef goalRef,
+                     bool partial);
 
     const NavWorld& world_;
     dtCrowd* crowd_ = nullptr;

@@ -14,8 +14,8 @@ class NavHasher;
 class NavGeometry {
 public:
     std::vector<glm::vec3> vertices;
-    std::vector<int> indices;             // three per triangle
-    std::vector<std::uint8_t> walkable;   // one per triangle: 1 = may be walked on
+    std::vector<int> indices;            // three per triangle
+    std::vector<std::uint8_t> walkable;  // one per triangle: 1 = may be walked on
 
     int triangleCount() const { return static_cast<int>(walkable.size()); }
     bool empty() const { return walkable.empty(); }

@@ -12,7 +12,9 @@ class NavHasher {
 public:
     void Bytes(const void* data, std::size_t size);
     template <class T>
-    void Value(const T& value) { Bytes(&value, sizeof value); }
+    void Value(const T& value) {
+        Bytes(&value, sizeof value);
+    }
     template <class T>
     void Values(const std::vector<T>& values) {
         Value(values.size());

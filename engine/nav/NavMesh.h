@@ -16,7 +16,10 @@ enum class NavMeshPathStatus { PathComplete, PathPartial, PathInvalid };
 struct NavMeshPath {
     std::vector<glm::vec3> corners;  // from the start to the end, both included
     NavMeshPathStatus status = NavMeshPathStatus::PathInvalid;
-    void Clear() { corners.clear(); status = NavMeshPathStatus::PathInvalid; }
+    void Clear() {
+        corners.clear();
+        status = NavMeshPathStatus::PathInvalid;
+    }
 };
 
 // Queries of the current scene's navmesh. Without a navmesh they all answer false.

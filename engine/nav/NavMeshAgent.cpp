@@ -38,9 +38,9 @@ static_assert(sizeof(dtPolyRef) == sizeof(std::uint32_t), "polygon references ar
 
 namespace {
 
-constexpr float kArrived = 0.05f;        // this near the end of its path an agent has arrived
-constexpr float kMovedByHand = 1e-3f;    // the transform moved by someone else
-constexpr float kTurnSpeed = 0.05f;      // slower than this (or half its speed) it keeps its heading
+constexpr float kArrived = 0.05f;      // this near the end of its path an agent has arrived
+constexpr float kMovedByHand = 1e-3f;  // the transform moved by someone else
+constexpr float kTurnSpeed = 0.05f;    // slower than this (or half its speed) it keeps its heading
 // Destinations are looked for on the mesh nearby first (most are on it: cheap), then this far.
 const glm::vec3 kGoalNearExtents{0.5f, 2.0f, 0.5f};
 const glm::vec3 kGoalExtents{5.0f, 5.0f, 5.0f};
@@ -66,7 +66,8 @@ void NavMeshAgent::CheckFields(ReadContext& ctx) const {
                            Limit{"radius", radius, false}, Limit{"height", height, false}}) {
         if (l.zeroAllowed ? l.value >= 0.0f : l.value > 0.0f) continue;
         PointerScope scope(ctx, l.field);
-        ctx.Error(std::string("NavMeshAgent ") + l.field + (l.zeroAllowed ? " must not be negative" : " must be above 0"));
+        ctx.Error(std::string("NavMeshAgent ") + l.field +
+                  (l.zeroAllowed ? " must not be negative" : " must be above 0"));
     }
 }
 
@@ -102,8 +103,8 @@ dtCrowdAgentParams NavMeshAgent::CrowdParams(float maxSpeed) const {
     p.pathOptimizationRange = p.radius * 30.0f;
     // No separation force: it pushes at every neighbour in range and keeps agents from settling
     // on goals near others; velocity-obstacle avoidance does the steering.
-    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                    DT_CROWD_OBSTACLE_AVOIDANCE;
+    p.updateFlags =
+        DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE;
     return p;
 }
 
@@ -130,7 +131,8 @@ bool NavMeshAgent::EnsurePlaced() {
 
 bool NavMeshAgent::FindGoal(const glm::vec3& target, std::uint32_t& ref, glm::vec3& goal) const {
     const NavWorld* world = NavMeshSystem::Find()->world();
-    return world->FindNearest(target, kGoalNearExtents, ref, goal) || world->FindNearest(target, kGoalExtents, ref, goal);
+    return world->FindNearest(target, kGoalNearExtents, ref, goal) ||
+           world->FindNearest(target, kGoalExtents, ref, goal);
 }
 
 bool NavMeshAgent::SetDestination(const glm::vec3& target) {

@@ -21,14 +21,14 @@ class NavMeshAgent : public Behaviour {
 public:
     ~NavMeshAgent() override;
 
-    float speed = 3.5f;            // top speed (m/s)
-    float angularSpeed = 120.0f;   // fastest turn (degrees/s)
-    float acceleration = 8.0f;     // speeding up and braking (m/s²)
-    float stoppingDistance = 0.0f; // stops this far before the destination (m)
-    float radius = 0.5f;           // kept from other agents (m)
+    float speed = 3.5f;             // top speed (m/s)
+    float angularSpeed = 120.0f;    // fastest turn (degrees/s)
+    float acceleration = 8.0f;      // speeding up and braking (m/s²)
+    float stoppingDistance = 0.0f;  // stops this far before the destination (m)
+    float radius = 0.5f;            // kept from other agents (m)
     float height = 2.0f;
-    float baseOffset = 0.0f;       // the transform's height above the mesh (m)
-    bool autoBraking = true;       // brake so as to stop at the stopping distance
+    float baseOffset = 0.0f;  // the transform's height above the mesh (m)
+    bool autoBraking = true;  // brake so as to stop at the stopping distance
 
     // Plans a path to the point of the navmesh nearest `target`; false (and nothing changes)
     // when the agent is not on a navmesh or nothing of the mesh is near the target.
@@ -87,7 +87,7 @@ private:
 
     int crowdIndex_ = -1;
     bool stopped_ = false;
-    bool wantsPath_ = false;   // a destination is set and not yet reached or reset
+    bool wantsPath_ = false;  // a destination is set and not yet reached or reset
     bool destinationSet_ = false;
     glm::vec3 destination_{0.0f};
     glm::vec3 velocity_{0.0f};

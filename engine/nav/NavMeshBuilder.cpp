@@ -27,8 +27,8 @@ int BitsFor(int count) {
 }
 
 // The triangles each tile must voxelise: those whose box reaches into the tile or its border.
-std::vector<std::vector<int>> TrianglesByTile(const NavGeometry& g, const glm::vec3& min, float tileWidth,
-                                              float border, int tilesX, int tilesY) {
+std::vector<std::vector<int>> TrianglesByTile(const NavGeometry& g, const glm::vec3& min, float tileWidth, float border,
+                                              int tilesX, int tilesY) {
     std::vector<std::vector<int>> byTile(static_cast<std::size_t>(tilesX) * tilesY);
     for (int t = 0; t < g.triangleCount(); ++t) {
         const glm::vec3& a = g.vertices[g.indices[3 * t]];
@@ -104,8 +104,9 @@ bool NavMeshBuilder::Build(const NavGeometry& geometry, const NavBakeSettings& r
     glm::vec3 min, max;
     if (!geometry.Bounds(min, max)) return true;
     if (!geometry.IsSound() || !std::isfinite(min.x + min.y + min.z + max.x + max.y + max.z)) {
-        error = "navmesh: the static geometry has corners that are not numbers or triangles without corners; "
-                "no navmesh was built";
+        error =
+            "navmesh: the static geometry has corners that are not numbers or triangles without corners; "
+            "no navmesh was built";
         return false;
     }
     const NavBakeSettings settings = rawSettings.Sanitized();
@@ -115,9 +116,8 @@ bool NavMeshBuilder::Build(const NavGeometry& geometry, const NavBakeSettings& r
     const double tilesY = std::ceil((max.z - min.z) / tileWidth + 1e-6);
     if (tilesX * tilesY > static_cast<double>(1 << kMaxTileBits)) {
         error = "navmesh: the static geometry spans " + std::to_string(static_cast<int>(max.x - min.x)) + " x " +
-                std::to_string(static_cast<int>(max.z - min.z)) + " m, more than " +
-                std::to_string(1 << kMaxTileBits) + " tiles of " + std::to_string(static_cast<int>(tileWidth)) +
-                " m; no navmesh was built";
+                std::to_string(static_cast<int>(max.z - min.z)) + " m, more than " + std::to_string(1 << kMaxTileBits) +
+                " tiles of " + std::to_string(static_cast<int>(tileWidth)) + " m; no navmesh was built";
         return false;
     }
     const int tx = std::max(1, static_cast<int>(tilesX)), ty = std::max(1, static_cast<int>(tilesY));

@@ -11,9 +11,7 @@ constexpr std::uintmax_t kLargestFile = 256u << 20;  // far beyond any level; re
 
 std::string NavMeshCache::DefaultDirectory() { return CacheFiles::DirectoryFor("navmesh"); }
 
-std::string NavMeshCache::PathFor(std::uint64_t key) const {
-    return directory_ + "/" + NavHasher::Hex(key) + ".bin";
-}
+std::string NavMeshCache::PathFor(std::uint64_t key) const { return directory_ + "/" + NavHasher::Hex(key) + ".bin"; }
 
 bool NavMeshCache::Load(std::uint64_t key, NavMeshData& out) const {
     if (directory_.empty()) return false;

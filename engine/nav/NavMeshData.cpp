@@ -20,7 +20,9 @@ public:
         bytes.insert(bytes.end(), p, p + size);
     }
     template <class T>
-    void Value(const T& value) { Raw(&value, sizeof value); }
+    void Value(const T& value) {
+        Raw(&value, sizeof value);
+    }
 };
 
 class Reader {
@@ -33,7 +35,9 @@ public:
         return true;
     }
     template <class T>
-    bool Value(T& out) { return Raw(&out, sizeof out); }
+    bool Value(T& out) {
+        return Raw(&out, sizeof out);
+    }
     std::size_t left() const { return end_ - at_; }
 
 private:
@@ -108,15 +112,15 @@ bool NavMeshData::TileIsWhole(const unsigned char* data, std::size_t size) {
     dtMeshHeader h;
     std::memcpy(&h, data, sizeof h);
     if (h.magic != DT_NAVMESH_MAGIC || h.version != DT_NAVMESH_VERSION) return false;
-    for (int count : {h.vertCount, h.polyCount, h.maxLinkCount, h.detailMeshCount, h.detailVertCount,
-                      h.detailTriCount, h.bvNodeCount, h.offMeshConCount})
+    for (int count : {h.vertCount, h.polyCount, h.maxLinkCount, h.detailMeshCount, h.detailVertCount, h.detailTriCount,
+                      h.bvNodeCount, h.offMeshConCount})
         if (count < 0 || count > (1 << 24)) return false;
     const auto n = [](int count) { return static_cast<std::size_t>(count); };
     const std::size_t expected = Align4(sizeof(dtMeshHeader)) + Align4(sizeof(float) * 3 * n(h.vertCount)) +
                                  Align4(sizeof(dtPoly) * n(h.polyCount)) + Align4(sizeof(dtLink) * n(h.maxLinkCount)) +
                                  Align4(sizeof(dtPolyDetail) * n(h.detailMeshCount)) +
-                                 Align4(sizeof(float) * 3 * n(h.detailVertCount)) +
-                                 Align4(4 * n(h.detailTriCount)) + Align4(sizeof(dtBVNode) * n(h.bvNodeCount)) +
+                                 Align4(sizeof(float) * 3 * n(h.detailVertCount)) + Align4(4 * n(h.detailTriCount)) +
+                                 Align4(sizeof(dtBVNode) * n(h.bvNodeCount)) +
                                  Align4(sizeof(dtOffMeshConnection) * n(h.offMeshConCount));
     return expected == size;
 }

@@ -20,9 +20,7 @@ void AddShape(const ShapeDesc& desc, const Transform& t, NavGeometry& g) {
     const glm::vec3 scale = glm::abs(t.lossyScale());
     const glm::vec3 center = t.TransformPoint(desc.center);
     switch (desc.kind) {
-        case ShapeDesc::Kind::Box:
-            g.AddBox(toWorld, desc.center, glm::abs(desc.size));
-            break;
+        case ShapeDesc::Kind::Box: g.AddBox(toWorld, desc.center, glm::abs(desc.size)); break;
         case ShapeDesc::Kind::Sphere:  // round whatever the scale, by its largest axis
             g.AddSphere(center, std::abs(desc.size.x) * std::max({scale.x, scale.y, scale.z}));
             break;
@@ -38,7 +36,8 @@ void AddShape(const ShapeDesc& desc, const Transform& t, NavGeometry& g) {
         case ShapeDesc::Kind::Mesh: {
             if (!BuiltinMeshGeometry::Has(desc.mesh)) break;  // mesh files are not read yet
             std::vector<glm::vec3> corners;
-            for (const auto& tri : BuiltinMeshGeometry::Build(desc.mesh)) corners.insert(corners.end(), {tri.a, tri.b, tri.c});
+            for (const auto& tri : BuiltinMeshGeometry::Build(desc.mesh))
+                corners.insert(corners.end(), {tri.a, tri.b, tri.c});
             g.AddMesh(corners, toWorld);
             break;
         }

@@ -7,9 +7,7 @@ namespace uf {
 
 std::vector<glm::vec3> NavShapes::Box(const glm::vec3& center, const glm::vec3& size) {
     const glm::vec3 h = size * 0.5f;
-    auto corner = [&](int i) {
-        return center + glm::vec3(i & 1 ? h.x : -h.x, i & 2 ? h.y : -h.y, i & 4 ? h.z : -h.z);
-    };
+    auto corner = [&](int i) { return center + glm::vec3(i & 1 ? h.x : -h.x, i & 2 ? h.y : -h.y, i & 4 ? h.z : -h.z); };
     // Each face as two triangles over the corner numbers (bit 0 = +x, bit 1 = +y, bit 2 = +z).
     static const int kFaces[6][4] = {{0, 2, 6, 4}, {1, 5, 7, 3}, {0, 4, 5, 1},
                                      {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 6, 7, 5}};

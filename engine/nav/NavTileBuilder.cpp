@@ -36,8 +36,8 @@ struct NavTileBuilder::Layers {
     Owned<rcPolyMeshDetail, rcFreePolyMeshDetail> detail{rcAllocPolyMeshDetail()};
 };
 
-NavTileBuilder::NavTileBuilder(const NavGeometry& geometry, const NavBakeSettings& settings,
-                               const glm::vec3& worldMin, const glm::vec3& worldMax)
+NavTileBuilder::NavTileBuilder(const NavGeometry& geometry, const NavBakeSettings& settings, const glm::vec3& worldMin,
+                               const glm::vec3& worldMax)
     : geometry_(geometry), settings_(settings), worldMin_(worldMin), worldMax_(worldMax) {
     rcConfig& c = config_;
     c.cs = settings.cellSize;
@@ -114,8 +114,8 @@ bool NavTileBuilder::Partition(Layers& layers) {
         return false;
     if (layers.contours->nconts == 0) return false;
     if (!rcBuildPolyMesh(&context_, *layers.contours, c.maxVertsPerPoly, *layers.polys)) return false;
-    if (!rcBuildPolyMeshDetail(&context_, *layers.polys, *layers.compact, c.detailSampleDist,
-                               c.detailSampleMaxError, *layers.detail))
+    if (!rcBuildPolyMeshDetail(&context_, *layers.polys, *layers.compact, c.detailSampleDist, c.detailSampleMaxError,
+                               *layers.detail))
         return false;
     return layers.polys->nverts > 0 && layers.polys->nverts < 0xffff;
 }

@@ -41,8 +41,8 @@ bool NavWorld::FindPath(dtPolyRef startRef, const glm::vec3& start, dtPolyRef en
                         std::vector<dtPolyRef>& polys, bool& partial, bool& truncated) const {
     polys.resize(kMaxPathPolys);
     int count = 0;
-    const dtStatus status = query_->findPath(startRef, endRef, &start.x, &end.x, &filter_, polys.data(), &count,
-                                             kMaxPathPolys);
+    const dtStatus status =
+        query_->findPath(startRef, endRef, &start.x, &end.x, &filter_, polys.data(), &count, kMaxPathPolys);
     polys.resize(dtStatusFailed(status) ? 0 : static_cast<std::size_t>(count));
     truncated = (status & DT_BUFFER_TOO_SMALL) != 0;
     partial = !polys.empty() && polys.back() != endRef && !truncated;

@@ -215,7 +215,8 @@ bool BodyProxy::RebuildShape() {
     const bool single = parts_.size() == 1;
     if (partsChanged_) {
         const btTransform frame = FrameForParts();
-        while (compound_->getNumChildShapes() > 0) compound_->removeChildShapeByIndex(compound_->getNumChildShapes() - 1);
+        while (compound_->getNumChildShapes() > 0)
+            compound_->removeChildShapeByIndex(compound_->getNumChildShapes() - 1);
         if (!single)
             for (ColliderProxy* p : parts_) compound_->addChildShape(frame.inverse() * p->local(), p->shape());
         UseShape(single ? parts_[0]->shape() : compound_.get());

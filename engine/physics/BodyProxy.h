@@ -16,8 +16,8 @@ class ColliderProxy;
 
 // A rigid body in Bullet: one btRigidBody made of the solid colliders (its parts): the shape of
 // the only one, or a compound of them with the centre of mass at their centroid. Triggers and
-// meshes ride along as objects of their own. The Bullet body exists from the moment the component does, so velocities and
-// forces can be set before the object enters the world.
+// meshes ride along as objects of their own. The Bullet body exists from the moment the component does, so velocities
+// and forces can be set before the object enters the world.
 class BodyProxy {
 public:
     BodyProxy(Rigidbody* rigidbody, btDiscreteDynamicsWorld& world);

@@ -12,9 +12,7 @@ struct Bounds {
     glm::vec3 size() const { return extents * 2.0f; }
     glm::vec3 min() const { return center - extents; }
     glm::vec3 max() const { return center + extents; }
-    bool Contains(const glm::vec3& p) const {
-        return glm::all(glm::lessThanEqual(glm::abs(p - center), extents));
-    }
+    bool Contains(const glm::vec3& p) const { return glm::all(glm::lessThanEqual(glm::abs(p - center), extents)); }
 };
 
 }  // namespace uf

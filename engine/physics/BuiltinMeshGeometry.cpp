@@ -67,7 +67,8 @@ std::vector<BuiltinMeshGeometry::Triangle> BuiltinMeshGeometry::Lathe(const std:
         for (int j = 0; j < segments; ++j) {
             const glm::vec3 a = at(i, j), b = at(i, j + 1), c = at(i + 1, j + 1), d = at(i + 1, j);
             for (const Triangle& t : {Triangle{a, b, c}, Triangle{a, c, d}})
-                if (glm::length(glm::cross(t.b - t.a, t.c - t.a)) > 1e-6f) out.push_back(t);  // poles are rings of one point
+                if (glm::length(glm::cross(t.b - t.a, t.c - t.a)) > 1e-6f)
+                    out.push_back(t);  // poles are rings of one point
         }
     FaceOutward(out);
     return out;

@@ -30,9 +30,7 @@ bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y
 float NonNegative(float v) { return std::isfinite(v) ? std::max(v, 0.0f) : 0.0f; }
 }  // namespace
 
-ShapeDesc CharacterController::Desc() const {
-    return {ShapeDesc::Kind::Capsule, center, {radius, height, 0}, 1, {}};
-}
+ShapeDesc CharacterController::Desc() const { return {ShapeDesc::Kind::Capsule, center, {radius, height, 0}, 1, {}}; }
 
 CollisionFlags CharacterController::Move(const glm::vec3& motion) {
     if (!isActiveAndEnabled()) {

@@ -32,8 +32,7 @@ bool InWorld(btDiscreteDynamicsWorld& world, const btTypedConstraint* joint) {
 // frame (Bullet's frame for a body), from where the object and the socket stand now.
 btTransform SocketFrame(const BodyProxy& body, const Transform& object, const glm::vec3& socket,
                         const glm::quat& axes) {
-    const btTransform inObject =
-        ToBt(object.InverseTransformPoint(socket), glm::inverse(object.rotation()) * axes);
+    const btTransform inObject = ToBt(object.InverseTransformPoint(socket), glm::inverse(object.rotation()) * axes);
     return body.CenterOfMassFrame().inverse() * inObject;
 }
 
@@ -60,8 +59,8 @@ void CharacterJoint::Connect() {
     PhysicsWorld* world = PhysicsWorld::Find();
     if (!own || !other || !own->proxy_ || !other->proxy_ || !world) {
         if (!warned_)
-            Debug::LogError("CharacterJoint on \"" + gameObject()->name + "\": " +
-                            (own ? "no connectedBody to join" : "no Rigidbody on its object"));
+            Debug::LogError("CharacterJoint on \"" + gameObject()->name +
+                            "\": " + (own ? "no connectedBody to join" : "no Rigidbody on its object"));
         warned_ = true;
         return;
     }

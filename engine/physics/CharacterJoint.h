@@ -2,8 +2,8 @@
 #include <glm/vec3.hpp>
 #include <memory>
 
-#include "engine/core/Behaviour.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Behaviour.h"
 
 class btConeTwistConstraint;
 

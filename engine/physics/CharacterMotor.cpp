@@ -1,7 +1,7 @@
 #include "engine/physics/CharacterMotor.h"
 
-#include <algorithm>
 #include <btBulletDynamicsCommon.h>
+#include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 
@@ -22,7 +22,9 @@ btTransform At(const glm::vec3& p) { return btTransform(btQuaternion::getIdentit
 }  // namespace
 
 CharacterMotor::CharacterMotor(PhysicsWorld& world, const Setup& setup)
-    : world_(world), setup_(setup), shape_(std::max(setup.radius, 1e-3f), std::max(setup.height - 2 * setup.radius, 0.0f)) {}
+    : world_(world),
+      setup_(setup),
+      shape_(std::max(setup.radius, 1e-3f), std::max(setup.height - 2 * setup.radius, 0.0f)) {}
 
 // Everything solid but its own capsule and hierarchy, by the layer collision matrix.
 QueryFilter CharacterMotor::Obstacles() const {

@@ -90,7 +90,7 @@ void ColliderProxy::MakeObject(bool controller) {
         tag_.group = nullptr;
     }
     flags |= tag_.role == ObjectTag::Role::Static ? btCollisionObject::CF_STATIC_OBJECT
-                                                   : btCollisionObject::CF_KINEMATIC_OBJECT;
+                                                  : btCollisionObject::CF_KINEMATIC_OBJECT;
     object_->setCollisionFlags(flags);
     object_->setWorldTransform(body_ ? body_->ObjectTransform() * local_ : local_);
     // Static objects sleep: Bullet then leaves their bounds alone and the world moves them when

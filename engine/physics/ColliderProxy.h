@@ -48,10 +48,10 @@ public:
     const PoseWatch& watch() const { return watch_; }
 
     static constexpr std::size_t kNoSlot = ~std::size_t(0);
-    std::size_t slot = 0;              // in the world's list
-    std::size_t quickSlot = kNoSlot;   // in the world's quick watch list ...
-    int quickList = 0;                 // ... of moving (0) or static (1) objects
-    bool needsPlacing = false;         // queued to be placed (again)
+    std::size_t slot = 0;             // in the world's list
+    std::size_t quickSlot = kNoSlot;  // in the world's quick watch list ...
+    int quickList = 0;                // ... of moving (0) or static (1) objects
+    bool needsPlacing = false;        // queued to be placed (again)
 
 private:
     bool ComputeLocal(glm::vec3& scale);

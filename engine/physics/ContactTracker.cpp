@@ -85,8 +85,6 @@ std::vector<Collider*> ContactTracker::Forget(const Collider* collider) {
     return partners;
 }
 
-bool ContactTracker::Overlapping(const Collider* a, const Collider* b) const {
-    return triggers_.Has(KeyOf(a, b));
-}
+bool ContactTracker::Overlapping(const Collider* a, const Collider* b) const { return triggers_.Has(KeyOf(a, b)); }
 
 }  // namespace uf

@@ -19,7 +19,7 @@ struct ObjectTag {
     bool trigger = false;
     bool dynamic = false;  // simulated, not kinematic
     int layer = 0;
-    const void* group = nullptr;  // objects of one group never meet (a body and its riders)
+    const void* group = nullptr;        // objects of one group never meet (a body and its riders)
     BodyProxy* body = nullptr;          // Body
     ColliderProxy* collider = nullptr;  // the other roles
 

@@ -1,8 +1,8 @@
 #include "engine/physics/Physics.h"
 
 #include <BulletCollision/BroadphaseCollision/btBroadphaseInterface.h>
-#include <algorithm>
 #include <btBulletDynamicsCommon.h>
+#include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <unordered_map>
@@ -27,7 +27,7 @@ QueryFilter FilterFor(const PhysicsWorld& world, int layerMask, QueryTriggerInte
     QueryFilter filter;
     filter.layerMask = layerMask;
     filter.hitTriggers = triggers == QueryTriggerInteraction::UseGlobal ? world.QueriesHitTriggers()
-                                                                         : triggers == QueryTriggerInteraction::Collide;
+                                                                        : triggers == QueryTriggerInteraction::Collide;
     return filter;
 }
 

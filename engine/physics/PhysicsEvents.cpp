@@ -1,8 +1,8 @@
 #include "engine/physics/PhysicsEvents.h"
 
+#include "engine/base/Ref.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-#include "engine/base/Ref.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -36,7 +36,8 @@ std::vector<GameObject*> PhysicsEvents::Receivers(PhysicsWorld& world, Collider*
     std::vector<GameObject*> out;
     GameObject* own = collider->gameObject();
     if (Reachable(own, survivorsOnly)) out.push_back(own);
-    if (Rigidbody* rb = world.RigidbodyOf(*collider); rb && rb->gameObject() != own && Reachable(rb->gameObject(), survivorsOnly))
+    if (Rigidbody* rb = world.RigidbodyOf(*collider);
+        rb && rb->gameObject() != own && Reachable(rb->gameObject(), survivorsOnly))
         out.push_back(rb->gameObject());
     return out;
 }
@@ -53,19 +54,27 @@ void PhysicsEvents::ForEachBehaviour(GameObject* go, const Fn& fn) {
 void PhysicsEvents::TriggerEnter(PhysicsWorld& world, Collider* a, Collider* b) {
     const Ref<Collider> refA(a), refB(b);
     for (GameObject* go : Receivers(world, a, false))
-        ForEachBehaviour(go, [&](Behaviour& x) { if (refB) x.OnTriggerEnter(refB.get()); });
+        ForEachBehaviour(go, [&](Behaviour& x) {
+            if (refB) x.OnTriggerEnter(refB.get());
+        });
     if (!refA || !refB) return;
     for (GameObject* go : Receivers(world, b, false))
-        ForEachBehaviour(go, [&](Behaviour& x) { if (refA) x.OnTriggerEnter(refA.get()); });
+        ForEachBehaviour(go, [&](Behaviour& x) {
+            if (refA) x.OnTriggerEnter(refA.get());
+        });
 }
 
 void PhysicsEvents::TriggerExit(PhysicsWorld& world, Collider* a, Collider* b, bool survivorsOnly) {
     const Ref<Collider> refA(a), refB(b);
     for (GameObject* go : Receivers(world, a, survivorsOnly))
-        ForEachBehaviour(go, [&](Behaviour& x) { if (refB) x.OnTriggerExit(refB.get()); });
+        ForEachBehaviour(go, [&](Behaviour& x) {
+            if (refB) x.OnTriggerExit(refB.get());
+        });
     if (!refA || !refB) return;
     for (GameObject* go : Receivers(world, b, survivorsOnly))
-        ForEachBehaviour(go, [&](Behaviour& x) { if (refA) x.OnTriggerExit(refA.get()); });
+        ForEachBehaviour(go, [&](Behaviour& x) {
+            if (refA) x.OnTriggerExit(refA.get());
+        });
 }
 
 void PhysicsEvents::CollisionEnter(PhysicsWorld& world, const ContactTracker::Touch& touch) {

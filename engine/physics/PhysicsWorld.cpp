@@ -97,8 +97,8 @@ void PhysicsWorld::AfterStep() {
 }
 
 void PhysicsWorld::DeliverStepEvents() {
-    const ContactTracker::Changes changes = tracker_.Update(
-        *dispatcher_, [this](const btCollisionObject* o, int index) { return ColliderOf(o, index); });
+    const ContactTracker::Changes changes =
+        tracker_.Update(*dispatcher_, [this](const btCollisionObject* o, int index) { return ColliderOf(o, index); });
     // Handlers may switch colliders off; a pair that ended meanwhile has had its exit already.
     for (const auto& t : changes.triggerExits) PhysicsEvents::TriggerExit(*this, t.a, t.b, false);
     for (const auto& t : changes.triggerEnters)

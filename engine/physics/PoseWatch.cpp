@@ -33,9 +33,7 @@ Pose RelativePose(const Transform* t, const Transform* stop) {
     return pose;
 }
 
-PoseWatch::Local PoseWatch::Read(const Transform* t) {
-    return {t->localPosition, t->localRotation, t->localScale};
-}
+PoseWatch::Local PoseWatch::Read(const Transform* t) { return {t->localPosition, t->localRotation, t->localScale}; }
 
 void PoseWatch::Take(const Transform* t, const Transform* stop) {
     count_ = 0;

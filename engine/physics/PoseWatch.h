@@ -1,7 +1,7 @@
 #pragma once
+#include <cstring>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
-#include <cstring>
 #include <vector>
 
 #include "engine/core/Transform.h"
@@ -60,7 +60,7 @@ private:
     };
     static Local Read(const Transform* t);
 
-    int count_ = 0;   // links taken; the first lives inline since most chains are one object deep
+    int count_ = 0;  // links taken; the first lives inline since most chains are one object deep
     Link first_;
     std::vector<Link> rest_;
 };

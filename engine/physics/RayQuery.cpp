@@ -21,7 +21,8 @@ btScalar RayQuery::addSingleResult(btCollisionWorld::LocalRayResult& result, boo
     Collider* collider = world_.ColliderOf(object, child);
     if (!filter_.AcceptsHit(object, collider)) return m_closestHitFraction;  // look further
     Hit hit{collider, result.m_hitFraction,
-            normalInWorldSpace ? result.m_hitNormalLocal : object->getWorldTransform().getBasis() * result.m_hitNormalLocal};
+            normalInWorldSpace ? result.m_hitNormalLocal
+                               : object->getWorldTransform().getBasis() * result.m_hitNormalLocal};
     if (collectAll_) {
         all_.push_back(hit);
         return m_closestHitFraction;

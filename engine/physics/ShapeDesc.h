@@ -11,8 +11,8 @@ struct ShapeDesc {
     Kind kind = Kind::Box;
     glm::vec3 center{0.0f};
     glm::vec3 size{1.0f};  // box: size; sphere: radius in x; capsule: radius in x, height in y
-    int direction = 1;      // capsule axis: 0 = x, 1 = y, 2 = z
-    std::string mesh;       // mesh: the mesh name
+    int direction = 1;     // capsule axis: 0 = x, 1 = y, 2 = z
+    std::string mesh;      // mesh: the mesh name
 
     bool operator==(const ShapeDesc&) const = default;
 };

@@ -1,7 +1,7 @@
 #include "engine/physics/ShapeFactory.h"
 
-#include <algorithm>
 #include <btBulletCollisionCommon.h>
+#include <algorithm>
 #include <cmath>
 
 #include "engine/physics/BulletMath.h"
@@ -25,8 +25,7 @@ std::unique_ptr<btCollisionShape> ShapeFactory::Build(const ShapeDesc& desc, con
     }
     const glm::vec3 s = glm::abs(scale);
     switch (desc.kind) {
-        case ShapeDesc::Kind::Box:
-            return Box(glm::abs(desc.size) * s * 0.5f);
+        case ShapeDesc::Kind::Box: return Box(glm::abs(desc.size) * s * 0.5f);
         case ShapeDesc::Kind::Sphere:
             return std::make_unique<btSphereShape>(
                 std::max(std::abs(desc.size.x) * std::max({s.x, s.y, s.z}), kMinExtent));

@@ -4,8 +4,8 @@
 
 namespace uf {
 
-SweepQuery::SweepQuery(const PhysicsWorld& world, const QueryFilter& filter, const btVector3& from,
-                       const btVector3& to, bool skipStartOverlaps)
+SweepQuery::SweepQuery(const PhysicsWorld& world, const QueryFilter& filter, const btVector3& from, const btVector3& to,
+                       bool skipStartOverlaps)
     : ClosestConvexResultCallback(from, to),
       world_(world),
       filter_(filter),
@@ -21,8 +21,8 @@ btScalar SweepQuery::addSingleResult(btCollisionWorld::LocalConvexResult& result
     const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
     Collider* collider = world_.ColliderOf(object, child);
     if (!filter_.AcceptsHit(object, collider)) return m_closestHitFraction;
-    const btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
-                                                : object->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+    const btVector3 normal =
+        normalInWorldSpace ? result.m_hitNormalLocal : object->getWorldTransform().getBasis() * result.m_hitNormalLocal;
     if (normal.dot(direction_) >= -1e-4f) return m_closestHitFraction;  // moving away, or along
     if (skipStartOverlaps_ && result.m_hitFraction <= 0) return m_closestHitFraction;
     collider_ = collider;

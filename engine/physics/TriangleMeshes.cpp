@@ -18,7 +18,8 @@ btBvhTriangleMeshShape* TriangleMeshes::Find(const std::string& name, std::strin
         return nullptr;
     }
     if (!BuiltinMeshGeometry::Has(name)) {
-        error = "unknown mesh \"" + name + "\" (built-in meshes: cube, sphere, capsule, cylinder, plane, quad; mesh files are not supported yet)";
+        error = "unknown mesh \"" + name +
+                "\" (built-in meshes: cube, sphere, capsule, cylinder, plane, quad; mesh files are not supported yet)";
         return nullptr;
     }
     Entry entry;

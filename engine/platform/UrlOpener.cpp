@@ -89,8 +89,7 @@ bool UrlOpener::IsWebAddress(const std::string& url) {
     if (StartsWithNoCase(url, "https://")) hostStart = 8;
     else if (StartsWithNoCase(url, "http://")) hostStart = 7;
     else return false;
-    if (url.size() == hostStart || std::string_view("/?#").find(url[hostStart]) != std::string_view::npos)
-        return false;
+    if (url.size() == hostStart || std::string_view("/?#").find(url[hostStart]) != std::string_view::npos) return false;
     return std::all_of(url.begin(), url.end(), IsUrlCharacter);
 }
 
@@ -106,8 +105,7 @@ bool UrlOpener::Open(const std::string& url) {
 
 void UrlOpener::WaitForOpeners() {
     for (pid_t pid : running)
-        while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
-        }
+        while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {}
     running.clear();
 }
 

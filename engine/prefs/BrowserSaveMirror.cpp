@@ -12,7 +12,7 @@ EM_JS(int, uf_mirror_store, (const char* folderText), {
     const folder = UTF8ToString(folderText);
     const prefix = "undeadfront:" + folder + "/";
     try {
-        const names = FS.readdir(folder).filter(n => n !== "." && n !== "..");
+        const names = FS.readdir(folder).filter(n = > n != = "." && n != = "..");
         const kept = new Set();
         for (const name of names) {
             const path = folder + "/" + name;
@@ -42,7 +42,7 @@ EM_JS(int, uf_mirror_pack, (const char* folderText), {
     try {
         const parts = [];
         let size = 0;
-        const word = (n) => new Uint8Array([n & 255, (n >>> 8) & 255, (n >>> 16) & 255, (n >>> 24) & 255]);
+        const word = (n) = > new Uint8Array([ n & 255, (n >>> 8) & 255, (n >>> 16) & 255, (n >>> 24) & 255 ]);
         for (let i = 0; i < localStorage.length; ++i) {
             const key = localStorage.key(i);
             if (!key.startsWith(prefix)) continue;
@@ -112,7 +112,8 @@ std::vector<std::string> BrowserSaveMirror::Unpack(const std::filesystem::path& 
             break;
         }
         if (!IsPlainFileName(name)) {
-            problems.push_back(where + ": stored name " + Shown(name) + " is not a file of the save folder; not restored");
+            problems.push_back(where + ": stored name " + Shown(name) +
+                               " is not a file of the save folder; not restored");
             continue;
         }
         std::error_code ec;

@@ -59,8 +59,7 @@ bool ReadTable(const json& file, const char* name, const char* typeName, Convert
     for (const auto& [key, value] : member->items()) {
         std::optional<T> converted = convert(value);
         if (!converted) {
-            why = std::string("\"") + name + "\"." + key + " is not " + typeName + ": " +
-                  Excerpt(value);
+            why = std::string("\"") + name + "\"." + key + " is not " + typeName + ": " + Excerpt(value);
             return false;
         }
         table.emplace(key, std::move(*converted));
@@ -80,8 +79,7 @@ bool CheckTopLevel(const json& file, std::string& why) {
         }
     }
     auto format = file.find("format");
-    if (format == file.end() || !format->is_number_integer() ||
-        format->get<std::int64_t>() != PrefsData::kFormat) {
+    if (format == file.end() || !format->is_number_integer() || format->get<std::int64_t>() != PrefsData::kFormat) {
         why = "\"format\" is not " + std::to_string(PrefsData::kFormat);
         return false;
     }
@@ -128,8 +126,7 @@ std::optional<PrefsData> PrefsData::FromJson(const nlohmann::json& file, std::st
     PrefsData data;
     bool ok = ReadTable(file, "int", "a 32-bit integer", ToInt32, data.ints, why) &&
               ReadTable(file, "float", "a finite 32-bit float", ToFloat, data.floats, why) &&
-              ReadTable(file, "string", "a string", ToString, data.strings, why) &&
-              CheckKeysUnique(data, why);
+              ReadTable(file, "string", "a string", ToString, data.strings, why) && CheckKeysUnique(data, why);
     if (!ok) return std::nullopt;
     return data;
 }

@@ -1,10 +1,10 @@
 #include "engine/prefs/PrefsFileSet.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
+#include <cerrno>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -70,8 +70,7 @@ bool SyncFolder(const fs::path& folder, std::string& why) {
 bool MakeFolder(const fs::path& folder, std::string& why) {
     std::vector<fs::path> missing;
     std::error_code ec;
-    for (fs::path at = folder; !at.empty() && !fs::exists(fs::symlink_status(at, ec));
-         at = at.parent_path()) {
+    for (fs::path at = folder; !at.empty() && !fs::exists(fs::symlink_status(at, ec)); at = at.parent_path()) {
         missing.push_back(at);
         if (at == at.parent_path()) break;
     }
@@ -101,9 +100,7 @@ bool WriteSynced(const fs::path& file, const std::string& text, std::string& why
 }  // namespace
 
 PrefsFileSet::PrefsFileSet(fs::path main)
-    : main_(std::move(main)),
-      backup_(WithSuffix(main_, ".bak")),
-      temp_(WithSuffix(main_, ".tmp")) {}
+    : main_(std::move(main)), backup_(WithSuffix(main_, ".bak")), temp_(WithSuffix(main_, ".tmp")) {}
 
 bool PrefsFileSet::Exists(const fs::path& file) {
     struct stat info;

@@ -35,8 +35,7 @@ public:
 
     // Renames `file` to "<file>.damaged-N" with the first free N: the new path, or nullopt and
     // `why`.
-    static std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& file,
-                                                          std::string& why);
+    static std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& file, std::string& why);
 
     // Makes `text` the durable content of the save file: creates the folder, writes and syncs the
     // temp file, moves the current save file to the backup, renames the temp file over the save

@@ -28,14 +28,11 @@ std::string Quoted(const fs::path& file) { return "'" + file.string() + "'"; }
 
 }  // namespace
 
-PrefsStore::PrefsStore(fs::path file, ErrorSink onError)
-    : files_(std::move(file)), onError_(std::move(onError)) {
+PrefsStore::PrefsStore(fs::path file, ErrorSink onError) : files_(std::move(file)), onError_(std::move(onError)) {
     if (!Path().empty()) Load();
 }
 
-int PrefsStore::GetInt(const std::string& key, int defaultValue) const {
-    return Find(data_.ints, key, defaultValue);
-}
+int PrefsStore::GetInt(const std::string& key, int defaultValue) const { return Find(data_.ints, key, defaultValue); }
 
 float PrefsStore::GetFloat(const std::string& key, float defaultValue) const {
     return Find(data_.floats, key, defaultValue);
@@ -54,8 +51,8 @@ void PrefsStore::SetInt(const std::string& key, int value) {
 void PrefsStore::SetFloat(const std::string& key, float value) {
     if (!IsStorable(key, "")) return;
     if (!std::isfinite(value)) {
-        Report("Preferences " + Quoted(Path()) + ": refused to store " + std::to_string(value) +
-               " under \"" + key + "\" (not a finite number); the key keeps its value");
+        Report("Preferences " + Quoted(Path()) + ": refused to store " + std::to_string(value) + " under \"" + key +
+               "\" (not a finite number); the key keeps its value");
         return;
     }
     data_.Erase(key);
@@ -135,8 +132,7 @@ std::optional<PrefsData> PrefsStore::LoadFile(const fs::path& file, bool& damage
 
 void PrefsStore::SetAside(const fs::path& file, const std::string& reason) {
     std::string why;
-    std::string damaged =
-        "Preferences file " + Quoted(file) + " is not a valid save file (" + reason + ")";
+    std::string damaged = "Preferences file " + Quoted(file) + " is not a valid save file (" + reason + ")";
     if (auto aside = PrefsFileSet::KeepAside(file, why)) {
         Report(damaged + "; kept aside as " + Quoted(*aside));
         return;
@@ -150,8 +146,8 @@ bool PrefsStore::SetAsidePending() {
         const fs::path& file = pendingAside_.back();
         std::string why;
         if (PrefsFileSet::Exists(file) && !PrefsFileSet::KeepAside(file, why)) {
-            Report("Preferences could not be saved to " + Quoted(Path()) + ": damaged file " +
-                   Quoted(file) + " could not be kept aside (" + why + ")");
+            Report("Preferences could not be saved to " + Quoted(Path()) + ": damaged file " + Quoted(file) +
+                   " could not be kept aside (" + why + ")");
             return false;
         }
         pendingAside_.pop_back();

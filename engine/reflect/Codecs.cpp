@@ -83,9 +83,7 @@ public:
     void Assign(void* field, const Value& v) const override { *static_cast<float*>(field) = v.f; }
 
 protected:
-    void Parse(const nlohmann::json& json, float& out, ReadContext& ctx) const override {
-        ReadFloat(json, out, ctx);
-    }
+    void Parse(const nlohmann::json& json, float& out, ReadContext& ctx) const override { ReadFloat(json, out, ctx); }
     nlohmann::json Emit(const float& v) const override { return static_cast<double>(v); }
 };
 
@@ -101,9 +99,7 @@ protected:
         out = json.get<std::string>();
         if (out.rfind("@@", 0) == 0) out.erase(0, 1);  // "@@x" is the escaped text "@x"
     }
-    nlohmann::json Emit(const std::string& v) const override {
-        return !v.empty() && v[0] == '@' ? "@" + v : v;
-    }
+    nlohmann::json Emit(const std::string& v) const override { return !v.empty() && v[0] == '@' ? "@" + v : v; }
 };
 
 // N finite numbers in float range; each problem names its element.
@@ -175,8 +171,7 @@ protected:
         out = {c[0], c[1], c[2], c[3]};
     }
     nlohmann::json Emit(const Color& c) const override {
-        return {static_cast<double>(c.r), static_cast<double>(c.g), static_cast<double>(c.b),
-                static_cast<double>(c.a)};
+        return {static_cast<double>(c.r), static_cast<double>(c.g), static_cast<double>(c.b), static_cast<double>(c.a)};
     }
 
 private:
@@ -199,10 +194,10 @@ using Vec4Codec = VectorCodec<4, glm::vec4>;
 
 }  // namespace
 
-#define UF_DEFINE_CODEC(T, Impl)                  \
-    const FieldCodec& CodecOf<T>::Get() {         \
-        static const Impl codec;                  \
-        return codec;                             \
+#define UF_DEFINE_CODEC(T, Impl)          \
+    const FieldCodec& CodecOf<T>::Get() { \
+        static const Impl codec;          \
+        return codec;                     \
     }
 UF_DEFINE_CODEC(bool, BoolCodec)
 UF_DEFINE_CODEC(int, IntCodec)
@@ -230,8 +225,8 @@ void EnumCodecBase::Read(const nlohmann::json& json, void* field, ReadContext& c
         for (const auto& entry : names_) known += (known.empty() ? "" : ", ") + entry.first;
         return ctx.Error("unknown value \"" + text + "\" (expected one of: " + known + ")");
     }
-    if (json.is_number_integer() && json.get<std::int64_t>() >= INT32_MIN &&
-        json.get<std::int64_t>() <= INT32_MAX && IsValue(json.get<int>()))
+    if (json.is_number_integer() && json.get<std::int64_t>() >= INT32_MIN && json.get<std::int64_t>() <= INT32_MAX &&
+        IsValue(json.get<int>()))
         return Store(field, json.get<int>());
     ctx.Error("expected a value name or number, got " + JsonKindName(json));
 }
@@ -249,8 +244,7 @@ void EnumCodecBase::Assign(void* field, const Value& value) const {
 
 void RefCodecBase::Read(const nlohmann::json& json, void* field, ReadContext& ctx) const {
     if (json.is_null()) return Store(field, nullptr);
-    if (!json.is_string())
-        return ctx.Error("expected a reference \"@id\" or null, got " + JsonKindName(json));
+    if (!json.is_string()) return ctx.Error("expected a reference \"@id\" or null, got " + JsonKindName(json));
     Object* target = nullptr;
     if (ctx.ResolveRef(json.get<std::string>(), declared_(), target)) Store(field, target);
 }
@@ -262,14 +256,11 @@ nlohmann::json RefCodecBase::Write(const void* field, WriteContext& ctx) const {
 }
 
 void RecordCodec::Read(const nlohmann::json& json, void* field, ReadContext& ctx) const {
-    if (!json.is_object())
-        return ctx.Error("expected an object (" + Describe() + "), got " + JsonKindName(json));
+    if (!json.is_object()) return ctx.Error("expected an object (" + Describe() + "), got " + JsonKindName(json));
     ReadFields(type_, json, field, ctx);
 }
 
-nlohmann::json RecordCodec::Write(const void* field, WriteContext& ctx) const {
-    return WriteFields(type_, field, ctx);
-}
+nlohmann::json RecordCodec::Write(const void* field, WriteContext& ctx) const { return WriteFields(type_, field, ctx); }
 
 void ReadFields(const TypeInfo& type, const nlohmann::json& json, void* owner, ReadContext& ctx,
                 const std::vector<std::string>& skip) {

@@ -24,9 +24,9 @@ const FieldCodec& CodecFor() {
     return CodecOf<T>::Get();
 }
 
-#define UF_DECLARE_CODEC(T) \
-    template <>             \
-    struct CodecOf<T> {     \
+#define UF_DECLARE_CODEC(T)             \
+    template <>                         \
+    struct CodecOf<T> {                 \
         static const FieldCodec& Get(); \
     }
 UF_DECLARE_CODEC(bool);
@@ -44,14 +44,14 @@ UF_DECLARE_CODEC(Color);
 template <class E>
 struct EnumNames;
 
-#define UF_ENUM(E, ...)                                                          \
-    template <>                                                                  \
-    struct EnumNames<E> {                                                        \
-        static const char* Name() { return #E; }                                \
-        static const std::vector<std::pair<std::string, int>>& Get() {          \
+#define UF_ENUM(E, ...)                                                               \
+    template <>                                                                       \
+    struct EnumNames<E> {                                                             \
+        static const char* Name() { return #E; }                                      \
+        static const std::vector<std::pair<std::string, int>>& Get() {                \
             static const std::vector<std::pair<std::string, int>> names{__VA_ARGS__}; \
-            return names;                                                        \
-        }                                                                        \
+            return names;                                                             \
+        }                                                                             \
     }
 
 class EnumCodecBase : public FieldCodec {
@@ -182,8 +182,7 @@ private:
 template <class R, class = void>
 struct IsRecord : std::false_type {};
 template <class R>
-struct IsRecord<R, std::void_t<decltype(R::StaticType())>>
-    : std::bool_constant<!std::is_base_of_v<Object, R>> {};
+struct IsRecord<R, std::void_t<decltype(R::StaticType())>> : std::bool_constant<!std::is_base_of_v<Object, R>> {};
 
 template <class R>
 struct CodecOf<R, std::enable_if_t<IsRecord<R>::value>> {

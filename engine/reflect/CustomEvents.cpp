@@ -70,7 +70,8 @@ nlohmann::json CustomEventsCodec::Write(const void* field, WriteContext& ctx) co
     for (const auto& cb : static_cast<const CustomEvents*>(field)->Callbacks()) {
         nlohmann::json e{{"target", cb.target ? nlohmann::json(ctx.PathOf(cb.target.get())) : nlohmann::json(nullptr)},
                          {"call", cb.call}};
-        if (cb.arg.kind == ArgKind::Object) e["arg"] = cb.arg.object ? nlohmann::json(ctx.PathOf(cb.arg.object.get())) : nlohmann::json(nullptr);
+        if (cb.arg.kind == ArgKind::Object)
+            e["arg"] = cb.arg.object ? nlohmann::json(ctx.PathOf(cb.arg.object.get())) : nlohmann::json(nullptr);
         else if (!cb.argJson.is_null()) e["arg"] = cb.argJson;
         out.push_back(std::move(e));
     }

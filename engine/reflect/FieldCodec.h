@@ -34,7 +34,9 @@ private:
 class PointerScope {
 public:
     template <class Key>
-    PointerScope(ReadContext& ctx, const Key& key) : ctx_(ctx) { ctx_.Push(key); }
+    PointerScope(ReadContext& ctx, const Key& key) : ctx_(ctx) {
+        ctx_.Push(key);
+    }
     ~PointerScope() { ctx_.Pop(); }
     PointerScope(const PointerScope&) = delete;
     PointerScope& operator=(const PointerScope&) = delete;

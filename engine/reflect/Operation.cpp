@@ -49,7 +49,8 @@ bool Operation::Convert(const nlohmann::json* arg, ReadContext& ctx, Value& out)
         case ArgKind::Int: {
             if (!arg->is_number_integer()) break;
             const std::int64_t v = arg->get<std::int64_t>();
-            if (v < INT32_MIN || v > INT32_MAX || (arg->is_number_unsigned() && arg->get<std::uint64_t>() > INT32_MAX)) {
+            if (v < INT32_MIN || v > INT32_MAX ||
+                (arg->is_number_unsigned() && arg->get<std::uint64_t>() > INT32_MAX)) {
                 ctx.Error("argument out of range for int32");
                 return false;
             }
@@ -71,7 +72,8 @@ bool Operation::Convert(const nlohmann::json* arg, ReadContext& ctx, Value& out)
             std::string s = arg->get<std::string>();
             if (s.rfind("@@", 0) == 0) s.erase(0, 1);
             else if (!s.empty() && s[0] == '@') {
-                ctx.Error("a reference was given where a string is expected (write \"@@...\" for text that begins with @)");
+                ctx.Error(
+                    "a reference was given where a string is expected (write \"@@...\" for text that begins with @)");
                 return false;
             }
             out = Value::String(std::move(s));
@@ -89,8 +91,9 @@ bool Operation::Convert(const nlohmann::json* arg, ReadContext& ctx, Value& out)
             return true;
         }
     }
-    ctx.Error("argument must be " + std::string(this->arg == ArgKind::Object && argType ? "a reference to " + argType->name
-                                                                                          : ArgKindName(this->arg)) +
+    ctx.Error("argument must be " +
+              std::string(this->arg == ArgKind::Object && argType ? "a reference to " + argType->name
+                                                                  : ArgKindName(this->arg)) +
               ", got " + JsonKindName(*arg));
     return false;
 }

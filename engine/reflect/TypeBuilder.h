@@ -61,8 +61,7 @@ public:
         info->name = name;
         info->base = base;
         info->isRecord = !std::is_base_of_v<Object, C>;
-        if constexpr (std::is_base_of_v<Component, C> && !std::is_abstract_v<C> &&
-                      std::is_default_constructible_v<C>)
+        if constexpr (std::is_base_of_v<Component, C> && !std::is_abstract_v<C> && std::is_default_constructible_v<C>)
             info->create = []() -> Object* { return new C(); };
         TypeBuilder builder(*info);
         if (bind) bind(builder);
@@ -83,16 +82,15 @@ public:
     }
 
     TypeBuilder& Method(const char* name, void (C::*fn)()) {
-        info_.methods.push_back({name, ArgKind::None, nullptr,
-                                 [fn](Object* self, const Value&) { (Self(self)->*fn)(); }});
+        info_.methods.push_back(
+            {name, ArgKind::None, nullptr, [fn](Object* self, const Value&) { (Self(self)->*fn)(); }});
         return *this;
     }
     template <class A>
     TypeBuilder& Method(const char* name, void (C::*fn)(A)) {
         using Traits = detail::ArgOf<A>;
-        info_.methods.push_back({name, Traits::kind, Traits::Type, [fn](Object* self, const Value& v) {
-                                     (Self(self)->*fn)(Traits::From(v));
-                                 }});
+        info_.methods.push_back({name, Traits::kind, Traits::Type,
+                                 [fn](Object* self, const Value& v) { (Self(self)->*fn)(Traits::From(v)); }});
         return *this;
     }
     TypeBuilder& Routine(const char* name, uf::Routine (C::*fn)()) {
@@ -118,11 +116,8 @@ private:
     template <class T>
     static std::function<void*(void*)> Address(T C::*member) {
         if constexpr (std::is_base_of_v<Object, C>)
-            return [member](void* owner) -> void* {
-                return &(static_cast<C*>(static_cast<Object*>(owner))->*member);
-            };
-        else
-            return [member](void* owner) -> void* { return &(static_cast<C*>(owner)->*member); };
+            return [member](void* owner) -> void* { return &(static_cast<C*>(static_cast<Object*>(owner))->*member); };
+        else return [member](void* owner) -> void* { return &(static_cast<C*>(owner)->*member); };
     }
 
     TypeInfo& info_;

@@ -1,6 +1,5 @@
 #include "engine/reflect/TypeInfo.h"
 
-
 namespace uf {
 
 const char* ArgKindName(ArgKind kind) {

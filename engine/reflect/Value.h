@@ -18,11 +18,36 @@ struct Value {
     Ref<Object> object;
 
     static Value None() { return {}; }
-    static Value Bool(bool v) { Value x; x.kind = ArgKind::Bool; x.b = v; return x; }
-    static Value Int(int v) { Value x; x.kind = ArgKind::Int; x.i = v; return x; }
-    static Value Float(float v) { Value x; x.kind = ArgKind::Float; x.f = v; return x; }
-    static Value String(std::string v) { Value x; x.kind = ArgKind::String; x.s = std::move(v); return x; }
-    static Value ObjectRef(Object* v) { Value x; x.kind = ArgKind::Object; x.object = v; return x; }
+    static Value Bool(bool v) {
+        Value x;
+        x.kind = ArgKind::Bool;
+        x.b = v;
+        return x;
+    }
+    static Value Int(int v) {
+        Value x;
+        x.kind = ArgKind::Int;
+        x.i = v;
+        return x;
+    }
+    static Value Float(float v) {
+        Value x;
+        x.kind = ArgKind::Float;
+        x.f = v;
+        return x;
+    }
+    static Value String(std::string v) {
+        Value x;
+        x.kind = ArgKind::String;
+        x.s = std::move(v);
+        return x;
+    }
+    static Value ObjectRef(Object* v) {
+        Value x;
+        x.kind = ArgKind::Object;
+        x.object = v;
+        return x;
+    }
 };
 
 const char* ArgKindName(ArgKind kind);

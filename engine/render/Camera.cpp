@@ -47,9 +47,7 @@ float Camera::EffectiveFieldOfView() const {
     return std::isfinite(fieldOfView) ? std::clamp(fieldOfView, 1.0f, 179.0f) : 60.0f;
 }
 
-float Camera::EffectiveNear() const {
-    return std::isfinite(nearClip) && nearClip > kMinNear ? nearClip : kMinNear;
-}
+float Camera::EffectiveNear() const { return std::isfinite(nearClip) && nearClip > kMinNear ? nearClip : kMinNear; }
 
 float Camera::EffectiveFar() const {
     const float n = EffectiveNear();

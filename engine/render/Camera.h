@@ -5,8 +5,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/core/Behaviour.h"
 #include "engine/base/Color.h"
+#include "engine/core/Behaviour.h"
 #include "engine/render/Ray.h"
 #include "engine/render/Roster.h"
 

@@ -1,12 +1,12 @@
 #include "engine/render/Decal.h"
 
 #include "engine/assets/PictureLibrary.h"
+#include "engine/assets/SceneFolder.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/reflect/FieldCodec.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/assets/SceneFolder.h"
 
 namespace uf {
 

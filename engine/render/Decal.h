@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "engine/core/Behaviour.h"
 #include "engine/base/Color.h"
+#include "engine/core/Behaviour.h"
 #include "engine/render/Roster.h"
 
 namespace uf {

@@ -51,8 +51,8 @@ std::vector<Candidate> Displays() {
     auto getPlatformDisplay =
         reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
     if (getPlatformDisplay && HasExtension(client, "EGL_MESA_platform_surfaceless"))
-        out.push_back({getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr), "surfaceless",
-                       false});
+        out.push_back(
+            {getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr), "surfaceless", false});
     auto queryDevices = reinterpret_cast<PFNEGLQUERYDEVICESEXTPROC>(eglGetProcAddress("eglQueryDevicesEXT"));
     if (getPlatformDisplay && queryDevices && HasExtension(client, "EGL_EXT_platform_device")) {
         EGLDeviceEXT device = nullptr;
@@ -76,14 +76,23 @@ std::unique_ptr<EglOffscreenContext> EglOffscreenContext::Create(std::string& er
             continue;
         }
         eglBindAPI(EGL_OPENGL_ES_API);
-        const EGLint configAttributes[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT, EGL_SURFACE_TYPE, EGL_PBUFFER_BIT,
-                                           EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_NONE};
+        const EGLint configAttributes[] = {EGL_RENDERABLE_TYPE,
+                                           EGL_OPENGL_ES3_BIT,
+                                           EGL_SURFACE_TYPE,
+                                           EGL_PBUFFER_BIT,
+                                           EGL_RED_SIZE,
+                                           8,
+                                           EGL_GREEN_SIZE,
+                                           8,
+                                           EGL_BLUE_SIZE,
+                                           8,
+                                           EGL_NONE};
         EGLConfig config = nullptr;
         EGLint configs = 0;
         eglChooseConfig(c.display, configAttributes, &config, 1, &configs);
         const EGLint contextAttributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 0, EGL_NONE};
-        EGLContext context = eglCreateContext(c.display, configs > 0 ? config : EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT,
-                                              contextAttributes);
+        EGLContext context =
+            eglCreateContext(c.display, configs > 0 ? config : EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, contextAttributes);
         EGLSurface surface = EGL_NO_SURFACE;
         if (context != EGL_NO_CONTEXT && c.needsSurface && configs > 0) {
             const EGLint pbuffer[] = {EGL_WIDTH, 1, EGL_HEIGHT, 1, EGL_NONE};
@@ -98,7 +107,8 @@ std::unique_ptr<EglOffscreenContext> EglOffscreenContext::Create(std::string& er
             made->description_ = std::string("EGL ") + c.name + ", " + (renderer ? renderer : "unknown renderer");
             return made;
         }
-        tried += std::string(tried.empty() ? "" : "; ") + c.name + ": no GLES 3 context (EGL error " + Hex(eglGetError()) + ")";
+        tried += std::string(tried.empty() ? "" : "; ") + c.name + ": no GLES 3 context (EGL error " +
+                 Hex(eglGetError()) + ")";
         if (surface != EGL_NO_SURFACE) eglDestroySurface(c.display, surface);
         if (context != EGL_NO_CONTEXT) eglDestroyContext(c.display, context);
     }
@@ -114,9 +124,7 @@ EglOffscreenContext::~EglOffscreenContext() {
     // would pull it from under any other context on it.
 }
 
-bool EglOffscreenContext::MakeCurrent() {
-    return eglMakeCurrent(display_, surface_, surface_, context_) == EGL_TRUE;
-}
+bool EglOffscreenContext::MakeCurrent() { return eglMakeCurrent(display_, surface_, surface_, context_) == EGL_TRUE; }
 
 }  // namespace uf
 #endif

@@ -145,7 +145,8 @@ const Font* Font::Default() {
     static const std::unique_ptr<Font> font = [] {
         const std::string path = DefaultPath();
         if (path.empty()) {
-            Debug::LogError("text: no DejaVuSans.ttf in assets/fonts or /usr/share/fonts/truetype/dejavu; text is not drawn");
+            Debug::LogError(
+                "text: no DejaVuSans.ttf in assets/fonts or /usr/share/fonts/truetype/dejavu; text is not drawn");
             return std::unique_ptr<Font>();
         }
         std::string error;

@@ -20,7 +20,7 @@ public:
         float advance = 0.0f;                  // atlas pixels
     };
     struct Atlas {
-        float size = 0.0f;  // the font size it was baked at
+        float size = 0.0f;                                    // the font size it was baked at
         float ascent = 0.0f, descent = 0.0f, lineGap = 0.0f;  // atlas pixels; descent is negative
         int width = 0, height = 0;
         std::vector<std::uint8_t> pixels;  // one byte of coverage per pixel, row 0 first

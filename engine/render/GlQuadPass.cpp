@@ -54,11 +54,14 @@ bool GlQuadPass::Init(std::string& error) {
     glGenBuffers(1, &buffer_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, uv)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, uv)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, color)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, color)));
     glBindVertexArray(0);
     return true;
 }
@@ -68,7 +71,8 @@ void GlQuadPass::Draw(const FrameDrawList& f, const std::vector<WorldQuad>& quad
     for (const WorldQuad& q : quads)
         for (const int corner : kTriangles) {
             const glm::vec3& p = q.corners[corner];
-            vertices_.push_back({{p.x, p.y, p.z}, {kCornerUv[corner][0], kCornerUv[corner][1]},
+            vertices_.push_back({{p.x, p.y, p.z},
+                                 {kCornerUv[corner][0], kCornerUv[corner][1]},
                                  {q.color.r, q.color.g, q.color.b, q.color.a}});
         }
     glUseProgram(program_.id());

@@ -57,9 +57,9 @@ bool GlScenePass::Init(std::string& error) {
         if (!p.program.Build(SceneVertexShader(skinned, depth).c_str(), SceneFragmentShader(depth).c_str(), error))
             return false;
         const auto u = [&p](const char* name) { return p.program.Uniform(name); };
-        p.u = {u("uViewProjection"), u("uCameraPosition"), u("uAmbient"),      u("uSunDirection"), u("uSunColor"),
-               u("uPointCount"),     u("uPointPosition"),  u("uPointColor"),   u("uPointRange"),   u("uFogMode"),
-               u("uFogColor"),       u("uFogParams"),      u("uPicture"),      u("uShadowMap"),    u("uShadowStrength"),
+        p.u = {u("uViewProjection"), u("uCameraPosition"), u("uAmbient"),    u("uSunDirection"), u("uSunColor"),
+               u("uPointCount"),     u("uPointPosition"),  u("uPointColor"), u("uPointRange"),   u("uFogMode"),
+               u("uFogColor"),       u("uFogParams"),      u("uPicture"),    u("uShadowMap"),    u("uShadowStrength"),
                u("uShadowTexel"),    u("uShadowMatrix"),   u("uJoints")};
     }
     glGenBuffers(1, &instanceBuffer_);
@@ -174,7 +174,8 @@ void GlScenePass::DrawRuns(const FrameDrawList& f, const std::vector<DrawItem>& 
         const GpuMesh& mesh = MeshFor(items[i].mesh);
         if (skinned) {
             const int joints = std::min(items[i].jointCount, kMaxPaletteJoints);
-            glUniform4fv(programs_[variant].u.joints, joints * 3, glm::value_ptr(f.jointRows[static_cast<std::size_t>(items[i].firstJointRow)]));
+            glUniform4fv(programs_[variant].u.joints, joints * 3,
+                         glm::value_ptr(f.jointRows[static_cast<std::size_t>(items[i].firstJointRow)]));
         }
         if (!depthOnly) {
             glActiveTexture(GL_TEXTURE0 + kPictureUnit);

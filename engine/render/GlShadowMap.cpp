@@ -42,7 +42,8 @@ glm::mat4 GlShadowMap::LightMatrix(const FrameDrawList& f) {
     const float half = f.shadowDistance * 0.5f;
     const glm::vec3 forward = glm::vec3(glm::inverse(f.view) * glm::vec4(0, 0, -1, 0));
     const glm::vec3 flatForward = glm::length(glm::vec3(forward.x, 0, forward.z)) > 1e-3f
-                                      ? glm::normalize(glm::vec3(forward.x, 0, forward.z)) : glm::vec3(0, 0, 1);
+                                      ? glm::normalize(glm::vec3(forward.x, 0, forward.z))
+                                      : glm::vec3(0, 0, 1);
     glm::vec3 centre = f.cameraPosition + flatForward * (half * 0.8f);
     const glm::vec3 dir = glm::normalize(f.sunDirection);
     const glm::vec3 up = std::abs(dir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);

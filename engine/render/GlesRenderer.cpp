@@ -87,7 +87,6 @@ void GlesRenderer::Render(const FrameDrawList& frame) {
     scene_.DrawTransparent(frame);
     quads_.DrawParticles(frame);
     ui_.Draw(frame.ui, frame.viewport);
-
 }
 
 }  // namespace uf

@@ -15,9 +15,9 @@
 namespace uf {
 
 // Draws frames with OpenGL ES 3.0 into the framebuffer bound when Render is called (a window's,
-// or an offscreen one): the cameras' views into pictures first (the minimap), the sun's shadow map (when its light casts shadows), then the
-// camera's background or the sky, the opaque meshes, decals, see-through meshes, particles, and
-// the user interface. A GLES 3.0 context must be current from Create to destruction.
+// or an offscreen one): the cameras' views into pictures first (the minimap), the sun's shadow map (when its light
+// casts shadows), then the camera's background or the sky, the opaque meshes, decals, see-through meshes, particles,
+// and the user interface. A GLES 3.0 context must be current from Create to destruction.
 class GlesRenderer : public Renderer {
 public:
     // nullptr with `error` set when the context is not GLES 3 or a shader fails.

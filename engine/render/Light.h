@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/core/Behaviour.h"
 #include "engine/base/Color.h"
+#include "engine/core/Behaviour.h"
 #include "engine/render/LightType.h"
 #include "engine/render/Roster.h"
 

@@ -71,8 +71,10 @@ public:
         for (std::size_t i = 1; i < words.size(); ++i) corners.push_back(Corner(words[i]));
         const glm::vec3 flat = FaceNormal(corners);
         std::vector<std::uint32_t> ids;
-        for (const auto& [p, n] : corners) ids.push_back(n >= 0 ? Shared(p, static_cast<std::size_t>(n)) : Own(p, flat));
-        for (std::size_t i = 1; i + 1 < ids.size(); ++i) mesh_.indices.insert(mesh_.indices.end(), {ids[0], ids[i], ids[i + 1]});
+        for (const auto& [p, n] : corners)
+            ids.push_back(n >= 0 ? Shared(p, static_cast<std::size_t>(n)) : Own(p, flat));
+        for (std::size_t i = 1; i + 1 < ids.size(); ++i)
+            mesh_.indices.insert(mesh_.indices.end(), {ids[0], ids[i], ids[i + 1]});
     }
 
     bool HasFaces() const { return !mesh_.indices.empty(); }

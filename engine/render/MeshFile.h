@@ -12,8 +12,8 @@ namespace uf {
 //   f a b c ...        a polygon (3 or more corners), each "p", "p/t", "p//n" or "p/t/n";
 //                      1-based indices, negative ones count back from the last so far
 //   # ...              a comment; vt, o, g, s, usemtl, mtllib and l lines are ignored
-// Numbers are finite and at most 1e9 in size. Corners without a normal get the face's own (flat shading). Polygons are split as fans.
-// Counter-clockwise corners, seen from the front, make the front face.
+// Numbers are finite and at most 1e9 in size. Corners without a normal get the face's own (flat shading). Polygons are
+// split as fans. Counter-clockwise corners, seen from the front, make the front face.
 class MeshFile {
 public:
     struct Result {

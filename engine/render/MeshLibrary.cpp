@@ -21,7 +21,8 @@ MeshLibrary::MeshLibrary() {
     for (const std::string& name : BuiltinMeshes::Names())
         if (BuiltinMeshes::IsRound(name)) {
             meshes_[static_cast<std::size_t>(byName_[name])].coarse = Count();
-            meshes_.push_back({name + " (coarse)", std::make_unique<MeshData>(BuiltinMeshes::Build(name, true)), Count()});
+            meshes_.push_back(
+                {name + " (coarse)", std::make_unique<MeshData>(BuiltinMeshes::Build(name, true)), Count()});
         }
 }
 
@@ -98,8 +99,8 @@ int MeshLibrary::ResolveModel(const std::string& nameOrPath, const std::string& 
         if (mesh < 0) {
             std::string names;
             for (const std::string& n : model->MeshNames()) names += (names.empty() ? "" : ", ") + n;
-            error = "mesh \"" + nameOrPath + "\": " + model->path + " has no mesh \"" + name + "\" (its meshes: " +
-                    (names.empty() ? "none" : names) + ")";
+            error = "mesh \"" + nameOrPath + "\": " + model->path + " has no mesh \"" + name +
+                    "\" (its meshes: " + (names.empty() ? "none" : names) + ")";
             return kNone;
         }
         data = model->meshes[static_cast<std::size_t>(mesh)].data;

@@ -13,8 +13,8 @@ struct ModelData;
 namespace uf {
 
 // Every mesh the process has drawn, by a small id the renderers batch on. The built-in shapes
-// come first (ids in BuiltinMeshes::Names() order), then the coarse cuts of the round ones; mesh files are read once, on first use, and
-// a file that could not be read keeps its error rather than being read again every frame.
+// come first (ids in BuiltinMeshes::Names() order), then the coarse cuts of the round ones; mesh files are read once,
+// on first use, and a file that could not be read keeps its error rather than being read again every frame.
 class MeshLibrary {
 public:
     static constexpr int kNone = -1;
@@ -33,7 +33,9 @@ public:
     int CoarseOf(int id) const { return meshes_[static_cast<std::size_t>(id)].coarse; }
     int Count() const { return static_cast<int>(meshes_.size()); }
     // The model a mesh comes from and the skin it bends with (null and -1 for other meshes).
-    const std::shared_ptr<const ModelData>& ModelOf(int id) const { return meshes_[static_cast<std::size_t>(id)].model; }
+    const std::shared_ptr<const ModelData>& ModelOf(int id) const {
+        return meshes_[static_cast<std::size_t>(id)].model;
+    }
     int SkinOf(int id) const { return meshes_[static_cast<std::size_t>(id)].skin; }
 
 private:

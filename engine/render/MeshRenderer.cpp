@@ -57,7 +57,8 @@ int MeshRenderer::MeshId() {
     meshId_ = MeshLibrary::Instance().Resolve(mesh, SceneFolder(), error);
     resolvedName_ = mesh;
     resolved_ = true;
-    if (meshId_ == MeshLibrary::kNone) Debug::LogError("MeshRenderer on " + Engine::PathOf(gameObject()) + ": " + error);
+    if (meshId_ == MeshLibrary::kNone)
+        Debug::LogError("MeshRenderer on " + Engine::PathOf(gameObject()) + ": " + error);
     else LayOutBones(meshId_);
     return meshId_;
 }

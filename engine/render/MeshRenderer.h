@@ -2,8 +2,8 @@
 #include <string>
 
 #include "engine/anim/SkinnedMesh.h"
-#include "engine/core/Behaviour.h"
 #include "engine/base/Color.h"
+#include "engine/core/Behaviour.h"
 #include "engine/render/Roster.h"
 
 namespace uf {

@@ -15,7 +15,8 @@ struct Picture {
     // x from the left, y from the top; black outside the picture.
     glm::ivec3 At(int x, int y) const {
         if (x < 0 || y < 0 || x >= width || y >= height) return glm::ivec3(0);
-        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3;
+        const std::size_t i =
+            (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3;
         return {rgb[i], rgb[i + 1], rgb[i + 2]};
     }
 };

@@ -14,7 +14,8 @@
 namespace uf {
 
 bool PngFile::Write(const std::string& path, const Picture& image, std::string& error) {
-    if (image.empty() || image.rgb.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 3) {
+    if (image.empty() ||
+        image.rgb.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 3) {
         error = path + ": no picture to write";
         return false;
     }
@@ -81,7 +82,9 @@ std::optional<Picture> PngFile::Read(const std::string& path, std::string& error
         error = path + ": cannot read the PNG file (" + stbi_failure_reason() + ")";
         return std::nullopt;
     }
-    Picture image{width, height, std::vector<std::uint8_t>(pixels, pixels + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3)};
+    Picture image{width, height,
+                  std::vector<std::uint8_t>(
+                      pixels, pixels + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3)};
     stbi_image_free(pixels);
     return image;
 }

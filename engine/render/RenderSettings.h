@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/core/Behaviour.h"
 #include "engine/base/Color.h"
+#include "engine/core/Behaviour.h"
 #include "engine/render/FogMode.h"
 #include "engine/render/Roster.h"
 
@@ -15,14 +15,14 @@ public:
     bool fog = false;
     FogMode fogMode = FogMode::Linear;
     Color fogColor{0.5f, 0.5f, 0.5f, 1.0f};
-    float fogDensity = 0.01f;        // Exponential and ExponentialSquared
-    float fogStartDistance = 0.0f;   // Linear
-    float fogEndDistance = 300.0f;   // Linear
+    float fogDensity = 0.01f;       // Exponential and ExponentialSquared
+    float fogStartDistance = 0.0f;  // Linear
+    float fogEndDistance = 300.0f;  // Linear
     // A sky instead of the camera's plain background colour.
     bool sky = false;
-    Color skyColor{0.25f, 0.42f, 0.7f, 1.0f};      // straight up
+    Color skyColor{0.25f, 0.42f, 0.7f, 1.0f};  // straight up
     Color horizonColor{0.75f, 0.8f, 0.85f, 1.0f};
-    Color groundColor{0.32f, 0.3f, 0.28f, 1.0f};   // below the horizon
+    Color groundColor{0.32f, 0.3f, 0.28f, 1.0f};  // below the horizon
 
     ~RenderSettings() override;
     void OnEnable() override;

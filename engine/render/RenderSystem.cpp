@@ -9,6 +9,7 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/assets/PictureLibrary.h"
+#include "engine/assets/SceneFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -21,7 +22,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/assets/SceneFolder.h"
 
 namespace uf {
 
@@ -236,7 +236,10 @@ void RenderSystem::GatherDecals(FrameDrawList& out) const {
         const glm::vec3 right = t->TransformDirection({0.5f * d->size, 0, 0});
         const glm::vec3 up = t->TransformDirection({0, 0.5f * d->size, 0});
         const glm::vec3 c = t->position();
-        WorldQuad q{{c - right - up, c + right - up, c + right + up, c - right + up}, Rgba(d->color), picture, false,
+        WorldQuad q{{c - right - up, c + right - up, c + right + up, c - right + up},
+                    Rgba(d->color),
+                    picture,
+                    false,
                     glm::dot(c - out.cameraPosition, forward)};
         out.decals.push_back(q);
     }
@@ -256,8 +259,10 @@ void RenderSystem::GatherParticles(FrameDrawList& out) const {
             if (p.color.a <= 0.0f || p.size <= 0.0f) continue;
             const glm::vec3 r = right * (0.5f * p.size), u = up * (0.5f * p.size);
             out.particles.push_back({{p.position - r - u, p.position + r - u, p.position + r + u, p.position - r + u},
-                                     Rgba(p.color), picture == PictureLibrary::kNone ? PictureLibrary::kWhite : picture,
-                                     system->additive, glm::dot(p.position - out.cameraPosition, forward)});
+                                     Rgba(p.color),
+                                     picture == PictureLibrary::kNone ? PictureLibrary::kWhite : picture,
+                                     system->additive,
+                                     glm::dot(p.position - out.cameraPosition, forward)});
         }
     }
     std::stable_sort(out.particles.begin(), out.particles.end(),

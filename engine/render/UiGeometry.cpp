@@ -150,7 +150,8 @@ void UiGeometry::AddQuad(const PaintQuad& q) {
     }
     if (batches_.back().picture >= 0) UseAtlas(font_ ? 0 : kPlainTexture);
     const glm::vec2 uv = SolidUv();
-    for (std::size_t i = 1; i + 1 < fan.size(); ++i) Triangle({fan[0], uv, q.color}, {fan[i], uv, q.color}, {fan[i + 1], uv, q.color});
+    for (std::size_t i = 1; i + 1 < fan.size(); ++i)
+        Triangle({fan[0], uv, q.color}, {fan[i], uv, q.color}, {fan[i + 1], uv, q.color});
 }
 
 void UiGeometry::AddText(const PaintText& t, const Font& font) {

@@ -12,7 +12,8 @@ class Font;
 
 // The user interface's draw list as triangles in screen pixels, in draw order, split into runs
 // that share a texture (a font atlas; solid shapes use the atlas's solid texel, so they join any
-// run; a sprite's picture, with the rect mapped over the whole picture and fills cutting it). Built on the CPU; the GL pass only uploads and draws it.
+// run; a sprite's picture, with the rect mapped over the whole picture and fills cutting it). Built on the CPU; the GL
+// pass only uploads and draws it.
 class UiGeometry {
 public:
     static constexpr int kPlainTexture = -1;  // a solid white texture, when there is no font
@@ -23,9 +24,9 @@ public:
         glm::vec4 color{1.0f};
     };
     struct Batch {
-        int atlas = kPlainTexture;  // index into the font's atlases
+        int atlas = kPlainTexture;         // index into the font's atlases
         std::size_t first = 0, count = 0;  // vertices
-        int picture = -1;  // a sprite's picture (then `atlas` does not count); -1 for none
+        int picture = -1;                  // a sprite's picture (then `atlas` does not count); -1 for none
     };
 
     // `font` may be null: then text is skipped.

@@ -28,7 +28,7 @@ struct PaintQuad {
 
 struct PaintText {
     PixelRect rect;
-    std::string text;  // UTF-8; "\n" breaks lines
+    std::string text;        // UTF-8; "\n" breaks lines
     float fontSize = 14.0f;  // the em size in pixels
     glm::vec4 color{0.0f, 0.0f, 0.0f, 1.0f};
     TextAlign align;

@@ -3,12 +3,12 @@
 #include <set>
 
 #include "engine/assets/PictureLibrary.h"
+#include "engine/assets/SceneFolder.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/assets/SceneFolder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"

@@ -84,8 +84,8 @@ GameObject* ObjectCloner::Instantiate(const GameObject& original, Transform* par
     return Instantiate(original, original.transform()->position(), original.transform()->rotation(), parent);
 }
 
-GameObject* ObjectCloner::Instantiate(const GameObject& original, const glm::vec3& position,
-                                      const glm::quat& rotation, Transform* parent) {
+GameObject* ObjectCloner::Instantiate(const GameObject& original, const glm::vec3& position, const glm::quat& rotation,
+                                      Transform* parent) {
     Engine& engine = Engine::Current();
     std::vector<Pair> pairs;
     std::map<const Object*, Object*> counterpart;
@@ -97,8 +97,7 @@ GameObject* ObjectCloner::Instantiate(const GameObject& original, const glm::vec
             if (it == counterpart.end()) continue;
             CopyFields(*component, *it->second, ctx);
             auto* sourceBehaviour = dynamic_cast<const Behaviour*>(component.get());
-            if (sourceBehaviour && !sourceBehaviour->enabled())
-                static_cast<Behaviour*>(it->second)->SetEnabled(false);
+            if (sourceBehaviour && !sourceBehaviour->enabled()) static_cast<Behaviour*>(it->second)->SetEnabled(false);
         }
         if (pair.source != &original && !pair.source->activeSelf()) pair.copy->SetActive(false);
     }

@@ -37,7 +37,9 @@ bool ReadSetting(const nlohmann::json& value, T& out, const std::string& where, 
 template <class Fail>
 void ReadSceneEntry(const nlohmann::json& entry, const std::string& pointer, const fs::path& base, ProjectSettings& out,
                     Fail& fail) {
-    auto resolve = [&](const nlohmann::json& name) { return (base / name.get<std::string>()).lexically_normal().string(); };
+    auto resolve = [&](const nlohmann::json& name) {
+        return (base / name.get<std::string>()).lexically_normal().string();
+    };
     std::vector<std::string> variants;
     if (entry.is_array()) {
         if (entry.empty()) fail(pointer, "expected at least one scene file name");
@@ -68,29 +70,50 @@ std::vector<std::string> LoadProjectFile(const std::string& path, ProjectSetting
     const fs::path base = fs::path(path).parent_path();
     for (const auto& [key, value] : json->items()) {
         if (key == "scenes") {
-            if (!value.is_array()) { fail("/scenes", "expected an array of scene file names"); continue; }
-            for (std::size_t i = 0; i < value.size(); ++i) ReadSceneEntry(value[i], "/scenes/" + std::to_string(i), base, out, fail);
+            if (!value.is_array()) {
+                fail("/scenes", "expected an array of scene file names");
+                continue;
+            }
+            for (std::size_t i = 0; i < value.size(); ++i)
+                ReadSceneEntry(value[i], "/scenes/" + std::to_string(i), base, out, fail);
         } else if (key == "tags") {
-            if (!value.is_array()) { fail("/tags", "expected an array of tag names"); continue; }
+            if (!value.is_array()) {
+                fail("/tags", "expected an array of tag names");
+                continue;
+            }
             out.tags = {"Untagged"};
             for (std::size_t i = 0; i < value.size(); ++i) {
-                if (!value[i].is_string()) { fail("/tags/" + std::to_string(i), "expected a tag name"); continue; }
+                if (!value[i].is_string()) {
+                    fail("/tags/" + std::to_string(i), "expected a tag name");
+                    continue;
+                }
                 if (!out.HasTag(value[i].get<std::string>())) out.tags.push_back(value[i].get<std::string>());
             }
         } else if (key == "layers") {
-            if (!value.is_object()) { fail("/layers", "expected an object of layer number to name"); continue; }
+            if (!value.is_object()) {
+                fail("/layers", "expected an object of layer number to name");
+                continue;
+            }
             for (const auto& [number, name] : value.items()) {
                 int index = -1;
-                try { index = std::stoi(number); } catch (...) {}
+                try {
+                    index = std::stoi(number);
+                } catch (...) {}
                 if (index < 0 || index > 31 || std::to_string(index) != number) {
                     fail("/layers/" + number, "layer numbers are 0 to 31");
                     continue;
                 }
-                if (!name.is_string()) { fail("/layers/" + number, "expected a layer name"); continue; }
+                if (!name.is_string()) {
+                    fail("/layers/" + number, "expected a layer name");
+                    continue;
+                }
                 out.layers[static_cast<std::size_t>(index)] = name.get<std::string>();
             }
         } else if (key == "physics") {
-            if (!value.is_object()) { fail("/physics", "expected an object"); continue; }
+            if (!value.is_object()) {
+                fail("/physics", "expected an object");
+                continue;
+            }
             for (const auto& [pk, pv] : value.items()) {
                 const std::string where = path + ":/physics/" + pk;
                 if (pk == "fixedDeltaTime") {

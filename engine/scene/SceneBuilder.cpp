@@ -112,8 +112,9 @@ bool ReadObjectValue(const json& value, T& out, const SceneBuilder::FileScope& s
     return true;
 }
 
-const std::vector<std::string> kObjectKeys = {"id", "name", "tag", "layer", "active", "static", "position",
-                                               "rotation", "scale", "components", "children", "prefab", "set"};
+const std::vector<std::string> kObjectKeys = {"id",       "name",     "tag",      "layer", "active",
+                                              "static",   "position", "rotation", "scale", "components",
+                                              "children", "prefab",   "set"};
 
 }  // namespace
 
@@ -138,8 +139,8 @@ std::vector<std::string> SceneBuilder::Build(const std::string& path) {
     const json& objects = (*doc)["objects"];
     prefabStack_ = {path};
     if (CountObjects(objects, path, 0) > kMaxObjects) {
-        Error(path, "/objects", "the scene expands to more than " + std::to_string(kMaxObjects) +
-                                    " objects (prefab instances included)");
+        Error(path, "/objects",
+              "the scene expands to more than " + std::to_string(kMaxObjects) + " objects (prefab instances included)");
         return errors_;
     }
     prefabStack_.clear();
@@ -170,7 +171,8 @@ GameObject* SceneBuilder::BuildObject(const json& j, const std::string& pointer,
     if (j.contains("components") && j["components"].is_array())
         for (const json& c : j["components"])
             if (c.is_object() && c.contains("type") && c["type"].is_string())
-                if (const TypeInfo* t = TypeRegistry::Instance().Find(c["type"].get<std::string>()); t && t->IsTransform())
+                if (const TypeInfo* t = TypeRegistry::Instance().Find(c["type"].get<std::string>());
+                    t && t->IsTransform())
                     transformType = t;
     GameObject* go = engine_.CreateObject("GameObject", nullptr, transformType);
     if (parent) go->transform()->SetParent(parent->transform(), false);
@@ -250,8 +252,7 @@ const json* SceneBuilder::ReadPrefab(const std::string& path, std::string& probl
     else if (!doc->is_object() || !doc->contains("objects") || !(*doc)["objects"].is_array() ||
              (*doc)["objects"].size() != 1)
         problem = "a prefab file holds exactly one object in \"objects\"";
-    else if (!doc->contains("format") || (*doc)["format"] != 1)
-        problem = "expected \"format\": 1";
+    else if (!doc->contains("format") || (*doc)["format"] != 1) problem = "expected \"format\": 1";
     return problem.empty() ? doc : nullptr;
 }
 
@@ -283,7 +284,8 @@ void SceneBuilder::ApplyObjectKeys(GameObject* go, const json& j, const std::str
             else go->name = value.get<std::string>();
         } else if (key == "tag") {
             if (!value.is_string()) bad(key, "expected a tag name");
-            else if (!project.HasTag(value.get<std::string>())) bad(key, "unknown tag \"" + value.get<std::string>() + "\"");
+            else if (!project.HasTag(value.get<std::string>()))
+                bad(key, "unknown tag \"" + value.get<std::string>() + "\"");
             else go->tag = value.get<std::string>();
         } else if (key == "layer") {
             if (value.is_number_integer() && value.get<std::int64_t>() >= 0 && value.get<std::int64_t>() <= 31)
@@ -314,7 +316,10 @@ void SceneBuilder::BuildComponents(GameObject* go, const json& list, const std::
     for (std::size_t i = 0; i < list.size(); ++i) {
         const std::string at = pointer + "/" + std::to_string(i);
         const json& entry = list[i];
-        if (!entry.is_object()) { Error(scope->file, at, "expected a component object"); continue; }
+        if (!entry.is_object()) {
+            Error(scope->file, at, "expected a component object");
+            continue;
+        }
         if (!entry.contains("type") || !entry["type"].is_string()) {
             Error(scope->file, at + "/type", "a component needs \"type\": a type name");
             continue;
@@ -372,18 +377,27 @@ void SceneBuilder::RecordOverrides(GameObject* root, const json& set, const std:
         GameObject* target = root;
         if (!path.empty()) {
             Transform* t = root->transform()->Find(path);
-            if (!t) { Error(scope->file, at, "the prefab has no child \"" + path + "\""); continue; }
+            if (!t) {
+                Error(scope->file, at, "the prefab has no child \"" + path + "\"");
+                continue;
+            }
             target = t->gameObject();
         }
         const TypeInfo* type = TypeRegistry::Instance().Find(typeName);
-        if (!type || !type->IsComponent()) { Error(scope->file, at, "unknown component type \"" + typeName + "\""); continue; }
+        if (!type || !type->IsComponent()) {
+            Error(scope->file, at, "unknown component type \"" + typeName + "\"");
+            continue;
+        }
         Component* component = type->IsTransform() ? target->transform() : target->GetComponent(*type);
         if (!component || !component->GetTypeInfo().IsA(*type)) {
             Error(scope->file, at, Engine::PathOf(target) + " has no " + typeName);
             continue;
         }
         const FieldInfo* field = type->FindField(fieldName);
-        if (!field || !field->fromScene) { Error(scope->file, at, "unknown field \"" + fieldName + "\" of " + typeName); continue; }
+        if (!field || !field->fromScene) {
+            Error(scope->file, at, "unknown field \"" + fieldName + "\" of " + typeName);
+            continue;
+        }
         pending_.push_back({scope, at, component, type, &value, fieldName});
     }
 }

@@ -1,9 +1,9 @@
 #pragma once
 #include <optional>
 
-#include "engine/core/Behaviour.h"
 #include "engine/base/Color.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Behaviour.h"
 #include "engine/ui/UiRect.h"
 
 namespace uf {

@@ -1,9 +1,9 @@
 #include "engine/ui/Image.h"
 
 #include "engine/assets/PictureLibrary.h"
+#include "engine/assets/SceneFolder.h"
 #include "engine/reflect/FieldCodec.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/assets/SceneFolder.h"
 #include "engine/ui/UiMath.h"
 
 namespace uf {

@@ -8,9 +8,9 @@ class GameObject;
 // One pointer (finger, mouse or scripted press) as the widget handlers see it. The objects are
 // valid for the duration of the call only.
 struct PointerEventData {
-    int pointerId = 0;            // finger id; 0 for the mouse; 1000 and up for scripted presses
-    glm::vec2 position{0.0f};     // screen pixels, origin bottom-left
-    glm::vec2 delta{0.0f};        // since the previous event of this pointer
+    int pointerId = 0;         // finger id; 0 for the mouse; 1000 and up for scripted presses
+    glm::vec2 position{0.0f};  // screen pixels, origin bottom-left
+    glm::vec2 delta{0.0f};     // since the previous event of this pointer
     glm::vec2 pressPosition{0.0f};
     GameObject* pointerPress = nullptr;     // the object that took the press (null once a drag took over)
     GameObject* rawPointerPress = nullptr;  // the widget that was hit at the press

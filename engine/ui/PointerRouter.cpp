@@ -41,11 +41,13 @@ void PointerRouter::SetEnter(Pointer& p, GameObject* widget) {
             if (widget->transform()->IsChildOf(t)) common = t;
     const PointerEventData leaving = Snapshot(p);
     for (Transform* t = old ? old->transform() : nullptr; t && t != common; t = t->parent())
-        EventDispatch::Execute<IPointerExitHandler>(t->gameObject(), [&](IPointerExitHandler& h) { h.OnPointerExit(leaving); });
+        EventDispatch::Execute<IPointerExitHandler>(t->gameObject(),
+                                                    [&](IPointerExitHandler& h) { h.OnPointerExit(leaving); });
     p.enter = widget;
     const PointerEventData entering = Snapshot(p);
     for (Transform* t = widget ? widget->transform() : nullptr; t && t != common; t = t->parent())
-        EventDispatch::Execute<IPointerEnterHandler>(t->gameObject(), [&](IPointerEnterHandler& h) { h.OnPointerEnter(entering); });
+        EventDispatch::Execute<IPointerEnterHandler>(t->gameObject(),
+                                                     [&](IPointerEnterHandler& h) { h.OnPointerEnter(entering); });
 }
 
 void PointerRouter::Down(PointerKey key, glm::vec2 position) {
@@ -112,7 +114,8 @@ void PointerRouter::Up(PointerKey key, glm::vec2 position, bool canceled, bool k
     const PointerEventData d = Snapshot(p);
     GameObject* press = p.press.get();
     if (press) EventDispatch::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
-    if (!canceled && press && p.data.eligibleForClick && EventDispatch::HandlerObject<IPointerClickHandler>(hit) == press)
+    if (!canceled && press && p.data.eligibleForClick &&
+        EventDispatch::HandlerObject<IPointerClickHandler>(hit) == press)
         EventDispatch::Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
     if (GameObject* drag = p.drag.get(); drag && p.data.dragging)
         EventDispatch::Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(d); });

@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/base/Color.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Behaviour.h"
 #include "engine/reflect/Codecs.h"
 #include "engine/ui/PointerHandlers.h"
 

@@ -6,7 +6,17 @@
 
 namespace uf {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 UF_ENUM(TextAnchor, {"UpperLeft", (int)TextAnchor::UpperLeft}, {"UpperCenter", (int)TextAnchor::UpperCenter},
         {"UpperRight", (int)TextAnchor::UpperRight}, {"MiddleLeft", (int)TextAnchor::MiddleLeft},

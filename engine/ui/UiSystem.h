@@ -4,8 +4,8 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/core/EngineSystem.h"
 #include "engine/base/Ref.h"
+#include "engine/core/EngineSystem.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/ScriptedPointers.h"
 #include "engine/ui/UiDrawItem.h"

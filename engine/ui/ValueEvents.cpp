@@ -14,15 +14,13 @@ void DynamicEvents::InvokeWith(const Value& newValue) const {
     }
 }
 
-std::string DynamicEventsCodec::Describe() const {
-    return std::string("event list passing a ") + ArgKindName(kind_);
-}
+std::string DynamicEventsCodec::Describe() const { return std::string("event list passing a ") + ArgKindName(kind_); }
 
 // Resolving the target here and again in the ordinary reading reports a bad reference twice
 // with the same text and place; the scene builder keeps one copy of each problem.
 bool DynamicEventsCodec::TakesNewValue(const nlohmann::json& e, ReadContext& ctx) const {
-    if (!e.is_object() || e.contains("arg") || !e.contains("call") || !e["call"].is_string() ||
-        !e.contains("target") || !e["target"].is_string())
+    if (!e.is_object() || e.contains("arg") || !e.contains("call") || !e["call"].is_string() || !e.contains("target") ||
+        !e["target"].is_string())
         return false;
     Object* target = nullptr;
     {

@@ -25,8 +25,8 @@ const fs::path& FuzzScratch::Folder() {
 
 std::string FuzzScratch::Write(const std::string& name, const std::uint8_t* data, std::size_t size) {
     const fs::path file = Folder() / name;
-    std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                  static_cast<std::streamsize>(size));
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     return file.string();
 }
 

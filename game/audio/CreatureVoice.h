@@ -26,7 +26,7 @@ public:
     float callVolume = 0.8f;
     float minInterval = 5.0f;  // seconds between calls while it walks or stands
     float maxInterval = 12.0f;
-    float alertSpeed = 2.0f;        // moving faster than this (units/s) it is chasing...
+    float alertSpeed = 2.0f;          // moving faster than this (units/s) it is chasing...
     float alertIntervalScale = 0.3f;  // ...and calls this much sooner
     std::string stepClip = "footstep";
     float stepLength = 0.8f;  // ground covered per footstep; 0 for none

@@ -2,10 +2,10 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Required.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "game/audio/SoundSwitch.h"
 #include "game/progress/ProgressKeys.h"
-#include "engine/core/Required.h"
 
 namespace uf {
 
@@ -55,7 +55,8 @@ void MenuSoundController::SetSoundUI() {
     const bool musicOn = SoundSwitch::IsOn(ProgressKeys::BGTick);
     musicTick->SetActive(musicOn);
     GameObject* music = Required(BGSound, *this, "BGSound");
-    if (AudioSource* source = music ? Required(music->GetComponent<AudioSource>(), *this, "BGSound's AudioSource") : nullptr)
+    if (AudioSource* source =
+            music ? Required(music->GetComponent<AudioSource>(), *this, "BGSound's AudioSource") : nullptr)
         source->volume = musicOn ? 1.0f : 0.0f;
 }
 

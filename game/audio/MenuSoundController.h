@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "engine/core/Behaviour.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Behaviour.h"
 
 namespace uf {
 
@@ -21,7 +21,7 @@ public:
     std::string MapSound;
     std::string WeaponChangeSound;
     std::string PlaySound;
-    Ref<GameObject> BGSound;  // carries the menu music's audio source
+    Ref<GameObject> BGSound;      // carries the menu music's audio source
     Ref<GameObject> SoundFXTick;  // shown while effects are on
     Ref<GameObject> BGTick;       // shown while music is on
 

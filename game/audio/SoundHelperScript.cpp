@@ -2,10 +2,10 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Objects.h"
+#include "engine/core/Required.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "game/audio/SoundSwitch.h"
 #include "game/progress/ProgressKeys.h"
-#include "engine/core/Required.h"
 
 namespace uf {
 
@@ -57,7 +57,8 @@ void SoundHelperScript::SetSoundUI() {
         }
     }
     GameObject* music = Required(BGSound, *this, "BGSound");
-    AudioSource* source = music ? Required(music->GetComponent<AudioSource>(), *this, "BGSound's AudioSource") : nullptr;
+    AudioSource* source =
+        music ? Required(music->GetComponent<AudioSource>(), *this, "BGSound's AudioSource") : nullptr;
     if (!source) return;
     if (SoundSwitch::IsOn(ProgressKeys::BGTick)) {
         source->volume = 1.0f;

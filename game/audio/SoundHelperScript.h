@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Behaviour.h"
 
 namespace uf {
 
@@ -24,7 +24,7 @@ public:
     std::string SoldierWalk;
     std::string GunLoad;
     std::string HeadShot;
-    Ref<GameObject> BGSound;  // carries the level music's audio source
+    Ref<GameObject> BGSound;                // carries the level music's audio source
     std::vector<Ref<AudioSource>> sources;  // the sources silenced at set-up
 
     void Start() override;

@@ -11,7 +11,12 @@ namespace {
 
 void AddBark(SynthBuffer& buffer, Xorshift32& rng, double start, double pitchScale, float gain) {
     AddVocal(buffer, rng,
-             {start, 0.22, {{{700.0, 4.0, 1.0f}, {1300.0, 5.0, 0.7f}, {2800.0, 6.0, 0.3f}}}, 0.35f, 0.2f, 2.0f,
+             {start,
+              0.22,
+              {{{700.0, 4.0, 1.0f}, {1300.0, 5.0, 0.7f}, {2800.0, 6.0, 0.3f}}},
+              0.35f,
+              0.2f,
+              2.0f,
               // A bark starts high and drops quickly, like a shout cut short.
               [pitchScale](double t) { return pitchScale * (330.0 + 220.0 * std::exp(-t / 0.04)); },
               [gain](double t) { return gain * AttackDecay(t, 0.006, 0.045); }});
@@ -23,16 +28,20 @@ SynthBuffer ZombieGroan() {
     constexpr double seconds = 2.0;
     SynthBuffer buffer(seconds);
     Xorshift32 rng(0x6120u);
-    AddVocal(buffer, rng,
-             {0.0, seconds, {{{450.0, 5.0, 1.0f}, {900.0, 6.0, 0.6f}, {2400.0, 8.0, 0.25f}}}, 0.15f, 0.3f, 2.5f,
-              // Low, sagging, with a slow uneven wobble.
-              [](double t) {
-                  const double wobble = 1.0 + 0.06 * std::sin(kTwoPi * 1.3 * t) + 0.03 * std::sin(kTwoPi * 0.55 * t + 1.0);
-                  return 82.0 * wobble * (1.0 - 0.06 * t);
-              },
-              [](double t) {
-                  return Contour(t, seconds, 0.35, 0.6) * float(1.0 + 0.15 * std::sin(kTwoPi * 4.5 * t));
-              }});
+    AddVocal(
+        buffer, rng,
+        {0.0,
+         seconds,
+         {{{450.0, 5.0, 1.0f}, {900.0, 6.0, 0.6f}, {2400.0, 8.0, 0.25f}}},
+         0.15f,
+         0.3f,
+         2.5f,
+         // Low, sagging, with a slow uneven wobble.
+         [](double t) {
+             const double wobble = 1.0 + 0.06 * std::sin(kTwoPi * 1.3 * t) + 0.03 * std::sin(kTwoPi * 0.55 * t + 1.0);
+             return 82.0 * wobble * (1.0 - 0.06 * t);
+         },
+         [](double t) { return Contour(t, seconds, 0.35, 0.6) * float(1.0 + 0.15 * std::sin(kTwoPi * 4.5 * t)); }});
     buffer.NormalizePeak(0.8f);
     return buffer;
 }
@@ -42,7 +51,12 @@ SynthBuffer ZombieScream() {
     SynthBuffer buffer(seconds);
     Xorshift32 rng(0x5C12u);
     AddVocal(buffer, rng,
-             {0.0, seconds, {{{900.0, 4.0, 0.8f}, {1800.0, 5.0, 1.2f}, {3200.0, 6.0, 1.0f}}}, 0.3f, 0.0f, 8.0f,
+             {0.0,
+              seconds,
+              {{{900.0, 4.0, 0.8f}, {1800.0, 5.0, 1.2f}, {3200.0, 6.0, 1.0f}}},
+              0.3f,
+              0.0f,
+              8.0f,
               // High: leaps up, then slowly sinks, with a fast strained vibrato.
               [](double t) {
                   const double contour = t < 0.25 ? 300.0 + 130.0 * (t / 0.25) : 430.0 - 90.0 * ((t - 0.25) / 1.05);

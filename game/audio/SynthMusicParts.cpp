@@ -55,8 +55,8 @@ void AddArpNote(SynthBuffer& music, double start, double hz, float gain, float p
         const double t = SynthBuffer::TimeOf(i);
         const double phase = kTwoPi * hz * t;
         // Near-triangle (odd harmonics), plucked: soft and bell-free under the pad.
-        const float x = gain * float(std::sin(phase) - std::sin(3.0 * phase) / 9.0) *
-                        AttackDecay(t, 0.003, 0.2) * float(1.0 - t / 0.9);
+        const float x = gain * float(std::sin(phase) - std::sin(3.0 * phase) / 9.0) * AttackDecay(t, 0.003, 0.2) *
+                        float(1.0 - t / 0.9);
         music.AddWrapped(0, first + i, x * (1.0f - pan));
         music.AddWrapped(1, first + i, x * (1.0f + pan));
     }
@@ -77,8 +77,8 @@ void AddWind(SynthBuffer& bed, int channel, std::uint32_t seed, double loopSecon
         whistle.Set(Biquad::Type::BandPass, 2.0 * centre, 8.0, SynthBuffer::kRate);
         const float gust = float(0.2 + 0.8 * (0.5 + 0.5 * std::sin(2.0 * cycle + offset)));
         const float noise = rng.Bipolar();
-        const float x = 1.5f * gust * (band.Process(noise) + 0.25f * gust * whistle.Process(noise)) +
-                        1.2f * rumble.Low(noise);
+        const float x =
+            1.5f * gust * (band.Process(noise) + 0.25f * gust * whistle.Process(noise)) + 1.2f * rumble.Low(noise);
         bed.Add(channel, i, dark.Process(x));
     }
 }
@@ -88,8 +88,8 @@ void AddDrone(SynthBuffer& bed, double loopSeconds) {
     for (std::int64_t i = 0; i < bed.Frames(); ++i) {
         const double t = SynthBuffer::TimeOf(i);
         const double swell = 0.8 + 0.2 * std::sin(kTwoPi * t / loopSeconds);
-        const double tone = std::sin(kTwoPi * 55.0 * t) + 0.5 * std::sin(kTwoPi * 82.5 * t) +
-                            0.25 * std::sin(kTwoPi * 110.0 * t);
+        const double tone =
+            std::sin(kTwoPi * 55.0 * t) + 0.5 * std::sin(kTwoPi * 82.5 * t) + 0.25 * std::sin(kTwoPi * 110.0 * t);
         bed.AddAll(i, float(0.06 * swell * tone));
     }
 }

@@ -48,8 +48,13 @@ void AddBabble(SynthBuffer& speech, Xorshift32& rng, double start) {
         double hz;
     };
     constexpr std::array<Syllable, 7> kSentence{{
-        {1, 0.12, 128.0}, {0, 0.16, 140.0}, {3, 0.10, 134.0}, {2, 0.13, 146.0},
-        {5, 0.18, 132.0}, {4, 0.11, 122.0}, {0, 0.20, 112.0},
+        {1, 0.12, 128.0},
+        {0, 0.16, 140.0},
+        {3, 0.10, 134.0},
+        {2, 0.13, 146.0},
+        {5, 0.18, 132.0},
+        {4, 0.11, 122.0},
+        {0, 0.20, 112.0},
     }};
     double at = start;
     for (const Syllable& s : kSentence) {

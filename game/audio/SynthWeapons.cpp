@@ -38,22 +38,19 @@ SynthBuffer Gunshot(const GunVoice& g, std::uint32_t seed) {
 }  // namespace
 
 SynthBuffer GunshotPistol() {
-    return Gunshot({0.004, 2000.0, 1.0f, 0.035, 300.0, 6000.0, 0.9f, 160.0, 60.0, 0.05, 0.45f, 0.18,
-                    1500.0, 0.15f, 0.6},
-                   0x5150u);
+    return Gunshot(
+        {0.004, 2000.0, 1.0f, 0.035, 300.0, 6000.0, 0.9f, 160.0, 60.0, 0.05, 0.45f, 0.18, 1500.0, 0.15f, 0.6}, 0x5150u);
 }
 
 SynthBuffer GunshotRifle() {
     // Sharper: a stronger, brighter crack, a shorter blast, a longer high ring-out.
-    return Gunshot({0.003, 3000.0, 1.3f, 0.022, 800.0, 9000.0, 0.8f, 140.0, 55.0, 0.04, 0.4f, 0.25,
-                    2500.0, 0.15f, 0.7},
+    return Gunshot({0.003, 3000.0, 1.3f, 0.022, 800.0, 9000.0, 0.8f, 140.0, 55.0, 0.04, 0.4f, 0.25, 2500.0, 0.15f, 0.7},
                    0x4A11u);
 }
 
 SynthBuffer GunshotShotgun() {
     // Longer and lower: a dark, long blast and a deep, heavy boom.
-    return Gunshot({0.005, 1200.0, 0.6f, 0.08, 0.0, 2500.0, 1.0f, 100.0, 38.0, 0.11, 1.1f, 0.35,
-                    900.0, 0.25f, 1.2},
+    return Gunshot({0.005, 1200.0, 0.6f, 0.08, 0.0, 2500.0, 1.0f, 100.0, 38.0, 0.11, 1.1f, 0.35, 900.0, 0.25f, 1.2},
                    0x12C0u);
 }
 
@@ -111,7 +108,7 @@ SynthBuffer Explosion() {
     SynthBuffer buffer(3.5);
     Xorshift32 rng(0xB00Au);
     AddNoiseBurst(buffer, rng, {0.0, 0.0003, 0.008, 0.6f, 0.0, 0.0});  // the initial crack
-    AddThump(buffer, {0.0, 70.0, 28.0, 0.15, 0.5, 1.0f});               // the pressure wave
+    AddThump(buffer, {0.0, 70.0, 28.0, 0.15, 0.5, 1.0f});              // the pressure wave
     // The roar: noise whose low-pass closes from bright to a distant rumble, and a brown-noise
     // rumble under it, with debris crackling early on.
     Biquad roar;

@@ -6,13 +6,13 @@ namespace uf {
 
 // One level the bot played, as the player would tell it.
 struct LevelRecord {
-    std::string mode;   // "environment", "checkpoint" or "bonus"
-    int scene = -1;     // build index
+    std::string mode;  // "environment", "checkpoint" or "bonus"
+    int scene = -1;    // build index
     int environment = -1;
-    int level = 0;      // as the level label reads ("Level: 3" is 3)
-    std::string weapon; // the gun in hand at the start
+    int level = 0;       // as the level label reads ("Level: 3" is 3)
+    std::string weapon;  // the gun in hand at the start
     bool cleared = false;
-    float time = 0;     // game seconds from the set-up to the end screen
+    float time = 0;  // game seconds from the set-up to the end screen
     int kills = 0;
     int enemies = 0;
     int headshots = 0;
@@ -24,7 +24,7 @@ struct LevelRecord {
 
 // A gun or an upgrade the bot bought in the menu, and how many levels it had played by then.
 struct Purchase {
-    std::string item;   // the gun's name; "upgrade: " and the name for an upgrade
+    std::string item;  // the gun's name; "upgrade: " and the name for an upgrade
     int price = 0;
     int beforeLevel = 1;
 };

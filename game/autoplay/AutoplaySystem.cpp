@@ -24,7 +24,8 @@ AutoplaySystem::AutoplaySystem()
     : active_(LaunchSettings::Number("autoplay").value_or(0) != 0),
       reportFile_(LaunchSettings::Text("autoplay-report")),
       plan_(Setting("autoplay-start"), Setting("autoplay-levels")),
-      level_(BotSkill::FromLevel(static_cast<float>(LaunchSettings::Number("autoplay-skill").value_or(kDefaultSkill)))) {
+      level_(
+          BotSkill::FromLevel(static_cast<float>(LaunchSettings::Number("autoplay-skill").value_or(kDefaultSkill)))) {
     menu_.onPurchase = [this](const std::string& item, int price) { report_.AddPurchase(item, price); };
 }
 
@@ -129,8 +130,8 @@ void AutoplaySystem::Note(const LevelRecord& r) {
                   "autoplay: %s scene %d environment %d level %d %s in %.1f s: %d/%d kills, %d headshots, "
                   "%d damage taken, %d/%d shots hit, %d coins",
                   r.mode.c_str(), r.scene, r.environment, r.level, r.cleared ? "cleared" : "failed",
-                  static_cast<double>(r.time), r.kills, r.enemies, r.headshots, r.damageTaken, r.shotsHit,
-                  r.shotsFired, r.coinsEarned);
+                  static_cast<double>(r.time), r.kills, r.enemies, r.headshots, r.damageTaken, r.shotsHit, r.shotsFired,
+                  r.coinsEarned);
     Debug::Log(line);
     if (reportFile_) report_.Write(*reportFile_);
 }

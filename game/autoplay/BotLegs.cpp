@@ -71,7 +71,8 @@ glm::vec3 BotLegs::AwayFrom(const glm::vec3& from, const glm::vec3& threat) {
     back = glm::normalize(back);
     for (const float turn : {0.0f, 50.0f, -50.0f, 95.0f, -95.0f}) {
         const float r = glm::radians(turn);
-        const glm::vec3 d(back.x * std::cos(r) + back.z * std::sin(r), 0.0f, -back.x * std::sin(r) + back.z * std::cos(r));
+        const glm::vec3 d(back.x * std::cos(r) + back.z * std::sin(r), 0.0f,
+                          -back.x * std::sin(r) + back.z * std::cos(r));
         if (Clear(from, d, 2.5f)) return d;
     }
     return glm::vec3(0.0f);  // cornered: stand and fight

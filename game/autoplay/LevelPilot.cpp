@@ -15,10 +15,10 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
+#include "game/weapons/HitMarker.h"
 #include "kits/fps/AmmoManager.h"
 #include "kits/fps/FPSPlayerController.h"
 #include "kits/fps/GunShooter.h"
-#include "game/weapons/HitMarker.h"
 
 namespace uf {
 
@@ -206,7 +206,8 @@ void LevelPilot::LogGivingUp(const glm::vec3& at) const {
     std::string line = "autoplay: gives up after " + std::to_string(static_cast<int>(kGiveUpAfter)) +
                        " s without a kill, standing at " + Place(at) + "; enemies on the map:";
     for (const BotEyes::Enemy& e : eyes_.Enemies())
-        line += " " + (e.body.get() ? e.body->name : std::string("?")) + " " + Place(e.position) + (e.inSight ? " (in sight)" : "");
+        line += " " + (e.body.get() ? e.body->name : std::string("?")) + " " + Place(e.position) +
+                (e.inSight ? " (in sight)" : "");
     Debug::Log(line);
 }
 
@@ -249,13 +250,15 @@ void LevelPilot::Fight(BotFingers& fingers, const BotEyes::Enemy* target, float 
         aimOffset_ = Random::insideUnitSphere() * skill_.unsteadiness;  // a thumb is never quite steady
         aimOffsetAt_ = now;
     }
-    const glm::vec3 meant = target->headInSight ? glm::mix(target->middle, target->aim, skill_.headBias) : target->middle;
+    const glm::vec3 meant =
+        target->headInSight ? glm::mix(target->middle, target->aim, skill_.headBias) : target->middle;
     look_.Towards(fingers, meant + aimOffset_, skill_.turnPerFrame);
     // Out of the gun's best distance a shot is still worth it when they are shooting back.
     const InHand weapon = WeaponInHand();
     const bool shotAt = now - hurtAt_ < 3.0f;
     const bool worthIt = target->distance <= weapon.effective() * 1.15f || (shotAt && target->distance <= weapon.range);
-    Trigger(fingers, worthIt && hud_.CrosshairOnEnemy() && now - targetSince_ >= skill_.reaction && look_.Ready(fingers));
+    Trigger(fingers,
+            worthIt && hud_.CrosshairOnEnemy() && now - targetSince_ >= skill_.reaction && look_.Ready(fingers));
 }
 
 void LevelPilot::Move(BotFingers& fingers, const BotEyes::Enemy* target, const glm::vec3& body, float now) {

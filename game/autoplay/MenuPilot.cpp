@@ -46,7 +46,8 @@ MenuPilot::Gun MenuPilot::ShownOffer() {
     Gun gun{ShownGun(), 0};
     const GameObject* buy = BotFingers::Widget(kCanvas + "Shop/Buy");
     if (buy && buy->activeInHierarchy())
-        for (const Text* label : buy->GetComponentsInChildren<Text>()) gun.price = std::max(gun.price, NumberIn(label->text));
+        for (const Text* label : buy->GetComponentsInChildren<Text>())
+            gun.price = std::max(gun.price, NumberIn(label->text));
     return gun;
 }
 
@@ -102,7 +103,8 @@ void MenuPilot::Survey() {
     Then([this](BotFingers& f) {
         const Gun shown = ShownOffer();
         if (firstShown_.empty()) firstShown_ = shown.name;
-        const bool seen = std::any_of(catalogue_.begin(), catalogue_.end(), [&](const Gun& g) { return g.name == shown.name; });
+        const bool seen =
+            std::any_of(catalogue_.begin(), catalogue_.end(), [&](const Gun& g) { return g.name == shown.name; });
         if (seen || ++surveySteps_ > 40) {
             Shop();
             return true;
@@ -178,9 +180,8 @@ void MenuPilot::ChooseAndPlay() {
         return;
     }
     const int environment = plan.OnlyOneScene() ? 0 : plan.environment();
-    Then([environment](BotFingers& f) {
-        return f.Tap(kCanvas + "Environments/Env" + std::to_string(environment + 1));
-    });
+    Then(
+        [environment](BotFingers& f) { return f.Tap(kCanvas + "Environments/Env" + std::to_string(environment + 1)); });
     Then([this](BotFingers& f) {
         // The first uncleared level is the last one open.
         int open = 0;

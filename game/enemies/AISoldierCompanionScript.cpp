@@ -21,9 +21,7 @@ namespace {
 constexpr float kZombieChest = 1.1f;  // aimed above the zombie's feet
 }  // namespace
 
-void AISoldierCompanionScript::Start() {
-    AISoldierState = SoldierState::chase;
-}
+void AISoldierCompanionScript::Start() { AISoldierState = SoldierState::chase; }
 
 Transform* AISoldierCompanionScript::LiveTarget() const {
     Transform* target = Target.get();

@@ -83,17 +83,17 @@ void AISoldierScript::SetSpeed(float speed) {
 
 void AISoldierScript::FixedUpdate() {
     switch (AISoldierState) {
-    case SoldierState::dead: return SetSpeed(0.0f);
-    case SoldierState::attack:
-        SetSpeed(0.0f);
-        if (InShootDistance(ShootDistance)) {
-            if (AllowShoot) Shoot();
-        } else {
-            AISoldierState = SoldierState::chase;
-        }
-        return;
-    case SoldierState::chase: return ChaseStep();
-    case SoldierState::patrol: return;
+        case SoldierState::dead: return SetSpeed(0.0f);
+        case SoldierState::attack:
+            SetSpeed(0.0f);
+            if (InShootDistance(ShootDistance)) {
+                if (AllowShoot) Shoot();
+            } else {
+                AISoldierState = SoldierState::chase;
+            }
+            return;
+        case SoldierState::chase: return ChaseStep();
+        case SoldierState::patrol: return;
     }
 }
 
@@ -141,7 +141,8 @@ Routine AISoldierScript::Patrol() {
     const bool usable = PatrolPoints.size() >= 2 && PatrolPoints[0] && PatrolPoints[1];
     if (!usable && AISoldierState == SoldierState::patrol) {
         if (!warnedPatrol_)
-            Debug::LogError("AISoldierScript on '" + name() + "': needs two patrol points; it stands guard where it is");
+            Debug::LogError("AISoldierScript on '" + name() +
+                            "': needs two patrol points; it stands guard where it is");
         warnedPatrol_ = true;
         co_return;
     }

@@ -3,8 +3,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace uf {
 
@@ -21,7 +21,8 @@ void TurretSoldierNeckResetter::Start() {
             Neck = bone;
             return;
         }
-    Debug::LogError("TurretSoldierNeckResetter on '" + name() + "': no Neck set and no model bone \"" + NeckBone + "\"");
+    Debug::LogError("TurretSoldierNeckResetter on '" + name() + "': no Neck set and no model bone \"" + NeckBone +
+                    "\"");
 }
 
 void TurretSoldierNeckResetter::LateUpdate() {

@@ -1,9 +1,9 @@
 #include "game/level/BonusTimer.h"
 
+#include "engine/core/Required.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Text.h"
 #include "game/level/GameControllerScript.h"
-#include "engine/core/Required.h"
 
 namespace uf {
 

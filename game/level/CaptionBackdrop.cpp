@@ -35,7 +35,8 @@ void CaptionBackdrop::LateUpdate() {
     if (!captionRect || !own) return;
     glm::vec2 size = captionRect->sizeDelta;
     if (const Font* font = Font::Default())
-        size = TextLayout::Measure(*font, caption->text, static_cast<float>(caption->fontSize), captionRect->sizeDelta.x);
+        size =
+            TextLayout::Measure(*font, caption->text, static_cast<float>(caption->fontSize), captionRect->sizeDelta.x);
     own->sizeDelta = size + 2.0f * Padding;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Behaviour.h"
 
 namespace uf {
 
@@ -18,7 +18,7 @@ class CheckpointLevelScoreScript : public Behaviour {
 public:
     Ref<GameControllerScript> GCS;
     std::vector<Ref<Transform>> Waves;
-    int LevelNumber = 0;  // shown for this level as it stands
+    int LevelNumber = 0;   // shown for this level as it stands
     int TotalZombies = 0;  // counted at the level's start
 
     void Start() override;

@@ -34,7 +34,8 @@ void Door::PlaySound() {
 }
 
 void Door::OpenDoor() {
-    OTween::ValueTo(gameObject(), ease, 0.0f, -translateValue, easeTime, 0.0f, "StartOpen", "UpdateOpenDoor", "EndOpen");
+    OTween::ValueTo(gameObject(), ease, 0.0f, -translateValue, easeTime, 0.0f, "StartOpen", "UpdateOpenDoor",
+                    "EndOpen");
     PlaySound();
 }
 
@@ -47,7 +48,8 @@ void Door::EndOpen() {
 
 Routine Door::CloseAfterWait() {
     co_await WaitForSeconds{waitTime};
-    OTween::ValueTo(gameObject(), ease, 0.0f, translateValue, easeTime, 0.0f, "StartClose", "UpdateCloseDoor", "EndClose");
+    OTween::ValueTo(gameObject(), ease, 0.0f, translateValue, easeTime, 0.0f, "StartClose", "UpdateCloseDoor",
+                    "EndClose");
     PlaySound();
 }
 

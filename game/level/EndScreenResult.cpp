@@ -6,9 +6,7 @@
 
 namespace uf {
 
-UF_REGISTER(EndScreenResult, Behaviour) {
-    t.Field("GCS", &EndScreenResult::GCS);
-}
+UF_REGISTER(EndScreenResult, Behaviour) { t.Field("GCS", &EndScreenResult::GCS); }
 
 void EndScreenResult::OnEnable() {
     GameControllerScript* gcs = Required(GCS, *this, "GCS");

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Behaviour.h"
 #include "engine/reflect/CustomEvents.h"
 
 namespace uf {
@@ -55,7 +55,7 @@ public:
     float ZombieWaitTime = 1.0f;  // between two activations in the bonus level
     static int AdCounter;
 
-    void Start() override;  // the set-up
+    void Start() override;   // the set-up
     void Update() override;  // development keys
 
     void setTimeScale(float t);

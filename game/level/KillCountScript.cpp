@@ -7,9 +7,7 @@
 
 namespace uf {
 
-UF_REGISTER(KillCountScript, EndScreenResult) {
-    t.Field("KillCountxt", &KillCountScript::KillCountxt);
-}
+UF_REGISTER(KillCountScript, EndScreenResult) { t.Field("KillCountxt", &KillCountScript::KillCountxt); }
 
 void KillCountScript::Show(GameControllerScript& gcs) {
     if (Text* label = Required(KillCountxt, *this, "KillCountxt"))

@@ -1,10 +1,10 @@
 #include "game/level/KillPopup.h"
 
 #include "engine/anim/Tween.h"
+#include "engine/core/Required.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Text.h"
-#include "engine/core/Required.h"
 
 namespace uf {
 

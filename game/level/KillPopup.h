@@ -2,8 +2,8 @@
 #include <glm/vec3.hpp>
 #include <string>
 
-#include "engine/core/Behaviour.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Behaviour.h"
 
 namespace uf {
 

@@ -1,10 +1,10 @@
 #include "game/level/LevelScoreSetterScript.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Required.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Text.h"
 #include "game/level/GameControllerScript.h"
-#include "engine/core/Required.h"
 #include "game/level/UIController.h"
 
 namespace uf {

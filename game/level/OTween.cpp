@@ -57,7 +57,8 @@ void Send(GameObject* target, const std::string& method, const OTween::Value* va
     for (const auto& c : target->Components()) receivers.push_back(c.get());
     for (Component* c : receivers) {
         if (value && !std::holds_alternative<float>(*value)) {
-            if (auto* receiver = dynamic_cast<OTweenVectorReceiver*>(c)) receiver->OnTweenVector(method, AsVec3(*value));
+            if (auto* receiver = dynamic_cast<OTweenVectorReceiver*>(c))
+                receiver->OnTweenVector(method, AsVec3(*value));
             continue;
         }
         const MethodInfo* m = c->GetTypeInfo().FindMethod(method);

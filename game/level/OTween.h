@@ -5,8 +5,8 @@
 #include <variant>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Behaviour.h"
 #include "engine/reflect/Codecs.h"
 #include "game/level/OTweenVectorReceiver.h"
 
@@ -20,7 +20,15 @@ class GameObject;
 class OTween : public Behaviour {
     UF_OBJECT(OTween)
 public:
-    enum class EaseType { Linear = 0, CubicIn = 1, CubicOut = 2, BounceIn = 3, BounceOut = 4, ElasticIn = 5, ElasticOut = 6 };
+    enum class EaseType {
+        Linear = 0,
+        CubicIn = 1,
+        CubicOut = 2,
+        BounceIn = 3,
+        BounceOut = 4,
+        ElasticIn = 5,
+        ElasticOut = 6
+    };
     enum class VariableType { Float = 0, V3 = 1, V2 = 2 };
     using Value = std::variant<float, glm::vec2, glm::vec3>;
 

@@ -1,9 +1,9 @@
 #include "game/menu/GunButtonScript.h"
 
+#include "engine/core/Required.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Image.h"
 #include "game/menu/MainMenuControllerScript.h"
-#include "engine/core/Required.h"
 
 namespace uf {
 

@@ -1,12 +1,12 @@
 #include "game/menu/LevelButtonScript.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Required.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/menu/MainMenuControllerScript.h"
-#include "engine/core/Required.h"
 
 namespace uf {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/core/Behaviour.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Behaviour.h"
 
 namespace uf {
 
@@ -17,7 +17,7 @@ class LevelButtonScript : public Behaviour {
     UF_OBJECT(LevelButtonScript)
 public:
     Ref<MainMenuControllerScript> MMCS;
-    int LevelNumber = 0;  // 0-based level index, numbered by SetLevelNumbers
+    int LevelNumber = 0;           // 0-based level index, numbered by SetLevelNumbers
     Ref<Image> LowerPortionImage;  // shown while the level is locked
     Ref<Text> LevelNumberText;
     Ref<GameObject> Selected;  // the highlight of the chosen level

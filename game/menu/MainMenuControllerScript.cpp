@@ -4,10 +4,11 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/platform/UrlOpener.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Required.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Image.h"
@@ -17,10 +18,9 @@
 #include "game/menu/GunButtonScript.h"
 #include "game/menu/LevelButtonScript.h"
 #include "game/menu/MenuSceneCheck.h"
+#include "game/menu/WeaponHelperScript.h"
 #include "game/progress/CheckpointProgress.h"
 #include "game/progress/ProgressKeys.h"
-#include "engine/core/Required.h"
-#include "game/menu/WeaponHelperScript.h"
 
 namespace uf {
 
@@ -148,14 +148,14 @@ GameObject* Menu::GunObject(int gunIndex) const {
         return nullptr;
     }
     return Required(AvailableGuns[static_cast<std::size_t>(gunIndex)], *this,
-                       "AvailableGuns[" + std::to_string(gunIndex) + "]");
+                    "AvailableGuns[" + std::to_string(gunIndex) + "]");
 }
 
 WeaponHelperScript* Menu::RecordOf(int gunIndex) const {
     GameObject* gun = GunObject(gunIndex);
     if (!gun) return nullptr;
     return Required(gun->GetComponent<WeaponHelperScript>(), *this,
-                       "a WeaponHelperScript on gun " + std::to_string(gunIndex + 1));
+                    "a WeaponHelperScript on gun " + std::to_string(gunIndex + 1));
 }
 
 // The list is filled and the prices tripled once per menu load: a second pass would triple the
@@ -312,8 +312,8 @@ bool Menu::RefuseUnsellableGun(const WeaponHelperScript& record) {
     if (record.isFree) reason = "it is free";
     else if (PlayerPrefs::GetInt(ProgressKeys::Weapon(gunNumber), 0) == 1) reason = "it is owned already";
     else if (gunNumber < kFirstSellableGun || gunNumber > kLastSellableGun)
-        reason = "only guns " + std::to_string(kFirstSellableGun) + " to " + std::to_string(kLastSellableGun) +
-                 " are sold";
+        reason =
+            "only guns " + std::to_string(kFirstSellableGun) + " to " + std::to_string(kLastSellableGun) + " are sold";
     if (reason.empty()) return false;
     FailPurchase(false);
     Debug::LogWarning("Gun " + std::to_string(gunNumber) + " is not for sale: " + reason);
@@ -345,7 +345,7 @@ void Menu::OnBuySuccessful() {
 void Menu::OnClickSelectEnviroment(int i) {
     const bool known = i >= 0 && i < static_cast<int>(EnviromentArrows.size());
     GameObject* arrow = Required(known ? EnviromentArrows[static_cast<std::size_t>(i)].get() : nullptr, *this,
-                                    "EnviromentArrows[" + std::to_string(i) + "]");
+                                 "EnviromentArrows[" + std::to_string(i) + "]");
     Transform* levels = Required(LevelsParent, *this, "LevelsParent");
     if (!arrow || !levels) return;
     for (const Ref<GameObject>& marker : EnviromentArrows)
@@ -369,7 +369,8 @@ void Menu::setDefaultLevel() {
     Transform* levels = Required(LevelsParent, *this, "LevelsParent");
     if (!levels) return;
     for (int j = 0; j < levels->childCount() && j <= cleared; ++j)
-        if (auto* level = levels->GetChild(j)->gameObject()->GetComponent<LevelButtonScript>()) level->Open(j == cleared);
+        if (auto* level = levels->GetChild(j)->gameObject()->GetComponent<LevelButtonScript>())
+            level->Open(j == cleared);
 }
 
 void Menu::OnClickSelectLevel(int i) {
@@ -381,7 +382,8 @@ void Menu::OnClickSelectLevel(int i) {
     }
     SelectedLevel = i;
     for (int j = 0; j < levels->childCount(); ++j)
-        if (auto* level = levels->GetChild(j)->gameObject()->GetComponent<LevelButtonScript>()) level->SetSelected(false);
+        if (auto* level = levels->GetChild(j)->gameObject()->GetComponent<LevelButtonScript>())
+            level->SetSelected(false);
     if (auto* level = levels->GetChild(i)->gameObject()->GetComponent<LevelButtonScript>()) level->SetSelected(true);
 }
 
@@ -398,8 +400,7 @@ void Menu::OnClickPlayGameStandingFPS() {
 }
 
 void Menu::ShowInterstitial() {
-    if (AdManager* ads = Required(AdManager::Instance(), *this, "AdManager.admanagerInstance"))
-        ads->ShowInterstitial();
+    if (AdManager* ads = Required(AdManager::Instance(), *this, "AdManager.admanagerInstance")) ads->ShowInterstitial();
 }
 
 void Menu::OnClickWatchReward() {

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Behaviour.h"
 #include "engine/reflect/CustomEvents.h"
 #include "game/ads/RewardedVideoReceiver.h"
 
@@ -35,10 +35,10 @@ public:
     static constexpr int kEnvironmentScene = 2;
     static constexpr int kCheckpointScene = 1;
 
-    bool TestGame = false;  // wipes the store and grants kTestCoins at every set-up
+    bool TestGame = false;                       // wipes the store and grants kTestCoins at every set-up
     std::vector<Ref<GameObject>> AvailableGuns;  // gun N at N - 1, each with a WeaponHelperScript
-    Ref<Transform> GunButtonsParent;  // child i: the button of gun index i (GunButtonScript)
-    Ref<GameObject> BuyButton;        // its first child's label shows the price
+    Ref<Transform> GunButtonsParent;             // child i: the button of gun index i (GunButtonScript)
+    Ref<GameObject> BuyButton;                   // its first child's label shows the price
     Ref<Text> ItemName;
     Ref<Text> ItemDescriotion;
     int DefaultGunID = 4;  // always owned, shown first
@@ -50,10 +50,10 @@ public:
     Ref<Text> CoinText2;
     Ref<GameObject> NotEnoughCash;
     Ref<GameObject> PurchaseSuccessful;
-    int CurrentGun = 0;  // index of the shown gun
-    Ref<Transform> LevelsParent;  // each child: a Button and a LevelButtonScript
-    static int GameEnviroment;  // chosen environment index
-    static int SelectedLevel;   // chosen level index, 0-based
+    int CurrentGun = 0;                             // index of the shown gun
+    Ref<Transform> LevelsParent;                    // each child: a Button and a LevelButtonScript
+    static int GameEnviroment;                      // chosen environment index
+    static int SelectedLevel;                       // chosen level index, 0-based
     std::vector<Ref<GameObject>> EnviromentArrows;  // one marker per environment
     CustomEvents OnRewardCompleteEvents;
     CustomEvents OnPurchaseEvents;

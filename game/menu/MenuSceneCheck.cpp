@@ -1,7 +1,7 @@
 #include "game/menu/MenuSceneCheck.h"
 
-#include "engine/platform/UrlOpener.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/reflect/FieldCodec.h"
 #include "engine/ui/Slider.h"
 #include "game/menu/MainMenuControllerScript.h"
@@ -37,9 +37,9 @@ void MenuSceneCheck::CheckGuns(const MainMenuControllerScript& menu, ReadContext
 
 void MenuSceneCheck::CheckSliders(const MainMenuControllerScript& menu, ReadContext& ctx) {
     const std::pair<const Ref<Slider>*, const char*> sliders[] = {{&menu.PowerSlider, "PowerSlider"},
-                                                                   {&menu.RangeSlider, "RangeSlider"},
-                                                                   {&menu.FireRateSlider, "FireRateSlider"},
-                                                                   {&menu.MagzineSlider, "MagzineSlider"}};
+                                                                  {&menu.RangeSlider, "RangeSlider"},
+                                                                  {&menu.FireRateSlider, "FireRateSlider"},
+                                                                  {&menu.MagzineSlider, "MagzineSlider"}};
     for (const auto& [ref, field] : sliders) {
         const Slider* slider = ref->get();
         if (!slider) continue;
@@ -49,7 +49,8 @@ void MenuSceneCheck::CheckSliders(const MainMenuControllerScript& menu, ReadCont
 }
 
 void MenuSceneCheck::CheckAddresses(const MainMenuControllerScript& menu, ReadContext& ctx) {
-    for (const auto& [url, field] : {std::pair{&menu.RateUsURL, "RateUsURL"}, {&menu.PrivacyPolicyURL, "PrivacyPolicyURL"}})
+    for (const auto& [url, field] :
+         {std::pair{&menu.RateUsURL, "RateUsURL"}, {&menu.PrivacyPolicyURL, "PrivacyPolicyURL"}})
         if (!url->empty() && !UrlOpener::IsWebAddress(*url))
             ctx.Error(std::string(field) + " \"" + *url + "\" is not an http or https address");
 }

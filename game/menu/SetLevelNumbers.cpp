@@ -1,9 +1,9 @@
 #include "game/menu/SetLevelNumbers.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Required.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "game/menu/LevelButtonScript.h"
-#include "engine/core/Required.h"
 
 namespace uf {
 

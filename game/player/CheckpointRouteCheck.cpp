@@ -36,7 +36,8 @@ int CheckpointRouteCheck::CheckLevels(const MoveBetweenPointsHelperScript& mover
     return checkpoints;
 }
 
-void CheckpointRouteCheck::CheckLocations(const MoveBetweenPointsHelperScript& mover, int checkpoints, ReadContext& ctx) {
+void CheckpointRouteCheck::CheckLocations(const MoveBetweenPointsHelperScript& mover, int checkpoints,
+                                          ReadContext& ctx) {
     PointerScope locations(ctx, "MoveLocations");
     const int count = static_cast<int>(mover.MoveLocations.size());
     if (count == 0) {
@@ -51,7 +52,8 @@ void CheckpointRouteCheck::CheckLocations(const MoveBetweenPointsHelperScript& m
     if (count != checkpoints + 1)
         ctx.Error("MoveLocations has " + std::to_string(count) + " places for " + std::to_string(checkpoints) +
                   " checkpoint objects in LevelGObjs; it needs one per checkpoint, in the levels' order, and one "
-                  "closing place that is never walked to (" + std::to_string(checkpoints + 1) + ")");
+                  "closing place that is never walked to (" +
+                  std::to_string(checkpoints + 1) + ")");
 }
 
 }  // namespace uf

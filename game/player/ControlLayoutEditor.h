@@ -3,8 +3,8 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/core/Behaviour.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Behaviour.h"
 #include "engine/ui/PointerHandlers.h"
 
 namespace uf {
@@ -39,7 +39,7 @@ private:
 
     std::string dragging_;
     Ref<RectTransform> rect_;
-    glm::vec2 grab_{0.0f};   // the pointer's offset from the control's place, canvas units
+    glm::vec2 grab_{0.0f};  // the pointer's offset from the control's place, canvas units
 };
 
 }  // namespace uf

@@ -19,7 +19,9 @@ constexpr ControlSettings::Range kAll[] = {ControlSettings::kTouchSensitivity, C
                                            ControlSettings::kInvertLook,       ControlSettings::kButtonScale,
                                            ControlSettings::kButtonOpacity,    ControlSettings::kLeftHanded};
 
-bool IsSwitch(const ControlSettings::Range& range) { return range.max == 1.0f && range.min == 0.0f && range.defaultValue == 0.0f; }
+bool IsSwitch(const ControlSettings::Range& range) {
+    return range.max == 1.0f && range.min == 0.0f && range.defaultValue == 0.0f;
+}
 
 }  // namespace
 
@@ -34,8 +36,9 @@ float ControlSettings::Read(const Range& range) {
     }
     const float clamped = std::clamp(stored, range.min, range.max);
     if (clamped != stored)
-        Debug::LogWarning(std::string(range.key) + " " + std::to_string(stored) + " is outside " + std::to_string(range.min) +
-                          ".." + std::to_string(range.max) + "; using " + std::to_string(clamped));
+        Debug::LogWarning(std::string(range.key) + " " + std::to_string(stored) + " is outside " +
+                          std::to_string(range.min) + ".." + std::to_string(range.max) + "; using " +
+                          std::to_string(clamped));
     return clamped;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/reflect/CustomEvents.h"
 #include "engine/base/TypeMacros.h"
+#include "engine/reflect/CustomEvents.h"
 
 namespace uf {
 

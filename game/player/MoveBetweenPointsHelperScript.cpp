@@ -12,9 +12,9 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Text.h"
 #include "game/level/GameControllerScript.h"
-#include "game/progress/Constants.h"
-#include "game/player/CheckpointRouteCheck.h"
 #include "game/player/CameraControllerHelperScript.h"
+#include "game/player/CheckpointRouteCheck.h"
+#include "game/progress/Constants.h"
 #include "kits/fps/FPSCameraController.h"
 #include "kits/fps/FPSJoystick.h"
 
@@ -63,7 +63,8 @@ void MoveBetweenPointsHelperScript::Start() {
     int start = Test ? TestLevel : PlayerPrefs::GetInt(Constants::LevelToRestartFrom, 0);
     if (start < 0) {
         // A save edited by hand: there is no level before the first, so play starts there.
-        Debug::LogWarning("MoveBetweenPointsHelperScript: level " + std::to_string(start) + " does not exist; starting at 0");
+        Debug::LogWarning("MoveBetweenPointsHelperScript: level " + std::to_string(start) +
+                          " does not exist; starting at 0");
         start = 0;
     }
     LevelToRestartFrom = start;
@@ -120,12 +121,15 @@ void MoveBetweenPointsHelperScript::setDirection(int x) {
         return;
     }
     Transform* camera = Required(FPSCamera, *this, "FPSCamera");
-    auto* controller = camera ? Required(camera->GetComponent<FPSCameraController>(), *this,
-                                         "the FPSCameraController on FPSCamera") : nullptr;
+    auto* controller =
+        camera ? Required(camera->GetComponent<FPSCameraController>(), *this, "the FPSCameraController on FPSCamera")
+               : nullptr;
     auto* helper = controller ? Required(camera->GetComponent<CameraControllerHelperScript>(), *this,
-                                         "the CameraControllerHelperScript on FPSCamera") : nullptr;
-    const Transform* target = helper ? Required(MoveLocations[static_cast<std::size_t>(x)], *this,
-                                                "MoveLocations[" + std::to_string(x) + "]") : nullptr;
+                                         "the CameraControllerHelperScript on FPSCamera")
+                              : nullptr;
+    const Transform* target =
+        helper ? Required(MoveLocations[static_cast<std::size_t>(x)], *this, "MoveLocations[" + std::to_string(x) + "]")
+               : nullptr;
     if (!target) return;
     controller->SetEnabled(false);
     helper->SetEnabled(false);
@@ -140,7 +144,8 @@ void MoveBetweenPointsHelperScript::setDirection(int x) {
 void MoveBetweenPointsHelperScript::setIsMovignFalse() {
     Transform* camera = Required(FPSCamera, *this, "FPSCamera");
     auto* helper = camera ? Required(camera->GetComponent<CameraControllerHelperScript>(), *this,
-                                     "the CameraControllerHelperScript on FPSCamera") : nullptr;
+                                     "the CameraControllerHelperScript on FPSCamera")
+                          : nullptr;
     if (helper) helper->SetEnabled(false);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/base/Ref.h"
-#include "game/player/ExtraEventsHelper.h"
+#include "engine/core/Behaviour.h"
 #include "game/level/LevelCompletionReceiver.h"
+#include "game/player/ExtraEventsHelper.h"
 #include "game/player/LevelObjects.h"
 #include "game/progress/CheckpointProgress.h"
 

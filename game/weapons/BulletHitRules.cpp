@@ -50,7 +50,8 @@ void BulletHitRules::GiveDamage(Transform& target, Transform* shooter, int d) {
             const bool dog = head->isDogHead;
             head->OnHeadShot();
             if (dog) {
-                if (HealthScript* health = go->GetComponentInParent<HealthScript>()) health->DecreaseHealth(kHeadShotDamage);
+                if (HealthScript* health = go->GetComponentInParent<HealthScript>())
+                    health->DecreaseHealth(kHeadShotDamage);
             } else if (ZombieAI* zombie = go->GetComponentInParent<ZombieAI>()) {
                 zombie->ApplyDamage(kHeadShotDamage);
             }

@@ -121,7 +121,8 @@ void DestructibleProps::HurtNearbyEnemies() {
         Debug::Log("Enemy: " + enemy->name);
         if (ZombieAI* zombie = enemy->GetComponent<ZombieAI>()) zombie->ApplyDamage(kZombieDamage);
         if (EnemyKinds::IsDog(*enemy))
-            if (HealthScript* health = enemy->GetComponentInChildren<HealthScript>()) health->DecreaseHealth(kDogDamage);
+            if (HealthScript* health = enemy->GetComponentInChildren<HealthScript>())
+                health->DecreaseHealth(kDogDamage);
     }
 }
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Behaviour.h"
 #include "kits/fps/IHealthSource.h"
 
 namespace uf {

@@ -27,7 +27,7 @@ UF_REGISTER(GunUnlockScript, Behaviour) {
 }
 
 int GunUnlockScript::MilestoneGun(int levelIndex) {
-    static constexpr int kMilestones[][2] = {{10, 2}, {12, 3}, {15, 4}, {18, 5}, {21, 6},
+    static constexpr int kMilestones[][2] = {{10, 2}, {12, 3}, {15, 4}, {18, 5},  {21, 6},
                                              {24, 7}, {28, 8}, {32, 9}, {35, 10}, {37, 11}};
     for (const auto& m : kMilestones)
         if (m[0] == levelIndex) return m[1];

@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/base/Ref.h"
 #include "engine/base/TypeMacros.h"
+#include "engine/core/Behaviour.h"
 
 namespace uf {
 

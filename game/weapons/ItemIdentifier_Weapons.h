@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/Behaviour.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Behaviour.h"
 
 namespace uf {
 

@@ -4,8 +4,8 @@
 #include <iterator>
 
 #include "engine/core/GameObject.h"
-#include "engine/reflect/TypeInfo.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/reflect/TypeInfo.h"
 #include "engine/ui/Image.h"
 #include "game/enemies/AISoldierScript.h"
 #include "game/enemies/ZombieDogAIController.h"

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "engine/core/Behaviour.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Behaviour.h"
 #include "game/level/OwnableWeapon.h"
 #include "game/weapons/MeleeAttackAnimationProperties.h"
 #include "kits/fps/IWeapon.h"

@@ -54,8 +54,8 @@ void AdPanelSystem::Track(std::optional<AdKind> fullScreen) {
 double AdPanelSystem::DurationOf(AdKind kind) {
     // The network does not tell how long its ad runs; the ad object that configured it does.
     if (const AdNetwork* settings = FindObjectOfType<AdNetwork>())
-        durations_ = {settings->loadDelay, settings->retryDelay, settings->fillRate,
-                      settings->interstitialDuration, settings->rewardedDuration};
+        durations_ = {settings->loadDelay, settings->retryDelay, settings->fillRate, settings->interstitialDuration,
+                      settings->rewardedDuration};
     return kind == AdKind::RewardedVideo ? durations_.rewardedDuration : durations_.interstitialDuration;
 }
 

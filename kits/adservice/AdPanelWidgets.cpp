@@ -73,8 +73,9 @@ float AxisAnchor(int flags, int low, int middle, int high, float fallback) {
 bool AdPanelWidgets::Complete() const { return root && banner && fullScreen && closeButton && title && countdown; }
 
 glm::vec2 AdPanelWidgets::BannerAnchor(int flags) {
-    return {AxisAnchor(flags, AdService::kBannerLeft, AdService::kBannerHorizontalCenter, AdService::kBannerRight, 0.5f),
-            AxisAnchor(flags, AdService::kBannerBottom, AdService::kBannerVerticalCenter, AdService::kBannerTop, 0.0f)};
+    return {
+        AxisAnchor(flags, AdService::kBannerLeft, AdService::kBannerHorizontalCenter, AdService::kBannerRight, 0.5f),
+        AxisAnchor(flags, AdService::kBannerBottom, AdService::kBannerVerticalCenter, AdService::kBannerTop, 0.0f)};
 }
 
 AdPanelWidgets AdPanelWidgets::Build(Engine& engine) {
@@ -92,8 +93,10 @@ AdPanelWidgets AdPanelWidgets::Build(Engine& engine) {
 
     GameObject* full = Stretched(engine, "FullScreen", root);
     AddImage(full, kBackdrop);  // takes every touch, so none reaches the game below
-    w.title = AddLabel(Widget(engine, "Title", full, {{0.5f, 0.5f}, {0.0f, 50.0f}, {1000.0f, 80.0f}}), "", 54, kLightText);
-    w.countdown = AddLabel(Widget(engine, "Countdown", full, {{0.5f, 0.5f}, {0.0f, -40.0f}, {600.0f, 50.0f}}), "", 36, kLightText);
+    w.title =
+        AddLabel(Widget(engine, "Title", full, {{0.5f, 0.5f}, {0.0f, 50.0f}, {1000.0f, 80.0f}}), "", 54, kLightText);
+    w.countdown = AddLabel(Widget(engine, "Countdown", full, {{0.5f, 0.5f}, {0.0f, -40.0f}, {600.0f, 50.0f}}), "", 36,
+                           kLightText);
     // clear of rounded corners and notches, like every control of the game
     GameObject* close = Widget(engine, "Close", full, {{1.0f, 1.0f}, {-56.0f, -36.0f}, {96.0f, 96.0f}});
     AddImage(close, kCloseColor);

@@ -22,15 +22,13 @@ void GameEvent::Add(const Object* owner, const std::string& handlerName, std::fu
 }
 
 void GameEvent::Remove(const Object* owner, const std::string& handlerName) {
-    std::erase_if(handlers_, [&](const Handler& h) {
-        return !h.Alive() || (h.ownerAddress == owner && h.name == handlerName);
-    });
+    std::erase_if(handlers_,
+                  [&](const Handler& h) { return !h.Alive() || (h.ownerAddress == owner && h.name == handlerName); });
 }
 
 bool GameEvent::Contains(const Object* owner, const std::string& handlerName) const {
-    return std::any_of(handlers_.begin(), handlers_.end(), [&](const Handler& h) {
-        return h.Alive() && h.ownerAddress == owner && h.name == handlerName;
-    });
+    return std::any_of(handlers_.begin(), handlers_.end(),
+                       [&](const Handler& h) { return h.Alive() && h.ownerAddress == owner && h.name == handlerName; });
 }
 
 void GameEvent::Raise() {
@@ -42,8 +40,8 @@ void GameEvent::Raise() {
 }
 
 int GameEvent::Count() const {
-    return static_cast<int>(std::count_if(handlers_.begin(), handlers_.end(),
-                                          [](const Handler& h) { return h.Alive(); }));
+    return static_cast<int>(
+        std::count_if(handlers_.begin(), handlers_.end(), [](const Handler& h) { return h.Alive(); }));
 }
 
 }  // namespace uf

@@ -11,8 +11,7 @@ GameEvent GameEvents::PlayerDied{"PlayerDied"};
 GameEvent GameEvents::PlayerHitPointsChanged{"PlayerHitPointsChanged"};
 
 void GameEvents::ClearAll() {
-    for (GameEvent* e : {&SceneLoaded, &GamePaused, &GameResumed, &PlayerDied, &PlayerHitPointsChanged})
-        e->Clear();
+    for (GameEvent* e : {&SceneLoaded, &GamePaused, &GameResumed, &PlayerDied, &PlayerHitPointsChanged}) e->Clear();
 }
 
 namespace {

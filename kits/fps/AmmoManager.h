@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/core/Behaviour.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Behaviour.h"
 
 namespace uf {
 
@@ -16,9 +16,9 @@ public:
     static Ref<AmmoManager> Instance;
 
     Ref<Text> ammoText;
-    Ref<Text> reloadText;     // shows "RELOADING" while a reload runs
+    Ref<Text> reloadText;  // shows "RELOADING" while a reload runs
     Ref<Text> weaponNameText;
-    Ref<Text> grenadeText;    // the grenades left, on the throw button
+    Ref<Text> grenadeText;  // the grenades left, on the throw button
     Ref<CanvasGroup> weaponHud;
     Ref<GameObject> currentWeapon;
     bool isReloading = false;

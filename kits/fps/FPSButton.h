@@ -8,7 +8,18 @@ namespace uf {
 struct FPSInputs;
 
 enum class FPSButtonAction {
-    None, Run, Crouch, Jump, Shoot, Reload, Ironsight, Inventory, PreviousWeapon, NextWeapon, ZoomIn, ZoomOut,
+    None,
+    Run,
+    Crouch,
+    Jump,
+    Shoot,
+    Reload,
+    Ironsight,
+    Inventory,
+    PreviousWeapon,
+    NextWeapon,
+    ZoomIn,
+    ZoomOut,
     ThrowGrenade
 };
 

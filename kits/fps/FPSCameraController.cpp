@@ -39,7 +39,9 @@ namespace {
 // The default head bob when the scene gives none: a gentle sway walking, a stronger and faster
 // one running, a slow one crouching.
 std::vector<BobState> DefaultBobStates() {
-    return {{"Walk", 0.02f, 0.025f, 2.0f, 1.0f}, {"Run", 0.03f, 0.035f, 2.0f, 0.7f}, {"Crouch", 0.015f, 0.015f, 2.0f, 1.4f}};
+    return {{"Walk", 0.02f, 0.025f, 2.0f, 1.0f},
+            {"Run", 0.03f, 0.035f, 2.0f, 0.7f},
+            {"Crouch", 0.015f, 0.015f, 2.0f, 1.4f}};
 }
 
 }  // namespace

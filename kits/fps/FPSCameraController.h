@@ -3,8 +3,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/core/Behaviour.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Behaviour.h"
 #include "kits/fps/UniversalBob.h"
 
 namespace uf {

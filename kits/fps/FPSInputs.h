@@ -4,8 +4,8 @@
 #include <glm/vec2.hpp>
 
 #include "engine/base/Ref.h"
-#include "engine/input/KeyCode.h"
 #include "engine/base/TypeMacros.h"
+#include "engine/input/KeyCode.h"
 
 namespace uf {
 

@@ -21,7 +21,8 @@ UF_REGISTER(FPSJoystick, Behaviour) {
 }
 
 void FPSJoystick::CheckFields(ReadContext& ctx) const {
-    if (!(radius > 0.0f)) ctx.Error("radius must be above 0 (the knob's travel in canvas units), got " + std::to_string(radius));
+    if (!(radius > 0.0f))
+        ctx.Error("radius must be above 0 (the knob's travel in canvas units), got " + std::to_string(radius));
 }
 
 void FPSJoystick::Awake() {

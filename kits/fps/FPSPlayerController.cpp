@@ -60,9 +60,12 @@ UF_REGISTER(FPSPlayerController, Behaviour) {
 }
 
 void FPSPlayerController::CheckFields(ReadContext& ctx) const {
-    const std::pair<float, const char*> amounts[] = {{walkSpeed, "walkSpeed"},   {runSpeed, "runSpeed"},
-                                                     {crouchSpeed, "crouchSpeed"}, {jumpHeight, "jumpHeight"},
-                                                     {gravity, "gravity"},       {speedMultiplier, "speedMultiplier"},
+    const std::pair<float, const char*> amounts[] = {{walkSpeed, "walkSpeed"},
+                                                     {runSpeed, "runSpeed"},
+                                                     {crouchSpeed, "crouchSpeed"},
+                                                     {jumpHeight, "jumpHeight"},
+                                                     {gravity, "gravity"},
+                                                     {speedMultiplier, "speedMultiplier"},
                                                      {footstepDistance, "footstepDistance"}};
     for (const auto& [value, name] : amounts)
         if (!(value >= 0.0f)) ctx.Error(std::string(name) + " must not be negative, got " + std::to_string(value));
@@ -133,7 +136,8 @@ void FPSPlayerController::Crouch(float dt) {
 
 void FPSPlayerController::Move(float dt) {
     if (!body_) {
-        if (!missingBodyReported_) Debug::LogError("FPSPlayerController: " + gameObject()->name + " has no CharacterController");
+        if (!missingBodyReported_)
+            Debug::LogError("FPSPlayerController: " + gameObject()->name + " has no CharacterController");
         missingBodyReported_ = true;
         return;
     }

@@ -1,8 +1,8 @@
 #pragma once
 #include <functional>
 
-#include "engine/core/Behaviour.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Behaviour.h"
 #include "engine/reflect/CustomEvents.h"
 #include "kits/fps/FPSInputs.h"
 
@@ -33,7 +33,7 @@ public:
     float crouchSpeed = 2.0f;
     float jumpHeight = 1.0f;
     float gravity = 20.0f;
-    float crouchHeight = 1.2f;   // the capsule's height while crouching
+    float crouchHeight = 1.2f;     // the capsule's height while crouching
     float speedMultiplier = 1.0f;  // powerups
     float kickDegrees = 2.5f;
     float footstepDistance = 2.2f;  // metres walked between two footsteps

@@ -6,8 +6,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/core/Behaviour.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Behaviour.h"
 
 namespace uf {
 
@@ -34,8 +34,8 @@ public:
 
     struct Control {
         Ref<GameObject> object;
-        Ref<RectTransform> rect;   // what moves: the button, or the joystick's base
-        Ref<RectTransform> area;   // the joystick's touch area (mirrored with the layout), or none
+        Ref<RectTransform> rect;  // what moves: the button, or the joystick's base
+        Ref<RectTransform> area;  // the joystick's touch area (mirrored with the layout), or none
         Ref<CanvasGroup> group;
         glm::vec2 anchorMin{0.0f}, anchorMax{0.0f}, pivot{0.0f}, position{0.0f};
         glm::vec2 areaMin{0.0f}, areaMax{0.0f};

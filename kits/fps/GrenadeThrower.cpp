@@ -72,7 +72,8 @@ void GrenadeThrower::Throw() {
     }
     const Camera* cam = Camera::main();
     const Transform* from = cam ? cam->transform() : transform();
-    GameObject* grenade = ObjectCloner::Instantiate(*model, from->position() + from->forward() * 0.6f, from->rotation());
+    GameObject* grenade =
+        ObjectCloner::Instantiate(*model, from->position() + from->forward() * 0.6f, from->rotation());
     if (!grenade) return;
     grenade->SetActive(true);
     if (Rigidbody* body = grenade->GetComponent<Rigidbody>()) {

@@ -1,15 +1,15 @@
 #include "kits/fps/GunFiring.h"
 
 #include "engine/core/Debug.h"
-#include "engine/core/ProjectSettings.h"
-#include "engine/reflect/FieldCodec.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ProjectSettings.h"
 #include "engine/core/Transform.h"
+#include "engine/reflect/FieldCodec.h"
 #include "engine/scene/ObjectCloner.h"
 #include "kits/fps/GunShooter.h"
 #include "kits/fps/IThrowable.h"
-#include "kits/fps/PlayerLink.h"
 #include "kits/fps/ObjectPool.h"
+#include "kits/fps/PlayerLink.h"
 #include "kits/fps/WeaponProjectile.h"
 
 namespace uf {
@@ -53,7 +53,8 @@ void GunFiring::FireProjectile(GunShooter& gun) {
     if (!bullet) return;
     WeaponProjectile* round = bullet->GetComponent<WeaponProjectile>();
     if (!round) {
-        Debug::LogError("GunShooter on '" + gun.name() + "': the pool \"" + gun.poolName + "\" holds no WeaponProjectile");
+        Debug::LogError("GunShooter on '" + gun.name() + "': the pool \"" + gun.poolName +
+                        "\" holds no WeaponProjectile");
         ObjectPool::Return(gun.poolName, bullet);
         return;
     }
@@ -64,7 +65,8 @@ void GunFiring::Blast(GunShooter& gun, const glm::vec3& point) {
     const GameObject* model = gun.impactBlast.get();
     if (!model) return;
     if (!model->GetComponent<IThrowable>()) {
-        Debug::LogError("GunShooter on '" + gun.name() + "': the impact blast '" + model->name + "' carries no throwable item");
+        Debug::LogError("GunShooter on '" + gun.name() + "': the impact blast '" + model->name +
+                        "' carries no throwable item");
         return;
     }
     GameObject* blast = ObjectCloner::Instantiate(*model, point, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));

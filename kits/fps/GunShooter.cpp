@@ -13,8 +13,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/FieldCodec.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -68,9 +68,7 @@ GunShooter::HitRule& GunShooter::hitRule() {
     return rule;
 }
 
-void GunShooter::CheckFields(ReadContext& ctx) const {
-    GunFiring::CheckStats(*this, ctx);
-}
+void GunShooter::CheckFields(ReadContext& ctx) const { GunFiring::CheckStats(*this, ctx); }
 
 void GunShooter::Start() {
     const Camera* cam = Camera::main();
@@ -83,7 +81,8 @@ void GunShooter::Start() {
 void GunShooter::OnEnable() {
     cooldown_ = 0.0f;
     lookKnown_ = false;  // a gun drawn after a turn does not swing for it
-    wasHeld_ = PlayerLink::Input().shootInput;  // a trigger held through the switch fires a semi-auto only on a new press
+    wasHeld_ =
+        PlayerLink::Input().shootInput;  // a trigger held through the switch fires a semi-auto only on a new press
 }
 
 void GunShooter::OnDisable() {
@@ -112,8 +111,8 @@ void GunShooter::FixedUpdate() {
     const AmmoManager* ammo = AmmoManager::Instance.get();
     const bool equipping = ammo && ammo->isEquipping;
     if (ironSight.useIronsight && started_)
-        StartCoroutine(ironSight.tweenIronSight(input.ironsightInput && !isReloading && !equipping &&
-                                                !input.inventoryInput));
+        StartCoroutine(
+            ironSight.tweenIronSight(input.ironsightInput && !isReloading && !equipping && !input.inventoryInput));
     Trigger(input.shootInput && !input.inventoryInput && !Busy(ammo));
 }
 

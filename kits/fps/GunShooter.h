@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Behaviour.h"
 #include "kits/fps/BulletHits.h"
 #include "kits/fps/IWeapon.h"
 #include "kits/fps/IronSight.h"
@@ -88,8 +88,8 @@ public:
 private:
     void Trigger(bool held);
     void Dry(bool pressed);
-    void CastPellet(const glm::vec3& origin, const glm::vec3& forward, const glm::vec3& right,
-                    const glm::vec3& up, int mask);
+    void CastPellet(const glm::vec3& origin, const glm::vec3& forward, const glm::vec3& right, const glm::vec3& up,
+                    int mask);
     void FireProjectile();
     Routine ReloadRoutine();
     // The gun model's own motion: the clip player under the gun plays its "fire" or "reload".

@@ -3,8 +3,8 @@
 #include <glm/vec3.hpp>
 
 #include "engine/base/Ref.h"
-#include "engine/core/Routine.h"
 #include "engine/base/TypeMacros.h"
+#include "engine/core/Routine.h"
 
 namespace uf {
 

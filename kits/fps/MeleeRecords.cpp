@@ -71,7 +71,8 @@ void MeleeAttackRange::Search() {
         const glm::vec3 toTarget = c->bounds().center - from;
         if (glm::length(toTarget) > 1e-4f && glm::dot(glm::normalize(toTarget), eyes->forward()) < halfAngle) continue;
         if (obstacles && Physics::Linecast(from, c->bounds().center, obstacles)) continue;
-        if (std::none_of(foundTargets.begin(), foundTargets.end(), [&](const Ref<Collider>& r) { return r.get() == c; }))
+        if (std::none_of(foundTargets.begin(), foundTargets.end(),
+                         [&](const Ref<Collider>& r) { return r.get() == c; }))
             foundTargets.emplace_back(c);
     }
 }

@@ -29,7 +29,6 @@ UF_REGISTER(Minimap, Behaviour) {
     t.Field("iconSize", &Minimap::iconSize);
     t.Field("range", &Minimap::range);
     t.Field("height", &Minimap::height);
-
 }
 
 std::function<bool(const GameObject&)>& Minimap::skipHook() {

@@ -6,10 +6,10 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/core/Behaviour.h"
 #include "engine/base/Color.h"
 #include "engine/base/Ref.h"
 #include "engine/base/TypeMacros.h"
+#include "engine/core/Behaviour.h"
 
 namespace uf {
 
@@ -37,8 +37,8 @@ public:
     Ref<Transform> minimapCamera;
     Ref<Transform> follow;
     std::vector<MinimapIcon> icons;
-    float iconSize = 1.5f;   // a dot's side, in tenths of the map's radius
-    float range = 30.0f;     // metres from the centre to the rim
+    float iconSize = 1.5f;  // a dot's side, in tenths of the map's radius
+    float range = 30.0f;    // metres from the centre to the rim
     float height = 40.0f;
 
     // True for an object that must get no icon.

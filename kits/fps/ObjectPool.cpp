@@ -95,7 +95,8 @@ void ObjectPool::Return(const std::string& name, GameObject* object) {
         return;
     }
     object->SetActive(false);
-    if (std::none_of(pool->free_.begin(), pool->free_.end(), [&](const Ref<GameObject>& r) { return r.get() == object; }))
+    if (std::none_of(pool->free_.begin(), pool->free_.end(),
+                     [&](const Ref<GameObject>& r) { return r.get() == object; }))
         pool->free_.emplace_back(object);
 }
 

@@ -39,8 +39,7 @@ void PlayerDialogueManager::PlayDialogue(int number) {
         // source when it has one, not from wherever the caption's object stands.
         if (AudioSource* voice = GetComponent<AudioSource>(); voice && voice->isActiveAndEnabled())
             voice->PlayOneShot(clips[index]);
-        else
-            AudioSource::PlayClipAtPoint(clips[index], transform()->position());
+        else AudioSource::PlayClipAtPoint(clips[index], transform()->position());
     }
     if (Text* label = caption.get()) label->text = index < static_cast<int>(lines.size()) ? lines[index] : "";
 }

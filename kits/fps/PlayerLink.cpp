@@ -1,7 +1,7 @@
 #include "kits/fps/PlayerLink.h"
 
-#include "engine/core/Objects.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Objects.h"
 #include "kits/fps/FPSCameraController.h"
 #include "kits/fps/FPSPlayerController.h"
 
@@ -33,8 +33,8 @@ WeaponInput PlayerLink::Input() {
     const FPSPlayerController* c = UseOverride() ? nullptr : Controller();
     if (!c) return Override();
     const FPSInputs& in = c->inputs;
-    return {in.shootInput,          in.reloadInput,         in.ironsightInput, in.inventoryInput,
-            in.nextWeaponInput,     in.previousWeaponInput, in.throwItemInput};
+    return {in.shootInput,      in.reloadInput,         in.ironsightInput, in.inventoryInput,
+            in.nextWeaponInput, in.previousWeaponInput, in.throwItemInput};
 }
 
 void PlayerLink::AddHealth(int amount) {

@@ -61,8 +61,8 @@ void PowerupsManager::Add(PowerupType type, int count) {
 void PowerupsManager::Consume(PowerupType type) {
     Powerup* p = Find(type);
     if (!p || p->count <= 0) {
-        Debug::LogWarning("PowerupsManager: no " + std::string(EnumNames<PowerupType>::Get()[static_cast<int>(type)].first) +
-                          " left");
+        Debug::LogWarning("PowerupsManager: no " +
+                          std::string(EnumNames<PowerupType>::Get()[static_cast<int>(type)].first) + " left");
         return;
     }
     --p->count;

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Behaviour.h"
 #include "kits/fps/PowerupType.h"
 
 namespace uf {
@@ -32,7 +32,7 @@ public:
     float speedMultiplier = 1.0f;
 
     void Consume(PowerupType type);
-    void ConsumeNumber(int type);  // event lists: the type by its number
+    void ConsumeNumber(int type);           // event lists: the type by its number
     void Add(PowerupType type, int count);  // a pickup
     Powerup* Find(PowerupType type);
     bool IsActive(PowerupType type) const;

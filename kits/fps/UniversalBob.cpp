@@ -23,7 +23,8 @@ UF_REGISTER_RECORD(UniversalBob) {
 }
 
 AnimationCurve UniversalBob::DefaultCurve() {
-    return AnimationCurve({{0.0f, 0.0f, 0.0f, 0.0f}, {0.5f, 1.5f, 0.0f, 0.0f}, {1.5f, -1.5f, 0.0f, 0.0f}, {2.0f, 0.0f, 0.0f, 0.0f}});
+    return AnimationCurve(
+        {{0.0f, 0.0f, 0.0f, 0.0f}, {0.5f, 1.5f, 0.0f, 0.0f}, {1.5f, -1.5f, 0.0f, 0.0f}, {2.0f, 0.0f, 0.0f, 0.0f}});
 }
 
 void UniversalBob::Initialize() { curveTime = animationCurve.keys.empty() ? 0.0f : animationCurve.keys.back().time; }
@@ -35,7 +36,8 @@ glm::vec3 UniversalBob::Offset(float speed, const BobState& state) {
     y += step * speed;
     if (x > curveTime) x -= curveTime;
     if (y > curveTime) y -= curveTime;
-    return {animationCurve.Evaluate(x) * state.horizontalFactor, animationCurve.Evaluate(y) * state.verticalFactor, 0.0f};
+    return {animationCurve.Evaluate(x) * state.horizontalFactor, animationCurve.Evaluate(y) * state.verticalFactor,
+            0.0f};
 }
 
 const BobState* UniversalBob::Find(const std::string& name) const {

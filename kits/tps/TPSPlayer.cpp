@@ -40,7 +40,8 @@ void TPSPlayer::LateUpdate() {
     if (const FPSPlayerController* body = PlayerLink::Controller()) {
         isAlive = !body->isDead;
         isRunning = body->isRunning();
-        const float hp = static_cast<float>(body->health) * 100.0f / static_cast<float>(body->maxHealth > 0 ? body->maxHealth : 100);
+        const float hp =
+            static_cast<float>(body->health) * 100.0f / static_cast<float>(body->maxHealth > 0 ? body->maxHealth : 100);
         if (hp != hitPoints) {
             hitPoints = hp;
             GameEvents::PlayerHitPointsChanged.Raise();

@@ -50,15 +50,15 @@ UF_REGISTER(ZombieAI, Behaviour) {
 
 namespace {
 
-constexpr float kLookEvery = 0.25f;       // sight checks a second: four
-constexpr float kEyeHeight = 1.6f;        // without a head bone
-constexpr float kLureTime = 6.0f;         // how long a sound holds its attention
-constexpr float kReachSlack = 0.4f;       // leaves the bite only this much beyond its reach
-constexpr float kFadeTime = 1.0f;         // the last second before removal
-constexpr float kPlacementGrace = 1.0f;   // seconds an agent may take to join the navmesh
-constexpr float kAtPathEnd = 0.3f;        // this near the end of a path that stops short: blocked
-constexpr float kMovedOn = 1.0f;          // the player moved this far: a blocked zombie tries again
-constexpr float kRetryAfter = 2.0f;       // and it tries again after this long anyway
+constexpr float kLookEvery = 0.25f;      // sight checks a second: four
+constexpr float kEyeHeight = 1.6f;       // without a head bone
+constexpr float kLureTime = 6.0f;        // how long a sound holds its attention
+constexpr float kReachSlack = 0.4f;      // leaves the bite only this much beyond its reach
+constexpr float kFadeTime = 1.0f;        // the last second before removal
+constexpr float kPlacementGrace = 1.0f;  // seconds an agent may take to join the navmesh
+constexpr float kAtPathEnd = 0.3f;       // this near the end of a path that stops short: blocked
+constexpr float kMovedOn = 1.0f;         // the player moved this far: a blocked zombie tries again
+constexpr float kRetryAfter = 2.0f;      // and it tries again after this long anyway
 
 float Flat(const glm::vec3& a, const glm::vec3& b) {
     const glm::vec3 d = a - b;

@@ -2,8 +2,8 @@
 #include <glm/vec3.hpp>
 #include <string>
 
-#include "engine/core/Behaviour.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Behaviour.h"
 #include "engine/reflect/Codecs.h"
 #include "engine/reflect/CustomEvents.h"
 
@@ -91,7 +91,7 @@ private:
     float nextAttack_ = 0.0f;
     float stunnedUntil_ = 0.0f;
     float nextPlayerSearch_ = 0.0f;
-    float slotAngle_ = 0.0f;      // its own side of the player (radians)
+    float slotAngle_ = 0.0f;     // its own side of the player (radians)
     glm::vec3 blockedAt_{0.0f};  // where the player was when its way ran out
     bool blocked_ = false;
     float retryAt_ = 0.0f;

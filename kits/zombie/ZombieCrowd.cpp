@@ -11,12 +11,12 @@ int ZombieCrowd::issued_ = 0;
 namespace {
 
 constexpr float kGoldenAngle = 2.39996323f;  // radians: successive slots never line up
-constexpr float kFanOut = 0.45f;            // of the remaining distance, how wide the fan
-constexpr float kMaxFan = 7.0f;             // metres
-constexpr float kCloseIn = 4.0f;            // nearer than this it makes for its own spot
-constexpr float kFlankRadius = 2.4f;        // how wide it circles the player to get there
-constexpr float kSpotOfReach = 0.7f;        // its spot, in parts of its reach from the player
-constexpr float kOnItsSide = 0.5f;          // within 60 degrees of its spot it goes straight in
+constexpr float kFanOut = 0.45f;             // of the remaining distance, how wide the fan
+constexpr float kMaxFan = 7.0f;              // metres
+constexpr float kCloseIn = 4.0f;             // nearer than this it makes for its own spot
+constexpr float kFlankRadius = 2.4f;         // how wide it circles the player to get there
+constexpr float kSpotOfReach = 0.7f;         // its spot, in parts of its reach from the player
+constexpr float kOnItsSide = 0.5f;           // within 60 degrees of its spot it goes straight in
 
 }  // namespace
 

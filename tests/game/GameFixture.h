@@ -35,8 +35,8 @@ class GameFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         settings_ = ProjectSettings::Current();
-        const auto problems = LoadProjectFile(std::string(UF_SOURCE_DIR) + "/scenes/project.json",
-                                              ProjectSettings::Current());
+        const auto problems =
+            LoadProjectFile(std::string(UF_SOURCE_DIR) + "/scenes/project.json", ProjectSettings::Current());
         ASSERT_TRUE(problems.empty()) << problems.front();
         ResetProcess();
         SceneLoader::Install(engine);
@@ -79,8 +79,8 @@ protected:
 
     static int CountLog(const std::string& text) {
         const auto& entries = Debug::Entries();
-        return static_cast<int>(std::count_if(entries.begin(), entries.end(),
-                                              [&](const LogEntry& e) { return e.text == text; }));
+        return static_cast<int>(
+            std::count_if(entries.begin(), entries.end(), [&](const LogEntry& e) { return e.text == text; }));
     }
     static std::vector<std::string> LogTexts() {
         std::vector<std::string> out;

@@ -20,8 +20,9 @@ class HeadlessRun : public ::testing::Test {
 protected:
     using json = nlohmann::json;
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("uf-run-game-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir =
+            std::filesystem::temp_directory_path() / ("uf-run-game-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
     }

@@ -35,9 +35,9 @@ protected:
     void SetUp() override {
         AnimTest::SetUp();
         animator = GameObject::Create("Dog")->AddComponent<Animator>();
-        animator->parameters = {{"walk", P::Bool}, {"run", P::Bool}, {"hit0", P::Trigger},
+        animator->parameters = {{"walk", P::Bool},       {"run", P::Bool},      {"hit0", P::Trigger},
                                 {"attack1", P::Trigger}, {"death", P::Trigger}, {"speed", P::Float, 0.25}};
-        animator->states = {State("idle", 1, true), State("walk", 1, true), State("run", 0.5f, true),
+        animator->states = {State("idle", 1, true),     State("walk", 1, true),     State("run", 0.5f, true),
                             State("hit0", 0.5f, false), State("attack1", 1, false), State("Death", 1, false)};
         animator->transitions = {
             Transition("Any", "Death", {{"death", M::If}}),
@@ -252,14 +252,22 @@ struct ConditionCase {
 
 TEST_F(AnimTest, ConditionModesCompareAsDeclared) {
     const std::vector<ConditionCase> cases = {
-        {P::Bool, M::If, 1, 0, true},          {P::Bool, M::If, 0, 0, false},
-        {P::Bool, M::IfNot, 0, 0, true},       {P::Bool, M::IfNot, 1, 0, false},
-        {P::Trigger, M::If, 1, 0, true},       {P::Trigger, M::If, 0, 0, false},
-        {P::Float, M::Greater, 0.6, 0.5f, true}, {P::Float, M::Greater, 0.5, 0.5f, false},
-        {P::Float, M::Less, 0.4, 0.5f, true},  {P::Float, M::Less, 0.5, 0.5f, false},
-        {P::Int, M::Greater, 3, 2, true},      {P::Int, M::Greater, 2, 2, false},
-        {P::Int, M::Less, -1, 0, true},        {P::Int, M::Equals, 2, 2, true},
-        {P::Int, M::Equals, 3, 2, false},      {P::Int, M::NotEqual, 3, 2, true},
+        {P::Bool, M::If, 1, 0, true},
+        {P::Bool, M::If, 0, 0, false},
+        {P::Bool, M::IfNot, 0, 0, true},
+        {P::Bool, M::IfNot, 1, 0, false},
+        {P::Trigger, M::If, 1, 0, true},
+        {P::Trigger, M::If, 0, 0, false},
+        {P::Float, M::Greater, 0.6, 0.5f, true},
+        {P::Float, M::Greater, 0.5, 0.5f, false},
+        {P::Float, M::Less, 0.4, 0.5f, true},
+        {P::Float, M::Less, 0.5, 0.5f, false},
+        {P::Int, M::Greater, 3, 2, true},
+        {P::Int, M::Greater, 2, 2, false},
+        {P::Int, M::Less, -1, 0, true},
+        {P::Int, M::Equals, 2, 2, true},
+        {P::Int, M::Equals, 3, 2, false},
+        {P::Int, M::NotEqual, 3, 2, true},
         {P::Int, M::NotEqual, 2, 2, false},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -279,15 +287,16 @@ TEST_F(AnimTest, FaultyControllerPartsAreReportedAndLeftOut) {
     a->parameters = {{"dead", P::Bool}, {"dead", P::Float}};
     a->states = {State("idle", 1, true), State("Death", 1, false), State("idle", 2, false), State("Any", 1, false)};
     a->transitions = {
-        Transition("idle", "Dying", {{"dead", M::If}}),     // unknown state
-        Transition("idle", "Death", {{"alive", M::If}}),    // unknown parameter
+        Transition("idle", "Dying", {{"dead", M::If}}),       // unknown state
+        Transition("idle", "Death", {{"alive", M::If}}),      // unknown parameter
         Transition("idle", "Death", {{"dead", M::Greater}}),  // a bool has no order
-        Transition("idle", "Death", {}),                    // nothing to wait for
+        Transition("idle", "Death", {}),                      // nothing to wait for
         Transition("idle", "Death", {{"dead", M::If}}),
     };
     a->SetBool("dead", true);
     EXPECT_EQ(CountLog(LogLevel::Error), 7);
-    for (const LogEntry& e : Debug::Entries()) EXPECT_NE(e.text.find("Animator on '/Soldier'"), std::string::npos) << e.text;
+    for (const LogEntry& e : Debug::Entries())
+        EXPECT_NE(e.text.find("Animator on '/Soldier'"), std::string::npos) << e.text;
     engine.Frame(kDt);
     EXPECT_TRUE(a->IsInState("Death"));
 }

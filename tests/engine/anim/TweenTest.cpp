@@ -108,8 +108,8 @@ struct TurnCase {
 TEST_F(TweenTest, LookAtTurnsTheShortWayAndReachesTheYawAtTheEnd) {
     const std::vector<TurnCase> cases = {
         {170, {std::sin(glm::radians(190.0f)) * 5, 3, std::cos(glm::radians(190.0f)) * 5}, 190},  // +20 across 180
-        {0, {-1, 0, -1}, 225},                                                                   // -135
-        {350, {1, -2, 0}, 90},                                                                   // +100 across 0
+        {0, {-1, 0, -1}, 225},                                                                    // -135
+        {350, {1, -2, 0}, 90},                                                                    // +100 across 0
     };
     for (const TurnCase& c : cases) {
         target->localPosition = {0, 0, 0};

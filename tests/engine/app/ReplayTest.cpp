@@ -55,8 +55,9 @@ TEST_F(ReplayTest, AWindowRunReplaysHeadlessToTheSameLogAndDumpWithoutTouchingAn
     const std::string recording = RecordWindowRun();
     if (recording.empty()) GTEST_SKIP() << "no display";
     const std::string text = Read(recording);
-    for (const char* line : {"@frame 0 recording 1 seed 1 start 0 screen 640 360", "@frame 20 tap /Canvas/Play/PlayLevel",
-                             "@frame 90 key down W", "@frame 170 touch begin 0 200 200", "@frame 240 end"})
+    for (const char* line :
+         {"@frame 0 recording 1 seed 1 start 0 screen 640 360", "@frame 20 tap /Canvas/Play/PlayLevel",
+          "@frame 90 key down W", "@frame 170 touch begin 0 200 200", "@frame 240 end"})
         EXPECT_NE(text.find(line), std::string::npos) << line;
     const std::string savedBefore = Read(dir / "save/prefs.json");
     const auto r = uf::test::RunGame("--headless --input " + recording + " --log " + Path("replay.log") + " --dump " +
@@ -87,7 +88,7 @@ TEST_F(ReplayTest, TheReportButtonSavesARecordingThatReplaysToTheMomentOfTheRepo
     EXPECT_NE(label, std::string::npos) << "the pause screen shows where the report went";
     ASSERT_EQ(Replay((report / "recording.txt").string()).code, 0);
     const auto dump = nlohmann::json::parse(Read(dir / "replay.json"));
-    EXPECT_EQ(dump["frame"], 41);  // every frame up to the one the report was made in
+    EXPECT_EQ(dump["frame"], 41);       // every frame up to the one the report was made in
     EXPECT_EQ(dump["timeScale"], 0.0);  // paused, as the player was
 }
 
@@ -109,8 +110,10 @@ TEST_F(ReplayTest, RecordingsThatCannotReplayAreRefusedWithTheirReason) {
     } cases[] = {
         {head + "@frame 0 fly away\n@frame 1 dt 0.02\n@frame 1 end\n", ":4: unknown event 'fly'"},
         {head + "@frame 2 dt 0.02\n@frame 3 end\n", ":4: dt: frame lengths come once a frame"},
-        {"@frame 0 recording 7 seed 3 hover 2\n@frame 0 warp\n", ":1: recording: made by a build that writes recording format 7"},
-        {"@frame 0 recording 1 seed 3 start 0\n@frame 0 dt 0.02\n@frame 1 end\n", "does not hold the save it started from"},
+        {"@frame 0 recording 7 seed 3 hover 2\n@frame 0 warp\n",
+         ":1: recording: made by a build that writes recording format 7"},
+        {"@frame 0 recording 1 seed 3 start 0\n@frame 0 dt 0.02\n@frame 1 end\n",
+         "does not hold the save it started from"},
         {head + "@frame 1 end\n@frame 1 recording 1\n", ":5: recording: only the first line"},
         {head + "@time 0.5 key down W\n@frame 1 end\n", ":4: a recording counts frames"},
         {"@frame 0 recording 1 start 9\n@frame 0 prefs 7b7d\n@frame 0 dt 0.02\n@frame 1 end\n", "9"},

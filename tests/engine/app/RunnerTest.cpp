@@ -38,11 +38,11 @@ protected:
 };
 
 TEST_F(RunnerTest, BadArgumentsAndRefusedFilesExitTwoWithOneMessage) {
-    for (const std::string args : {"--headless --frames x", "--headless --bogus", "--headless --dt 0",
-                                   "--headless --scene-map 1", "--headless --scene /nonexistent.json",
-                                   "--headless --input /nonexistent.txt", "--headless --start 9",
-                                   "--headless --audio-out /nonexistent/x.wav", "--headless --seconds 1e300",
-                                   "--headless --seconds 100 --dt 1e-9", "--headless --frames 100000001"}) {
+    for (const std::string args :
+         {"--headless --frames x", "--headless --bogus", "--headless --dt 0", "--headless --scene-map 1",
+          "--headless --scene /nonexistent.json", "--headless --input /nonexistent.txt", "--headless --start 9",
+          "--headless --audio-out /nonexistent/x.wav", "--headless --seconds 1e300",
+          "--headless --seconds 100 --dt 1e-9", "--headless --frames 100000001"}) {
         const Result r = Run(args + Prefs());
         EXPECT_EQ(r.code, 2) << args << "\n" << r.out;
         EXPECT_NE(r.out.find("undeadfront: "), std::string::npos) << args;
@@ -92,7 +92,8 @@ TEST_F(RunnerTest, ProgressThatCannotBeSavedIsToldOnStderrAndTheRunFails) {
     const std::string boot = "--headless --scene tests/scenes/engine/boot.json --frames 2 --prefs ";
     const Result unwritable = Run(boot + (dir / "file" / "prefs.json").string());
     EXPECT_EQ(unwritable.code, 2);
-    EXPECT_NE(unwritable.out.find("undeadfront: Preferences could not be saved to"), std::string::npos) << unwritable.out;
+    EXPECT_NE(unwritable.out.find("undeadfront: Preferences could not be saved to"), std::string::npos)
+        << unwritable.out;
     // A save that cannot be read is neither moved aside nor saved over.
     fs::create_directories(dir / "prefs.json");
     const Result unreadable = Run(boot + (dir / "prefs.json").string());
@@ -104,12 +105,15 @@ TEST_F(RunnerTest, ProgressThatCannotBeSavedIsToldOnStderrAndTheRunFails) {
 }
 
 TEST_F(RunnerTest, CheckReportsEveryProblemAndExitsOne) {
-    const std::string bad = Write("bad.json", R"({"format": 1, "objects": [{"tag": "Boss"}, {"components": [{"type": "Nope"}]}]})");
+    const std::string bad =
+        Write("bad.json", R"({"format": 1, "objects": [{"tag": "Boss"}, {"components": [{"type": "Nope"}]}]})");
     const Result r = Run("check tests/scenes/engine/boot.json " + bad);
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.out.find(bad + ":/objects/0/tag: unknown tag \"Boss\""), std::string::npos) << r.out;
     EXPECT_NE(r.out.find(bad + ":/objects/1/components/0/type: unknown component type \"Nope\""), std::string::npos);
-    EXPECT_EQ(Run("check scenes/*.json scenes/prefabs/*.json tests/scenes/engine/boot.json tests/scenes/docs/yard.json").code, 0);
+    EXPECT_EQ(
+        Run("check scenes/*.json scenes/prefabs/*.json tests/scenes/engine/boot.json tests/scenes/docs/yard.json").code,
+        0);
     const std::string badProject = Write("project.json", R"({"scenes": ["a.json"], "layers": {"40": "Far"}})");
     const Result p = Run("check " + badProject);
     EXPECT_EQ(p.code, 1);
@@ -123,7 +127,8 @@ TEST_F(RunnerTest, TheSceneFormatExampleRunsAsDocumented) {
     EXPECT_EQ(r.out, "The sign is up\n");
     const auto dump = nlohmann::json::parse(Read(dir / "d.json"));
     auto find = [&](const std::string& path) {
-        std::function<const nlohmann::json*(const nlohmann::json&)> walk = [&](const nlohmann::json& list) -> const nlohmann::json* {
+        std::function<const nlohmann::json*(const nlohmann::json&)> walk =
+            [&](const nlohmann::json& list) -> const nlohmann::json* {
             for (const auto& o : list) {
                 if (o["path"] == path) return &o;
                 if (auto* f = walk(o["children"])) return f;
@@ -142,17 +147,21 @@ TEST_F(RunnerTest, TheSceneFormatExampleRunsAsDocumented) {
 
 TEST_F(RunnerTest, SameSeedAndInputGiveTheSameLogAndDumpByteForByte) {
     const std::string script = Write("in.txt",
-        "@frame 5 call /Boot:LogWriter Log \"hello there\"\n"
-        "@time 1.0 move /Banner 1 2 3\n"
-        "@frame 90 call /Banner SetActive false\n"
-        "@frame 100 dump " + (dir / "mid.json").string() + "\n"
-        "@frame 130 call /Nobody SetActive true\n");
+                                     "@frame 5 call /Boot:LogWriter Log \"hello there\"\n"
+                                     "@time 1.0 move /Banner 1 2 3\n"
+                                     "@frame 90 call /Banner SetActive false\n"
+                                     "@frame 100 dump " +
+                                         (dir / "mid.json").string() +
+                                         "\n"
+                                         "@frame 130 call /Nobody SetActive true\n");
     std::string logs[2], dumps[2];
     for (int i = 0; i < 2; ++i) {
         const auto log = dir / ("log" + std::to_string(i));
         const auto dump = dir / ("dump" + std::to_string(i));
-        ASSERT_EQ(Run("--headless --scene tests/scenes/engine/boot.json --seconds 5 --seed 7 --input " + script + " --log " + log.string() + " --dump " +
-                      dump.string() + Prefs()).code, 0);
+        ASSERT_EQ(Run("--headless --scene tests/scenes/engine/boot.json --seconds 5 --seed 7 --input " + script +
+                      " --log " + log.string() + " --dump " + dump.string() + Prefs())
+                      .code,
+                  0);
         logs[i] = Read(log);
         dumps[i] = Read(dump);
     }
@@ -169,7 +178,10 @@ TEST_F(RunnerTest, SameSeedAndInputGiveTheSameLogAndDumpByteForByte) {
 TEST_F(RunnerTest, QuitEndsTheRunAndTheStoreIsFlushedUnlessTold) {
     const std::string script = Write("q.txt", "@frame 3 quit\n");
     const auto dump = dir / "q.json";
-    ASSERT_EQ(Run("--headless --scene tests/scenes/engine/boot.json --input " + script + " --dump " + dump.string() + Prefs()).code, 0);
+    ASSERT_EQ(
+        Run("--headless --scene tests/scenes/engine/boot.json --input " + script + " --dump " + dump.string() + Prefs())
+            .code,
+        0);
     EXPECT_EQ(nlohmann::json::parse(Read(dump))["frame"], 4);
     EXPECT_TRUE(fs::exists(dir / "prefs.json"));
     fs::remove(dir / "prefs.json");

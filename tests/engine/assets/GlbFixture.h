@@ -27,14 +27,18 @@ public:
     // Floats as an accessor of `type` ("SCALAR", "VEC2", "VEC3", "VEC4", "MAT4").
     int Floats(const std::vector<float>& values, const char* type, int perElement) {
         const int view = AddView(values.data(), values.size() * sizeof(float));
-        doc["accessors"].push_back({{"bufferView", view}, {"componentType", 5126},
-                                    {"count", values.size() / static_cast<std::size_t>(perElement)}, {"type", type}});
+        doc["accessors"].push_back({{"bufferView", view},
+                                    {"componentType", 5126},
+                                    {"count", values.size() / static_cast<std::size_t>(perElement)},
+                                    {"type", type}});
         return static_cast<int>(doc["accessors"].size()) - 1;
     }
     int Shorts(const std::vector<std::uint16_t>& values, const char* type, int perElement) {
         const int view = AddView(values.data(), values.size() * sizeof(std::uint16_t));
-        doc["accessors"].push_back({{"bufferView", view}, {"componentType", 5123},
-                                    {"count", values.size() / static_cast<std::size_t>(perElement)}, {"type", type}});
+        doc["accessors"].push_back({{"bufferView", view},
+                                    {"componentType", 5123},
+                                    {"count", values.size() / static_cast<std::size_t>(perElement)},
+                                    {"type", type}});
         return static_cast<int>(doc["accessors"].size()) - 1;
     }
     int Image(const std::vector<std::uint8_t>& png) {
@@ -68,8 +72,8 @@ public:
 
 inline void WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 // An arm of two joints standing up the y axis (file axes): "Upper" at y = 1 and "Lower" at y = 2
@@ -79,12 +83,13 @@ inline void WriteFile(const std::string& path, const std::vector<std::uint8_t>& 
 inline std::vector<std::uint8_t> ArmModel() {
     GlbBuilder b;
     const float c45 = std::sqrt(0.5f);
-    const int positions = b.Floats({-0.1f, 1, 0, 0.1f, 1, 0, -0.1f, 2, 0, 0.1f, 2, 0, -0.1f, 3, 0, 0.1f, 3, 0}, "VEC3", 3);
+    const int positions =
+        b.Floats({-0.1f, 1, 0, 0.1f, 1, 0, -0.1f, 2, 0, 0.1f, 2, 0, -0.1f, 3, 0, 0.1f, 3, 0}, "VEC3", 3);
     const int joints = b.Shorts({0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0}, "VEC4", 4);
     const int weights = b.Floats({1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0}, "VEC4", 4);
     const int indices = b.Shorts({0, 1, 3, 0, 3, 2, 2, 3, 5, 2, 5, 4}, "SCALAR", 1);
-    const int ibm = b.Floats({1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, -1, 0, 1,
-                              1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, -2, 0, 1}, "MAT4", 16);
+    const int ibm = b.Floats(
+        {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, -1, 0, 1, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, -2, 0, 1}, "MAT4", 16);
     const int bendTimes = b.Floats({0, 1}, "SCALAR", 1);
     const int bendTurns = b.Floats({0, 0, 0, 1, 0, 0, c45, c45}, "VEC4", 4);
     const int stepTimes = b.Floats({0, 0.5f}, "SCALAR", 1);
@@ -100,33 +105,40 @@ inline std::vector<std::uint8_t> ArmModel() {
     });
     b.doc["scenes"] = {{{"nodes", {0}}}};
     b.doc["meshes"] = {{{"name", "ArmMesh"},
-                        {"primitives", {{{"attributes", {{"POSITION", positions}, {"JOINTS_0", joints}, {"WEIGHTS_0", weights}}},
-                                         {"indices", indices}}}}}};
+                        {"primitives",
+                         {{{"attributes", {{"POSITION", positions}, {"JOINTS_0", joints}, {"WEIGHTS_0", weights}}},
+                           {"indices", indices}}}}}};
     b.doc["skins"] = {{{"joints", {1, 2}}, {"inverseBindMatrices", ibm}}};
-    b.doc["animations"] = {
-        {{"name", "bend"},
-         {"samplers", {{{"input", bendTimes}, {"output", bendTurns}}, {{"input", stepTimes}, {"output", stepOffsets}, {"interpolation", "STEP"}}}},
-         {"channels", {{{"sampler", 0}, {"target", {{"node", 1}, {"path", "rotation"}}}},
-                       {{"sampler", 1}, {"target", {{"node", 2}, {"path", "translation"}}}}}}},
-        {{"name", "reach"},
-         {"samplers", {{{"input", reachTimes}, {"output", reachPlaces}}}},
-         {"channels", {{{"sampler", 0}, {"target", {{"node", 1}, {"path", "translation"}}}}}}}};
+    b.doc["animations"] = {{{"name", "bend"},
+                            {"samplers",
+                             {{{"input", bendTimes}, {"output", bendTurns}},
+                              {{"input", stepTimes}, {"output", stepOffsets}, {"interpolation", "STEP"}}}},
+                            {"channels",
+                             {{{"sampler", 0}, {"target", {{"node", 1}, {"path", "rotation"}}}},
+                              {{"sampler", 1}, {"target", {{"node", 2}, {"path", "translation"}}}}}}},
+                           {{"name", "reach"},
+                            {"samplers", {{{"input", reachTimes}, {"output", reachPlaces}}}},
+                            {"channels", {{{"sampler", 0}, {"target", {{"node", 1}, {"path", "translation"}}}}}}}};
     return b.Bytes();
 }
 
 // A one-metre square in the file's x-y plane facing the file's +z (the engine's front), with
 // the picture `png` over it and a base colour factor.
-inline std::vector<std::uint8_t> PictureQuadModel(const std::vector<std::uint8_t>& png, const std::vector<float>& factor) {
+inline std::vector<std::uint8_t> PictureQuadModel(const std::vector<std::uint8_t>& png,
+                                                  const std::vector<float>& factor) {
     GlbBuilder b;
     const int positions = b.Floats({-0.5f, -0.5f, 0, 0.5f, -0.5f, 0, 0.5f, 0.5f, 0, -0.5f, 0.5f, 0}, "VEC3", 3);
     const int normals = b.Floats({0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1}, "VEC3", 3);
     const int uvs = b.Floats({0, 1, 1, 1, 1, 0, 0, 0}, "VEC2", 2);
     const int indices = b.Shorts({0, 1, 2, 0, 2, 3}, "SCALAR", 1);
     const int texture = b.Image(png);
-    b.doc["materials"] = {{{"pbrMetallicRoughness", {{"baseColorFactor", factor}, {"baseColorTexture", {{"index", texture}}}}}}};
+    b.doc["materials"] = {
+        {{"pbrMetallicRoughness", {{"baseColorFactor", factor}, {"baseColorTexture", {{"index", texture}}}}}}};
     b.doc["meshes"] = {{{"name", "Quad"},
-                        {"primitives", {{{"attributes", {{"POSITION", positions}, {"NORMAL", normals}, {"TEXCOORD_0", uvs}}},
-                                         {"indices", indices}, {"material", 0}}}}}};
+                        {"primitives",
+                         {{{"attributes", {{"POSITION", positions}, {"NORMAL", normals}, {"TEXCOORD_0", uvs}}},
+                           {"indices", indices},
+                           {"material", 0}}}}}};
     b.doc["nodes"] = {{{"name", "QuadNode"}, {"mesh", 0}}};
     b.doc["scenes"] = {{{"nodes", {0}}}};
     return b.Bytes();
@@ -157,7 +169,8 @@ inline std::vector<std::uint8_t> CharacterModel(int joints, int boxesPerJoint) {
             const auto base = static_cast<std::uint16_t>(positions.size() / 3);
             const float x = 0.05f * static_cast<float>(k), y = depth;
             for (int c = 0; c < 8; ++c) {
-                positions.insert(positions.end(), {x + (c & 1 ? 0.05f : -0.05f), y + (c & 2 ? 0.1f : -0.1f), c & 4 ? 0.05f : -0.05f});
+                positions.insert(positions.end(),
+                                 {x + (c & 1 ? 0.05f : -0.05f), y + (c & 2 ? 0.1f : -0.1f), c & 4 ? 0.05f : -0.05f});
                 const auto other = static_cast<std::uint16_t>(parent < 0 ? j : parent);
                 jointIds.insert(jointIds.end(), {static_cast<std::uint16_t>(j), other, 0, 0});
                 weights.insert(weights.end(), {c & 2 ? 1.0f : 0.6f, c & 2 ? 0.0f : 0.4f, 0, 0});
@@ -173,18 +186,23 @@ inline std::vector<std::uint8_t> CharacterModel(int joints, int boxesPerJoint) {
         const float a = 0.3f * std::sin(6.2831853f * static_cast<float>(k) / 30.0f);
         turns.insert(turns.end(), {std::sin(a * 0.5f), 0, 0, std::cos(a * 0.5f)});
     }
-    const int pos = b.Floats(positions, "VEC3", 3), jid = b.Shorts(jointIds, "VEC4", 4), wts = b.Floats(weights, "VEC4", 4);
+    const int pos = b.Floats(positions, "VEC3", 3), jid = b.Shorts(jointIds, "VEC4", 4),
+              wts = b.Floats(weights, "VEC4", 4);
     const int idx = b.Shorts(indices, "SCALAR", 1), inv = b.Floats(ibm, "MAT4", 16);
     const int keyTimes = b.Floats(times, "SCALAR", 1), keyTurns = b.Floats(turns, "VEC4", 4);
     nodes.push_back({{"name", "Body"}, {"mesh", 0}, {"skin", 0}});
     b.doc["nodes"] = nodes;
-    nlohmann::json skinJoints = nlohmann::json::array(), samplers = nlohmann::json::array(), channels = nlohmann::json::array();
+    nlohmann::json skinJoints = nlohmann::json::array(), samplers = nlohmann::json::array(),
+                   channels = nlohmann::json::array();
     for (int j = 0; j < joints; ++j) skinJoints.push_back(j);
     samplers.push_back({{"input", keyTimes}, {"output", keyTurns}});
-    for (int j = 0; j < joints; ++j) channels.push_back({{"sampler", 0}, {"target", {{"node", j}, {"path", "rotation"}}}});
+    for (int j = 0; j < joints; ++j)
+        channels.push_back({{"sampler", 0}, {"target", {{"node", j}, {"path", "rotation"}}}});
     b.doc["skins"] = {{{"joints", skinJoints}, {"inverseBindMatrices", inv}}};
-    b.doc["meshes"] = {{{"name", "Body"},
-                        {"primitives", {{{"attributes", {{"POSITION", pos}, {"JOINTS_0", jid}, {"WEIGHTS_0", wts}}}, {"indices", idx}}}}}};
+    b.doc["meshes"] = {
+        {{"name", "Body"},
+         {"primitives",
+          {{{"attributes", {{"POSITION", pos}, {"JOINTS_0", jid}, {"WEIGHTS_0", wts}}}, {"indices", idx}}}}}};
     b.doc["animations"] = {{{"name", "walk"}, {"samplers", samplers}, {"channels", channels}}};
     b.doc["scenes"] = {{{"nodes", {0, joints}}}};
     return b.Bytes();
@@ -203,7 +221,8 @@ inline std::vector<std::uint8_t> GunModel() {
     const int times = b.Floats({0, 0.1f}, "SCALAR", 1);
     const int places = b.Floats({0, 0.1f, 0, 0, 0.1f, -0.2f}, "VEC3", 3);
     const nlohmann::json primitive = {{"attributes", {{"POSITION", positions}}}};
-    b.doc["meshes"] = {{{"name", "GunMesh"}, {"primitives", {primitive}}}, {{"name", "SlideMesh"}, {"primitives", {primitive}}}};
+    b.doc["meshes"] = {{{"name", "GunMesh"}, {"primitives", {primitive}}},
+                       {{"name", "SlideMesh"}, {"primitives", {primitive}}}};
     b.doc["nodes"] = {{{"name", "Gun"}, {"mesh", 0}, {"children", {1, 2}}},
                       {{"name", "Slide"}, {"mesh", 1}, {"translation", {0, 0.1f, 0}}},
                       {{"name", "Muzzle"}, {"translation", {0, 0, 0.5f}}}};

@@ -14,7 +14,9 @@ namespace {
 using testing::ArmModel;
 using testing::GlbBuilder;
 
-GlbReader::Result Parse(const std::vector<std::uint8_t>& bytes) { return GlbReader::Parse(bytes.data(), bytes.size(), "arm.glb"); }
+GlbReader::Result Parse(const std::vector<std::uint8_t>& bytes) {
+    return GlbReader::Parse(bytes.data(), bytes.size(), "arm.glb");
+}
 
 TEST(GlbReader, ReadsTheHierarchySkinAndClipsInEngineAxes) {
     const auto read = Parse(ArmModel());
@@ -44,7 +46,8 @@ TEST(GlbReader, WrittenNormalsComeOutUnitLength) {
         GlbBuilder b;
         const int positions = b.Floats({0, 0, 0, 1, 0, 0, 0, 1, 0}, "VEC3", 3);
         const int normals = b.Floats({0, 0, size, size, size, 0, 0, size, size}, "VEC3", 3);
-        b.doc["meshes"] = {{{"name", "Tri"}, {"primitives", {{{"attributes", {{"POSITION", positions}, {"NORMAL", normals}}}}}}}};
+        b.doc["meshes"] = {
+            {{"name", "Tri"}, {"primitives", {{{"attributes", {{"POSITION", positions}, {"NORMAL", normals}}}}}}}};
         b.doc["nodes"] = {{{"name", "TriNode"}, {"mesh", 0}}};
         const auto read = Parse(b.Bytes());
         ASSERT_TRUE(read.model) << read.error;
@@ -139,12 +142,14 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"GarbledJson", [](auto& b) { b[21] = '#'; }, "JSON"},
         Damage{"NestedTooDeep",
                [](auto& b) {
-                   b = GlbOfJsonText(R"({"asset":{"version":"2.0"},"extras":)" + std::string(300, '[') + std::string(300, ']') + "}");
+                   b = GlbOfJsonText(R"({"asset":{"version":"2.0"},"extras":)" + std::string(300, '[') +
+                                     std::string(300, ']') + "}");
                },
                "nested deeper than 256 levels"},
-        Damage{"NumberBeyondDouble",
-               [](auto& b) { b = GlbOfJsonText(R"({"asset":{"version":"2.0"},"nodes":[{"translation":[1e400,0,0]}]})"); },
-               "number out of range"},
+        Damage{
+            "NumberBeyondDouble",
+            [](auto& b) { b = GlbOfJsonText(R"({"asset":{"version":"2.0"},"nodes":[{"translation":[1e400,0,0]}]})"); },
+            "number out of range"},
         Damage{"ViewPastTheBuffer",
                [](auto& b) { EditJson(b, [](nlohmann::json& d) { d["bufferViews"][0]["byteLength"] = 99999; }); },
                "past the end"},
@@ -158,12 +163,22 @@ INSTANTIATE_TEST_SUITE_P(
                [](auto& b) { EditJson(b, [](nlohmann::json& d) { d["meshes"][0]["primitives"][0]["indices"] = 1; }); },
                "4 numbers an element"},
         Damage{"JointBeyondTheSkin",
-               [](auto& b) { EditJson(b, [](nlohmann::json& d) { d["skins"][0]["joints"] = nlohmann::json::array({1}); d["skins"][0].erase("inverseBindMatrices"); }); },
+               [](auto& b) {
+                   EditJson(b, [](nlohmann::json& d) {
+                       d["skins"][0]["joints"] = nlohmann::json::array({1});
+                       d["skins"][0].erase("inverseBindMatrices");
+                   });
+               },
                "joint 1 of a skin of 1"},
-        Damage{"VertexBeyondReach", [](auto& b) { SetFirstBinaryWord(b, 0x7149F2CA); }, "vertex 0 lies beyond the largest coordinate"},  // 1e30
-        Damage{"VertexNotANumber", [](auto& b) { SetFirstBinaryWord(b, 0x7FC00000); }, "accessor 0 holds a number that is not finite"},
+        Damage{"VertexBeyondReach", [](auto& b) { SetFirstBinaryWord(b, 0x7149F2CA); },
+               "vertex 0 lies beyond the largest coordinate"},  // 1e30
+        Damage{"VertexNotANumber", [](auto& b) { SetFirstBinaryWord(b, 0x7FC00000); },
+               "accessor 0 holds a number that is not finite"},
         Damage{"HierarchyLoop",
-               [](auto& b) { EditJson(b, [](nlohmann::json& d) { d["nodes"][4]["children"] = nlohmann::json::array({0}); }); }, "loop"}),
+               [](auto& b) {
+                   EditJson(b, [](nlohmann::json& d) { d["nodes"][4]["children"] = nlohmann::json::array({0}); });
+               },
+               "loop"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GlbReader, RefusesSkinsOfMoreJointsThanTheShaderHolds) {

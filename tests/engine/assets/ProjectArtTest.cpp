@@ -24,7 +24,8 @@ std::vector<std::string> FilesEndingIn(const std::string& ending) {
 
 // The clips and bones the game's scenes and code ask for by name.
 const std::map<std::string, std::pair<std::vector<std::string>, std::vector<std::string>>>& Named() {
-    static const std::vector<std::string> zombie = {"idle", "walk", "run", "attack", "attack1", "hit0", "hit1", "death"};
+    static const std::vector<std::string> zombie = {"idle",    "walk", "run",  "attack",
+                                                    "attack1", "hit0", "hit1", "death"};
     static const std::vector<std::string> soldier = {"idle", "walk", "run", "shoot", "Death"};
     static const std::map<std::string, std::pair<std::vector<std::string>, std::vector<std::string>>> named = {
         {"characters/zombie_civilian.glb", {zombie, {"Head", "Hips"}}},
@@ -49,8 +50,10 @@ TEST(ProjectArt, EveryModelLoadsAndHasTheClipsAndBonesTheGameNames) {
         const auto it = Named().find(relative);
         if (it == Named().end()) continue;
         seen.insert(relative);
-        for (const std::string& clip : it->second.first) EXPECT_NE(read.model->FindClip(clip), nullptr) << path << ": " << clip;
-        for (const std::string& bone : it->second.second) EXPECT_GE(read.model->FindNode(bone), 0) << path << ": " << bone;
+        for (const std::string& clip : it->second.first)
+            EXPECT_NE(read.model->FindClip(clip), nullptr) << path << ": " << clip;
+        for (const std::string& bone : it->second.second)
+            EXPECT_GE(read.model->FindNode(bone), 0) << path << ": " << bone;
         EXPECT_FALSE(read.model->skins.empty()) << path;
     }
     EXPECT_EQ(seen.size(), Named().size());

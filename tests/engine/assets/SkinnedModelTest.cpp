@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cmath>
 #include <filesystem>
-#include <string>
-#include <unistd.h>
 #include <glm/geometric.hpp>
+#include <string>
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
@@ -81,7 +81,8 @@ protected:
         if (frame.opaque.empty() || frame.opaque[0].firstJointRow < 0) return glm::vec3(NAN);
         const std::size_t row = static_cast<std::size_t>(frame.opaque[0].firstJointRow + joint * 3);
         const glm::vec4 p(v, 1.0f);
-        return {glm::dot(frame.jointRows[row], p), glm::dot(frame.jointRows[row + 1], p), glm::dot(frame.jointRows[row + 2], p)};
+        return {glm::dot(frame.jointRows[row], p), glm::dot(frame.jointRows[row + 1], p),
+                glm::dot(frame.jointRows[row + 2], p)};
     }
 
     Engine engine;

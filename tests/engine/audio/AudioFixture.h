@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "TestClips.h"
 #include "engine/audio/AudioSource.h"
@@ -26,15 +26,13 @@ protected:
         engine.CommitStaging();
         audio = engine.System<AudioSystem>();
         ASSERT_NE(audio, nullptr);
-        dir = std::filesystem::temp_directory_path() /
-              ("uf-audio-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir =
+            std::filesystem::temp_directory_path() / ("uf-audio-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
     }
-    void TearDown() override {
-        std::filesystem::remove_all(dir);
-    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
 
     // A clip of `frames` constant samples that sources can play by `name`.
     void Register(const std::string& name, int frames, float value = 0.5f, int rate = 48000) {

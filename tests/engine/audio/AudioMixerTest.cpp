@@ -183,8 +183,8 @@ TEST(AudioMixerTest, VolumeScalesVoiceAndMaster) {
     struct Case {
         float voice, master, expected;
     };
-    const Case cases[] = {{1.0f, 1.0f, 0.5f}, {0.5f, 1.0f, 0.25f}, {1.0f, 0.5f, 0.25f},
-                          {0.5f, 0.5f, 0.125f}, {0.0f, 1.0f, 0.0f}, {-2.0f, 1.0f, 0.0f}};
+    const Case cases[] = {{1.0f, 1.0f, 0.5f},   {0.5f, 1.0f, 0.25f}, {1.0f, 0.5f, 0.25f},
+                          {0.5f, 0.5f, 0.125f}, {0.0f, 1.0f, 0.0f},  {-2.0f, 1.0f, 0.0f}};
     for (const Case& c : cases) {
         AudioMixer mixer;
         const VoiceId id = mixer.Play(ConstantClip(100, 0.5f));
@@ -208,9 +208,9 @@ TEST(AudioMixerTest, DistanceAttenuationIsLinearFromOneToMaxDistance) {
     struct Case {
         float distance, maxDistance, gain;
     };
-    const Case cases[] = {{0.0f, 10.0f, 1.0f},  {0.5f, 10.0f, 1.0f}, {1.0f, 10.0f, 1.0f},
+    const Case cases[] = {{0.0f, 10.0f, 1.0f},  {0.5f, 10.0f, 1.0f},   {1.0f, 10.0f, 1.0f},
                           {5.5f, 10.0f, 0.5f},  {7.75f, 10.0f, 0.25f}, {10.0f, 10.0f, 0.0f},
-                          {25.0f, 10.0f, 0.0f}, {0.5f, 0.5f, 1.0f}, {2.0f, 1.0f, 0.0f}};
+                          {25.0f, 10.0f, 0.0f}, {0.5f, 0.5f, 1.0f},    {2.0f, 1.0f, 0.0f}};
     for (const Case& c : cases) {
         EXPECT_FLOAT_EQ(AudioMixer::DistanceGain(c.distance, c.maxDistance), c.gain)
             << c.distance << " of " << c.maxDistance;
@@ -237,11 +237,11 @@ TEST(AudioMixerTest, PansWithTheListenersRightVector) {
     const float angleNear = (1.0f + 0.5f * kCentre) * 3.14159265f / 4.0f;
     const float angleQuarter = 1.25f * 3.14159265f / 4.0f;
     const Case cases[] = {
-        {{1, 0, 0}, {1, 0, 0}, 0.0f, 1.0f},     // hard right
-        {{1, 0, 0}, {-1, 0, 0}, 1.0f, 0.0f},    // hard left
+        {{1, 0, 0}, {1, 0, 0}, 0.0f, 1.0f},         // hard right
+        {{1, 0, 0}, {-1, 0, 0}, 1.0f, 0.0f},        // hard left
         {{1, 0, 0}, {0, 0, -1}, kCentre, kCentre},  // behind: centred
-        {{0, 0, -2}, {0, 0, -1}, 0.0f, 1.0f},   // listener turned: its right is -z (not unit)
-        {{0, 0, 0}, {1, 0, 0}, 0.0f, 1.0f},     // no right vector: +x
+        {{0, 0, -2}, {0, 0, -1}, 0.0f, 1.0f},       // listener turned: its right is -z (not unit)
+        {{0, 0, 0}, {1, 0, 0}, 0.0f, 1.0f},         // no right vector: +x
         {{1, 0, 0}, {kCentre, 0, kCentre}, std::cos(angle45), std::sin(angle45)},
         // Half a unit away at 45 degrees, inside the head radius: pan sqrt(1/2) * 1/2.
         {{1, 0, 0}, {0.5f * kCentre, 0, 0.5f * kCentre}, std::cos(angleNear), std::sin(angleNear)},
@@ -360,10 +360,9 @@ TEST(AudioMixerTest, AdvanceMovesVoicesExactlyAsMixing) {
         float pitch;
         bool loop;
     };
-    const VoiceSetup setups[] = {{1000, 48000, 1.0f, true},   {777, 44100, 1.0f, true},
-                                 {500, 48000, 0.731f, true},  {300, 22050, 1.37f, true},
-                                 {3000, 48000, 1.9f, false},  {20000, 32000, 0.5f, false},
-                                 {1, 48000, 3.3f, true},      {64, 48000, 16.0f, true}};
+    const VoiceSetup setups[] = {{1000, 48000, 1.0f, true}, {777, 44100, 1.0f, true},   {500, 48000, 0.731f, true},
+                                 {300, 22050, 1.37f, true}, {3000, 48000, 1.9f, false}, {20000, 32000, 0.5f, false},
+                                 {1, 48000, 3.3f, true},    {64, 48000, 16.0f, true}};
     AudioMixer mixed, advanced;
     std::vector<VoiceId> ids;
     for (const VoiceSetup& s : setups) {

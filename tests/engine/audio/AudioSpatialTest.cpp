@@ -74,8 +74,8 @@ TEST_P(AudioDistanceTest, DistanceFadesA3DSoundInTheRecordedMix) {
 INSTANTIATE_TEST_SUITE_P(Distances, AudioDistanceTest,
                          ::testing::Values(DistanceCase{0.5f, 1.0f, 1.0f}, DistanceCase{6.0f, 1.0f, 0.5f},
                                            DistanceCase{11.0f, 1.0f, 0.0f}, DistanceCase{30.0f, 1.0f, 0.0f},
-                                           DistanceCase{30.0f, 0.0f, 1.0f},    // flat: no fading
-                                           DistanceCase{6.0f, 0.4f, 1.0f},     // still flat
+                                           DistanceCase{30.0f, 0.0f, 1.0f},   // flat: no fading
+                                           DistanceCase{6.0f, 0.4f, 1.0f},    // still flat
                                            DistanceCase{6.0f, 0.5f, 0.5f}));  // 3D from one half
 
 TEST_F(AudioSpatialTest, PanningFollowsTheListenersTurns) {

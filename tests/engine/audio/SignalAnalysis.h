@@ -123,8 +123,7 @@ inline void Fft(std::vector<std::complex<double>>& a) {
     }
 }
 
-inline Spectrum SpectrumOf(const std::vector<float>& x, int rate, std::size_t start = 0,
-                           std::size_t count = SIZE_MAX) {
+inline Spectrum SpectrumOf(const std::vector<float>& x, int rate, std::size_t start = 0, std::size_t count = SIZE_MAX) {
     start = std::min(start, x.size());
     count = std::min(count, x.size() - start);
     std::size_t n = 1;

@@ -173,7 +173,8 @@ TEST(WavTest, RefusesWhatItCannotReadWithAReason) {
     };
     std::vector<Case> cases;
     cases.push_back({"empty", WavBytes::Raw({}), "not a WAV file"});
-    cases.push_back({"other magic", WavBytes::Raw({'R', 'I', 'F', 'X', 0, 0, 0, 0, 'W', 'A', 'V', 'E'}), "not a WAV file"});
+    cases.push_back(
+        {"other magic", WavBytes::Raw({'R', 'I', 'F', 'X', 0, 0, 0, 0, 'W', 'A', 'V', 'E'}), "not a WAV file"});
     cases.push_back({"no chunks", WavBytes{}, "no format chunk"});
     cases.push_back({"no data", WavBytes{}.Fmt(1, 1, 8000, 16), "no data chunk"});
     cases.push_back({"8-bit", WavBytes{}.Fmt(1, 1, 8000, 8).Data({0}), "unsupported sample format"});
@@ -186,8 +187,8 @@ TEST(WavTest, RefusesWhatItCannotReadWithAReason) {
     cases.push_back({"short format", WavBytes{}.Tag("fmt ").U32(4).U32(0).Data({0}), "format chunk is too short"});
     cases.push_back({"bad block size", WavBytes{}.Tag("fmt ").U32(16).U16(1).U16(2).U32(8000).U32(0).U16(3).U16(16),
                      "inconsistent block size"});
-    cases.push_back({"data past the end", WavBytes{}.Fmt(1, 1, 8000, 16).Tag("data").U32(1000).U16(0),
-                     "runs past the end"});
+    cases.push_back(
+        {"data past the end", WavBytes{}.Fmt(1, 1, 8000, 16).Tag("data").U32(1000).U16(0), "runs past the end"});
     cases.push_back({"huge chunk", WavBytes{}.Tag("junk").U32(0xFFFFFFF0u), "runs past the end"});
     for (const Case& c : cases) {
         const WavLoadResult read = Decode(c.file);

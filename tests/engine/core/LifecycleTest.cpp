@@ -98,7 +98,8 @@ TEST_F(LifecycleTest, DelayedCallsRunInGameTimeAndStopAtTimeScaleZero) {
     Time::SetTimeScale(1);
     int frames = 0;
     Recorder::calls.clear();
-    while (std::find(Recorder::calls.begin(), Recorder::calls.end(), "A.Ping") == Recorder::calls.end() && frames < 100) {
+    while (std::find(Recorder::calls.begin(), Recorder::calls.end(), "A.Ping") == Recorder::calls.end() &&
+           frames < 100) {
         engine.Frame(1.0f / 60);
         ++frames;
     }

@@ -49,15 +49,18 @@ TEST_F(ObjectLookupTest, EveryChangeOfTheTreeShowsInTheNextLookup) {
     const Case cases[] = {
         {"as made", [](ObjectLookupTest&) {}, "ABC", 3},
         {"C deactivated", [](ObjectLookupTest& f) { f.c->SetActive(false); }, "AB", 2},
-        {"B moved under C, inactive", [](ObjectLookupTest& f) { f.b->transform()->SetParent(f.c->transform()); }, "A", 1},
+        {"B moved under C, inactive", [](ObjectLookupTest& f) { f.b->transform()->SetParent(f.c->transform()); }, "A",
+         1},
         {"C active again", [](ObjectLookupTest& f) { f.c->SetActive(true); }, "ACB", 3},
         {"C put first", [](ObjectLookupTest& f) { f.c->transform()->SetSiblingIndex(0); }, "CBA", 3},
         {"D made", [](ObjectLookupTest& f) { f.Make("D", f.a); }, "CBAD", 4},
         {"A's tag changed", [](ObjectLookupTest& f) { f.a->tag = "Finish"; }, "CBD", 4},
-        {"C destroyed with B", [](ObjectLookupTest& f) {
+        {"C destroyed with B",
+         [](ObjectLookupTest& f) {
              Object::Destroy(f.c);
              f.engine.Frame(1.0 / 60);
-         }, "D", 2},
+         },
+         "D", 2},
     };
     for (const Case& k : cases) {
         (void)GameObject::FindGameObjectsWithTag("Player");  // the list is made before the change

@@ -99,8 +99,8 @@ TEST_F(SceneLoadRulesTest, VariantsOfABuildIndexFollowTheChooser) {
         const char* loaded;
         bool error;
     };
-    for (const Step& step : {Step{1, "two-b", false}, Step{2, "two-c", false}, Step{3, "two-a", true},
-                             Step{-1, "two-a", true}}) {
+    for (const Step& step :
+         {Step{1, "two-b", false}, Step{2, "two-c", false}, Step{3, "two-a", true}, Step{-1, "two-a", true}}) {
         choice = step.choice;
         const std::size_t logged = Debug::Entries().size();
         SceneManager::LoadScene(2);

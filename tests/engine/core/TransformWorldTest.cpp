@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <glm/gtc/matrix_transform.hpp>
 #include <functional>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -63,17 +63,24 @@ TEST_F(TransformWorldTest, EveryChangeAboveOrOfTheLeafReachesItsWorldValues) {
     const Case cases[] = {
         {"nothing", [](TransformWorldTest&) {}},
         {"root moved", [](TransformWorldTest& f) { f.chain[0]->localPosition.x += 3.0f; }},
-        {"middle turned", [](TransformWorldTest& f) { f.chain[1]->SetLocalEulerAngles({0, -45, 0}); }},
+        {"middle turned",
+         [](TransformWorldTest& f) {
+             f.chain[1]->SetLocalEulerAngles({0, -45, 0});
+         }},
         {"middle scaled", [](TransformWorldTest& f) { f.chain[2]->localScale.y = 0.25f; }},
         {"leaf moved", [](TransformWorldTest& f) { f.chain[3]->localPosition.z = 7.0f; }},
-        {"moved and moved back", [](TransformWorldTest& f) {
+        {"moved and moved back",
+         [](TransformWorldTest& f) {
              f.chain[0]->localPosition.y += 1.0f;
              (void)f.chain[3]->position();
              f.chain[0]->localPosition.y -= 1.0f;
          }},
         {"middle reparented", [](TransformWorldTest& f) { f.chain[2]->SetParent(f.other, false); }},
         {"middle to the root", [](TransformWorldTest& f) { f.chain[1]->SetParent(nullptr, false); }},
-        {"world position set", [](TransformWorldTest& f) { f.chain[2]->SetPosition({-4.0f, 2.0f, 9.0f}); }},
+        {"world position set",
+         [](TransformWorldTest& f) {
+             f.chain[2]->SetPosition({-4.0f, 2.0f, 9.0f});
+         }},
     };
     for (const Case& c : cases) {
         (void)chain[3]->position();  // the values are remembered before each change

@@ -9,9 +9,13 @@ namespace uf {
 
 TEST(DeviceBindingsTest, KeysWorkTheNamedButtonsAndTheMovementAxes) {
     InputState s;
-    struct Case { KeyCode key; const char* button; };
-    for (const Case& c : {Case{KeyCode::R, "Reload"}, Case{KeyCode::Mouse1, "Ironsight"}, Case{KeyCode::Escape, "Pause"},
-                          Case{KeyCode::P, "Pause"}, Case{KeyCode::G, "ThrowItem"}, Case{KeyCode::Space, "Jump"}}) {
+    struct Case {
+        KeyCode key;
+        const char* button;
+    };
+    for (const Case& c :
+         {Case{KeyCode::R, "Reload"}, Case{KeyCode::Mouse1, "Ironsight"}, Case{KeyCode::Escape, "Pause"},
+          Case{KeyCode::P, "Pause"}, Case{KeyCode::G, "ThrowItem"}, Case{KeyCode::Space, "Jump"}}) {
         s.BeginFrame();
         s.SetKey(c.key, true);
         EXPECT_TRUE(s.GetButton(c.button)) << c.button;
@@ -45,7 +49,10 @@ TEST(DeviceBindingsTest, MouseMotionAndWheelLastOneFrame) {
 }
 
 TEST(DeviceBindingsTest, PadSticksHaveADeadZoneAndButtonsTheirActions) {
-    struct Case { int raw; float expected; };
+    struct Case {
+        int raw;
+        float expected;
+    };
     for (const Case& c : {Case{0, 0.0f}, Case{6000, 0.0f}, Case{-6000, 0.0f}, Case{32767, 1.0f}, Case{-32768, -1.0f},
                           Case{19660, 0.5f}}) {
         EXPECT_NEAR(GamepadInput::StickValue(c.raw), c.expected, 0.01f) << c.raw;

@@ -125,7 +125,9 @@ const T& ActionOf(const InputScript& script, std::size_t index) {
 }
 
 TEST(InputScriptTest, ParsesEveryEventWord) {
-    const InputScript script = InputScript::Parse("\xEF\xBB\xBF" R"(# a test run
+    const InputScript script = InputScript::Parse(
+        "\xEF\xBB\xBF"
+        R"(# a test run
 @frame 10  key down C            # key codes by name
 @frame 11  key up 0
 
@@ -148,7 +150,7 @@ TEST(InputScriptTest, ParsesEveryEventWord) {
 @frame 230 dump state-230.json
 @frame 240 quit
 )",
-                                                  "ok.txt");
+        "ok.txt");
     ASSERT_TRUE(script.ok()) << script.errors()[0];
     ASSERT_EQ(script.events().size(), 20u);
 

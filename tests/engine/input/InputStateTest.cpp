@@ -63,12 +63,12 @@ TEST_P(LatchTest, KeysMouseButtonsAndNamedButtonsReadTheSame) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sequences, LatchTest, ::testing::ValuesIn(kLatchCases),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name) if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Sequences, LatchTest, ::testing::ValuesIn(kLatchCases), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return name;
+});
 
 TEST(InputStateTest, KeysAndButtonsAreIndependent) {
     InputState state;

@@ -16,10 +16,17 @@ TEST(KeyCodeTest, EveryCodeRoundTripsThroughItsName) {
 
 TEST(KeyCodeTest, ScriptNamesMapToTheirKeys) {
     const std::pair<std::string_view, KeyCode> cases[] = {
-        {"C", KeyCode::C},          {"Z", KeyCode::Z},           {"0", KeyCode::Alpha0},
-        {"9", KeyCode::Alpha9},     {"Space", KeyCode::Space},   {"Escape", KeyCode::Escape},
-        {"Return", KeyCode::Return}, {"LeftArrow", KeyCode::LeftArrow}, {"F12", KeyCode::F12},
-        {"Mouse0", KeyCode::Mouse0}, {"LeftShift", KeyCode::LeftShift},
+        {"C", KeyCode::C},
+        {"Z", KeyCode::Z},
+        {"0", KeyCode::Alpha0},
+        {"9", KeyCode::Alpha9},
+        {"Space", KeyCode::Space},
+        {"Escape", KeyCode::Escape},
+        {"Return", KeyCode::Return},
+        {"LeftArrow", KeyCode::LeftArrow},
+        {"F12", KeyCode::F12},
+        {"Mouse0", KeyCode::Mouse0},
+        {"LeftShift", KeyCode::LeftShift},
     };
     for (const auto& [name, code] : cases) EXPECT_EQ(KeyCodeFromName(name), code) << name;
 }

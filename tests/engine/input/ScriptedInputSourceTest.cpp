@@ -42,7 +42,9 @@ public:
 
 private:
     static void Write(std::ostream& out, bool v) { out << " bool " << v; }
-    static void Write(std::ostream& out, const ScriptNumber& v) { out << " number " << v.value << (v.wasInteger ? "i" : ""); }
+    static void Write(std::ostream& out, const ScriptNumber& v) {
+        out << " number " << v.value << (v.wasInteger ? "i" : "");
+    }
     static void Write(std::ostream& out, const std::string& v) { out << " string '" << v << "'"; }
     void Record(const std::string& what) { log.push_back(where() + ": " + what); }
 
@@ -132,8 +134,8 @@ TEST_F(ScriptedInputSourceTest, TimeAndFrameEventsInterleaveByFileOrder) {
     Load("@frame 1 dump a\n@time 0.01 dump b\n@frame 0 dump c\n@frame 1 dump d\n");
     Frame(0);
     Frame(1);  // starts at 0.0167 s: "b" is due now too
-    EXPECT_THAT(actions_.log, ElementsAre("run.txt:3: dump c", "run.txt:1: dump a", "run.txt:2: dump b",
-                                          "run.txt:4: dump d"));
+    EXPECT_THAT(actions_.log,
+                ElementsAre("run.txt:3: dump c", "run.txt:1: dump a", "run.txt:2: dump b", "run.txt:4: dump d"));
 }
 
 TEST_F(ScriptedInputSourceTest, KeyPressedForOneFrameReadsDownThenUp) {

@@ -161,13 +161,12 @@ TEST_P(NavCrossing, AgentsKeepApartAndBothArrive) {
     EXPECT_LT(Flat(b->transform()->position(), c.toB), 0.1f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paths, NavCrossing,
-    ::testing::Values(Crossing{"HeadOn", {-5, 0, 6}, {5, 0, 6}, {5, 0, 6}, {-5, 0, 6}},
-                      Crossing{"Glancing", {-5, 0, 6}, {5, 0, 6.3f}, {5, 0, 6.3f}, {-5, 0, 6}},
-                      Crossing{"Across", {-0.5f, 0, 7}, {5, 0, 7}, {2, 0, 4.8f}, {2, 0, 9.4f}},
-                      Crossing{"AroundTheWall", {-5, 0, 0}, {5, 0, 0}, {5, 0, 0}, {-5, 0, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Paths, NavCrossing,
+                         ::testing::Values(Crossing{"HeadOn", {-5, 0, 6}, {5, 0, 6}, {5, 0, 6}, {-5, 0, 6}},
+                                           Crossing{"Glancing", {-5, 0, 6}, {5, 0, 6.3f}, {5, 0, 6.3f}, {-5, 0, 6}},
+                                           Crossing{"Across", {-0.5f, 0, 7}, {5, 0, 7}, {2, 0, 4.8f}, {2, 0, 9.4f}},
+                                           Crossing{"AroundTheWall", {-5, 0, 0}, {5, 0, 0}, {5, 0, 0}, {-5, 0, 0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace uf

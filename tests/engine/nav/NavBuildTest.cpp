@@ -40,8 +40,8 @@ TEST_F(NavBuild, RaycastStopsAtTheWallsClearance) {
 // is complete.
 struct Climb {
     const char* name;
-    float stepHeight;    // a plain step up to the platform, or
-    float rampDegrees;   // a ramp up to a platform 1.5 m high
+    float stepHeight;   // a plain step up to the platform, or
+    float rampDegrees;  // a ramp up to a platform 1.5 m high
     bool reachable;
 };
 

@@ -29,7 +29,8 @@ protected:
         NavMeshPath path;
         EXPECT_TRUE(NavMesh::CalculatePath({-5, 0, 0}, {5, 0, 0}, path));
         float total = 0.0f;
-        for (std::size_t i = 1; i < path.corners.size(); ++i) total += glm::length(path.corners[i] - path.corners[i - 1]);
+        for (std::size_t i = 1; i < path.corners.size(); ++i)
+            total += glm::length(path.corners[i] - path.corners[i - 1]);
         return total;
     }
 };
@@ -81,14 +82,17 @@ TEST_P(NavCacheDamage, IsRebakedAndReplaced) {
     EXPECT_TRUE(Debug::Entries().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    File, NavCacheDamage,
-    ::testing::Values(Damage{"Empty", [](std::vector<char>& b) { b.clear(); }},
-                      Damage{"CutShort", [](std::vector<char>& b) { b.resize(b.size() / 2); }},
-                      Damage{"OneByteFlipped", [](std::vector<char>& b) { b[b.size() / 2] ^= 0x10; }},
-                      Damage{"Garbage", [](std::vector<char>& b) { b.assign(b.size(), 'x'); }},
-                      Damage{"TrailingBytes", [](std::vector<char>& b) { b.insert(b.end(), {1, 2, 3}); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(File, NavCacheDamage,
+                         ::testing::Values(Damage{"Empty", [](std::vector<char>& b) { b.clear(); }},
+                                           Damage{"CutShort", [](std::vector<char>& b) { b.resize(b.size() / 2); }},
+                                           Damage{"OneByteFlipped",
+                                                  [](std::vector<char>& b) { b[b.size() / 2] ^= 0x10; }},
+                                           Damage{"Garbage", [](std::vector<char>& b) { b.assign(b.size(), 'x'); }},
+                                           Damage{"TrailingBytes",
+                                                  [](std::vector<char>& b) {
+                                                      b.insert(b.end(), {1, 2, 3});
+                                                  }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NavCache, AnotherLevelsBakeUnderThisName) {
     NavGeometry other;

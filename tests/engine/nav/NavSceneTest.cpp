@@ -19,15 +19,13 @@ TEST_F(NavScene, TheNavmeshComesFromTheStaticSolidCollidersOfTheLoadedScene) {
         glm::vec3 at;
         float nearestWalkable;  // how far the navmesh is from there
     };
-    for (const Spot& s : {Spot{"open ground", {3, 0, -8}, 0.0f},
-                          Spot{"the wall (box)", {0, 0, 0}, 0.25f + 0.5f},
-                          Spot{"the pillar (capsule)", {-5, 0, -5}, 0.5f + 0.5f},
-                          Spot{"the boulder (sphere scaled 2)", {5, 0, -7}, 1.0f + 0.5f},
-                          Spot{"a crate that is not static", {5, 0, -4}, 0.0f},
-                          Spot{"a trigger zone", {5, 0, 5}, 0.0f},
-                          Spot{"a switched-off collider", {-5, 0, 5}, 0.0f},
-                          Spot{"an inactive static object", {-5, 0, 7.5f}, 0.0f},
-                          Spot{"the collider of a child of a static object", {5, 0, 7}, 0.0f}}) {
+    for (const Spot& s :
+         {Spot{"open ground", {3, 0, -8}, 0.0f}, Spot{"the wall (box)", {0, 0, 0}, 0.25f + 0.5f},
+          Spot{"the pillar (capsule)", {-5, 0, -5}, 0.5f + 0.5f},
+          Spot{"the boulder (sphere scaled 2)", {5, 0, -7}, 1.0f + 0.5f},
+          Spot{"a crate that is not static", {5, 0, -4}, 0.0f}, Spot{"a trigger zone", {5, 0, 5}, 0.0f},
+          Spot{"a switched-off collider", {-5, 0, 5}, 0.0f}, Spot{"an inactive static object", {-5, 0, 7.5f}, 0.0f},
+          Spot{"the collider of a child of a static object", {5, 0, 7}, 0.0f}}) {
         NavMeshHit hit;
         ASSERT_TRUE(NavMesh::SamplePosition(s.at, 3.0f, hit)) << s.what;
         EXPECT_NEAR(hit.distance, s.nearestWalkable, 0.12f) << s.what;

@@ -1,5 +1,5 @@
-#include "PhysicsFixture.h"
 #include <btBulletDynamicsCommon.h>
+#include "PhysicsFixture.h"
 
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/MeshCollider.h"
@@ -51,7 +51,10 @@ TEST_F(BodyTest, ABodyHittingAWallGetsOneContactCallOnBothSides) {
 }
 
 TEST_F(BodyTest, ForceModesChangeVelocityAsDefined) {
-    struct Case { ForceMode mode; float expected; };  // mass 2, push 4, one step of 0.02 s
+    struct Case {
+        ForceMode mode;
+        float expected;
+    };  // mass 2, push 4, one step of 0.02 s
     for (const Case& c : {Case{ForceMode::Force, 4.0f / 2 * 0.02f}, Case{ForceMode::Acceleration, 4.0f * 0.02f},
                           Case{ForceMode::Impulse, 4.0f / 2}, Case{ForceMode::VelocityChange, 4.0f}}) {
         GameObject* ball = Ball("Ball", {0, 0, 0}, 0.5f);
@@ -69,7 +72,10 @@ TEST_F(BodyTest, ForceModesChangeVelocityAsDefined) {
 }
 
 TEST_F(BodyTest, ExplosionsPushAwayFallingOffWithDistance) {
-    struct Case { glm::vec3 at; float speed; };  // force 30 as a velocity change, radius 3
+    struct Case {
+        glm::vec3 at;
+        float speed;
+    };  // force 30 as a velocity change, radius 3
     const std::vector<Case> cases{{{1, 0, 0}, 20.0f}, {{0, 0, -2}, 10.0f}, {{0, 3.5f, 0}, 0.0f}};
     std::vector<Rigidbody*> bodies;
     for (const Case& c : cases) bodies.push_back(Ball("B", c.at, 0.2f)->GetComponent<Rigidbody>());
@@ -83,7 +89,7 @@ TEST_F(BodyTest, ExplosionsPushAwayFallingOffWithDistance) {
     Rigidbody* lifted = Ball("Lifted", {2, 0, 0}, 0.2f)->GetComponent<Rigidbody>();
     lifted->AddExplosionForce(30, {0, 0, 0}, 3, 2, ForceMode::VelocityChange);
     EXPECT_NEAR(lifted->velocity().x, lifted->velocity().y, 1e-3f);  // the centre seems 2 lower: 45 degrees up
-    EXPECT_NEAR(glm::length(lifted->velocity()), 10.0f, 1e-3f);   // the fall-off uses the true distance
+    EXPECT_NEAR(glm::length(lifted->velocity()), 10.0f, 1e-3f);      // the fall-off uses the true distance
 }
 
 TEST_F(BodyTest, AKinematicBodyFollowsItsTransformAndPushes) {
@@ -129,7 +135,10 @@ TEST_F(BodyTest, ChildCollidersFormOneBody) {
 
 TEST_F(BodyTest, ContinuousDetectionStopsFastBodiesAtThinWalls) {
     Box("Wall", {10, 0, 0}, {0.1f, 4, 4});
-    struct Case { CollisionDetectionMode mode; bool passes; };
+    struct Case {
+        CollisionDetectionMode mode;
+        bool passes;
+    };
     for (const Case& c : {Case{CollisionDetectionMode::Discrete, true}, Case{CollisionDetectionMode::Continuous, false},
                           Case{CollisionDetectionMode::ContinuousDynamic, false}}) {
         GameObject* shot = Ball("Shot", {0, 0, 0}, 0.1f);

@@ -49,7 +49,10 @@ TEST_F(CharacterControllerTest, StopsAtAWallAndSlidesAlongIt) {
 }
 
 TEST_F(CharacterControllerTest, StepsUpLowLedgesButNotHighOnes) {
-    struct Case { float height; bool climbs; };
+    struct Case {
+        float height;
+        bool climbs;
+    };
     for (const Case& c : {Case{0.2f, true}, Case{0.6f, false}}) {
         player_->transform()->localPosition = {0, cc_->skinWidth, 0};
         GameObject* ledge = Box("Ledge", {0, c.height / 2, 3}, {4, c.height, 2});  // from z = 2 to 4
@@ -68,7 +71,10 @@ TEST_F(CharacterControllerTest, StepsUpLowLedgesButNotHighOnes) {
 }
 
 TEST_F(CharacterControllerTest, WalksUpGentleSlopesButNotSteepOnes) {
-    struct Case { float degrees; bool climbs; };
+    struct Case {
+        float degrees;
+        bool climbs;
+    };
     for (const Case& c : {Case{30.0f, true}, Case{60.0f, false}}) {
         player_->transform()->localPosition = {0, cc_->skinWidth, 0};
         // A long thin slab tilted up toward +z, its lower edge buried in the floor at z = 2.

@@ -1,5 +1,5 @@
-#include <functional>
 #include <gmock/gmock.h>
+#include <functional>
 
 #include <cmath>
 
@@ -17,7 +17,8 @@ constexpr glm::vec3 kForward{0, 0, 1};
 class QueryTest : public PhysicsFixture {};
 
 std::string HitName(const glm::vec3& origin, const glm::vec3& dir, int mask = Physics::kDefaultRaycastLayers,
-                    QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal, float maxDistance = Physics::kInfinity) {
+                    QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal,
+                    float maxDistance = Physics::kInfinity) {
     RaycastHit hit;
     return Physics::Raycast(origin, dir, hit, maxDistance, mask, q) ? hit.collider->name() : "none";
 }
@@ -34,7 +35,7 @@ TEST_F(QueryTest, RayReportsTheNearestHitWithPointNormalAndDistance) {
     EXPECT_NEAR(hit.point.z, 4.5f, 1e-4f);
     EXPECT_NEAR(hit.normal.z, -1.0f, 1e-4f);
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, kForward, hit, 4.4f));  // short of it
-    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 0}, hit));        // no direction
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 0}, hit));       // no direction
 }
 
 TEST_F(QueryTest, LayerMasksPickWhatTheRaySees) {
@@ -42,9 +43,11 @@ TEST_F(QueryTest, LayerMasksPickWhatTheRaySees) {
     Box("Zombie", {0, 0, 5}, glm::vec3(1))->layer = 8;
     Box("Ghost", {0, 0, 3}, glm::vec3(1))->layer = 2;  // Ignore Raycast
     Box("Wall", {0, 0, 10}, glm::vec3(1));
-    struct Case { int mask; const char* hit; };
-    for (const Case& c : {Case{Physics::kDefaultRaycastLayers, "Zombie"},
-                          Case{Physics::kAllLayers, "Ghost"},
+    struct Case {
+        int mask;
+        const char* hit;
+    };
+    for (const Case& c : {Case{Physics::kDefaultRaycastLayers, "Zombie"}, Case{Physics::kAllLayers, "Ghost"},
                           Case{LayerMask::GetMask({"KrelZombie"}), "Zombie"},
                           Case{Physics::kDefaultRaycastLayers & ~LayerMask::GetMask({"KrelZombie"}), "Wall"},
                           Case{LayerMask::GetMask({"UI"}), "none"}})
@@ -54,11 +57,15 @@ TEST_F(QueryTest, LayerMasksPickWhatTheRaySees) {
 TEST_F(QueryTest, TriggersCountOrAreSeenThroughToTheHitBehind) {
     Box("Zone", {0, 0, 3}, glm::vec3(2), true);
     Box("Wall", {0, 0, 8}, glm::vec3(1));
-    struct Case { QueryTriggerInteraction q; bool global; const char* hit; };
-    for (const Case& c : {Case{QueryTriggerInteraction::UseGlobal, true, "Zone"},
-                          Case{QueryTriggerInteraction::UseGlobal, false, "Wall"},
-                          Case{QueryTriggerInteraction::Ignore, true, "Wall"},
-                          Case{QueryTriggerInteraction::Collide, false, "Zone"}}) {
+    struct Case {
+        QueryTriggerInteraction q;
+        bool global;
+        const char* hit;
+    };
+    for (const Case& c :
+         {Case{QueryTriggerInteraction::UseGlobal, true, "Zone"},
+          Case{QueryTriggerInteraction::UseGlobal, false, "Wall"}, Case{QueryTriggerInteraction::Ignore, true, "Wall"},
+          Case{QueryTriggerInteraction::Collide, false, "Zone"}}) {
         ProjectSettings::Current().queriesHitTriggers = c.global;
         EXPECT_EQ(HitName({0, 0, 0}, kForward, Physics::kAllLayers, c.q), c.hit)
             << "interaction " << int(c.q) << " global " << c.global;
@@ -71,8 +78,8 @@ TEST_F(QueryTest, RaycastAllIsSortedAndLinecastEndsAtItsEnd) {
     Box("Zone", {0, 0, 5}, glm::vec3(1), true);
     Box("B", {0, 0, 6}, glm::vec3(1));
     std::vector<std::string> names;
-    for (const RaycastHit& h : Physics::RaycastAll({0, 0, 0}, kForward, 100.0f, Physics::kAllLayers,
-                                                   QueryTriggerInteraction::Ignore))
+    for (const RaycastHit& h :
+         Physics::RaycastAll({0, 0, 0}, kForward, 100.0f, Physics::kAllLayers, QueryTriggerInteraction::Ignore))
         names.push_back(h.collider->name() + "@" + std::to_string(int(h.distance + 0.01f)));
     EXPECT_EQ(names, (std::vector<std::string>{"A@2", "B@5", "C@8"}));
 
@@ -109,7 +116,7 @@ TEST_F(QueryTest, ObjectsMarkedStaticAreLookedAtOnlyBeforeSteps) {
     wall->isStatic = true;
     wall->layer = 9;
     EXPECT_EQ(HitName({0, 0, 0}, kForward, 1 << 9), "Wall");  // a layer is read as it is now
-    wall->transform()->localPosition.x = 3;  // static geometry promises not to move ...
+    wall->transform()->localPosition.x = 3;                   // static geometry promises not to move ...
     EXPECT_EQ(HitName({0, 0, 0}, kForward), "Wall");
     Physics::SyncTransforms();  // ... so a move shows after the next step, or when asked for
     EXPECT_EQ(HitName({0, 0, 0}, kForward), "none");
@@ -179,7 +186,7 @@ TEST_F(QueryTest, FieldsThatMakeNoShapeAreReportedNotUsed) {
     lost->transform()->localPosition.x = std::nanf("");
     EXPECT_EQ(HitName({0, 0, -3}, kForward), "Lost");  // it stays where it was ...
     EXPECT_THAT(Debug::Entries().back().text, testing::HasSubstr("not a finite number"));
-    lost->transform()->localPosition = {3, 0, 0};      // ... until it is somewhere again
+    lost->transform()->localPosition = {3, 0, 0};  // ... until it is somewhere again
     EXPECT_EQ(HitName({3, 0, -3}, kForward), "Lost");
 }
 

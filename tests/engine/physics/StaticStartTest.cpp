@@ -14,7 +14,8 @@ class StaticStartTest : public PhysicsFixture {};
 // placing n of them cost n^2 (100k walls took 8 s to start, 573k over 5 minutes).
 TEST_F(StaticStartTest, CollidersPlacedRowByRowKeepTheBroadphaseShallow) {
     for (int i = 0; i < 8192; ++i) {
-        GameObject* wall = Box("Wall", {static_cast<float>(i % 128) * 2.0f, 0, static_cast<float>(i / 128) * 2.0f}, glm::vec3(1));
+        GameObject* wall =
+            Box("Wall", {static_cast<float>(i % 128) * 2.0f, 0, static_cast<float>(i / 128) * 2.0f}, glm::vec3(1));
         wall->isStatic = true;
     }
     Step(3);  // placed, then moved into the broadphase's tree of resting objects
@@ -31,7 +32,8 @@ TEST_F(StaticStartTest, CollidersPlacedInBulkMeetEverythingAsBefore) {
     Step(1);
     std::vector<GameObject*> crates;
     for (int i = 0; i < 1024; ++i) {
-        crates.push_back(Box("Crate", {static_cast<float>(i % 32) * 3.0f, 0, static_cast<float>(i / 32) * 3.0f}, glm::vec3(1)));
+        crates.push_back(
+            Box("Crate", {static_cast<float>(i % 32) * 3.0f, 0, static_cast<float>(i / 32) * 3.0f}, glm::vec3(1)));
         crates.back()->isStatic = true;
     }
     GameObject* zone = Box("Zone", {30, 0, 31}, glm::vec3(1), true);

@@ -30,7 +30,9 @@ std::string Word(std::uint32_t n) {
 // The stored files as the page packs them.
 std::string Pack(const std::vector<std::pair<std::string, std::string>>& files) {
     std::string out;
-    for (const auto& [name, content] : files) out += Word(static_cast<std::uint32_t>(name.size())) + name + Word(static_cast<std::uint32_t>(content.size())) + content;
+    for (const auto& [name, content] : files)
+        out += Word(static_cast<std::uint32_t>(name.size())) + name + Word(static_cast<std::uint32_t>(content.size())) +
+               content;
     return out;
 }
 
@@ -46,7 +48,8 @@ TEST(BrowserSaveMirror, PutsTheStoredFilesBackByteForByte) {
     TempFolder temp;
     const std::string save = "{\"format\":1,\"int\":{\"Coins\":250}}\n";
     const std::string binary("\x00\xff\x7f\x80", 4);
-    const auto problems = BrowserSaveMirror::Unpack(temp / "save", Pack({{"prefs.json", save}, {"prefs.json.bak", binary}}));
+    const auto problems =
+        BrowserSaveMirror::Unpack(temp / "save", Pack({{"prefs.json", save}, {"prefs.json.bak", binary}}));
     EXPECT_TRUE(problems.empty());
     EXPECT_EQ(ReadText(temp / "save" / "prefs.json"), save);
     EXPECT_EQ(ReadText(temp / "save" / "prefs.json.bak"), binary);
@@ -55,8 +58,15 @@ TEST(BrowserSaveMirror, PutsTheStoredFilesBackByteForByte) {
 
 // Names from the page's storage that would write anywhere but a file of the save folder.
 TEST(BrowserSaveMirror, WritesNoStoredNameOutsideTheSaveFolder) {
-    const std::vector<std::string> names = {"../../escaped.json", "../escaped.json", "/tmp/escaped.json", "sub/prefs.json",
-                                            "..", ".", "", std::string("prefs.json\0x", 12), "back\\slash",
+    const std::vector<std::string> names = {"../../escaped.json",
+                                            "../escaped.json",
+                                            "/tmp/escaped.json",
+                                            "sub/prefs.json",
+                                            "..",
+                                            ".",
+                                            "",
+                                            std::string("prefs.json\0x", 12),
+                                            "back\\slash",
                                             std::string(256, 'a')};
     for (const std::string& name : names) {
         TempFolder temp;

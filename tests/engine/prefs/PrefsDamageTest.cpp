@@ -28,9 +28,7 @@ protected:
         return PrefsStore(file, [this](const std::string& message) { errors.push_back(message); });
     }
     fs::path Backup() const { return WithSuffix(file, ".bak"); }
-    fs::path Damaged(const fs::path& of, int n) const {
-        return WithSuffix(of, ".damaged-" + std::to_string(n));
-    }
+    fs::path Damaged(const fs::path& of, int n) const { return WithSuffix(of, ".damaged-" + std::to_string(n)); }
     std::string AllErrors() const {
         std::string all;
         for (const std::string& error : errors) all += error + "\n";
@@ -50,8 +48,7 @@ struct DamagedCase {
 
 void PrintTo(const DamagedCase& damage, std::ostream* out) { *out << damage.name; }
 
-class DamagedFileTest : public PrefsDamageTest,
-                        public ::testing::WithParamInterface<DamagedCase> {};
+class DamagedFileTest : public PrefsDamageTest, public ::testing::WithParamInterface<DamagedCase> {};
 
 TEST_P(DamagedFileTest, IsKeptAsideAndTheBackupIsUsed) {
     const DamagedCase& damage = GetParam();
@@ -78,8 +75,7 @@ TEST_P(DamagedFileTest, IsKeptAsideAndTheBackupIsUsed) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedFileTest,
     ::testing::Values(
-        DamagedCase{"Empty", "", "not valid JSON"},
-        DamagedCase{"BadJson", "{not json", "not valid JSON"},
+        DamagedCase{"Empty", "", "not valid JSON"}, DamagedCase{"BadJson", "{not json", "not valid JSON"},
         DamagedCase{"Truncated", R"({"format": 1, "int": {"Coins": 15)", "not valid JSON"},
         DamagedCase{"TrailingText", R"({"format": 1} x)", "not valid JSON"},
         DamagedCase{"NotUtf8", "{\"format\": 1, \"string\": {\"N\": \"\xff\"}}", "not valid JSON"},
@@ -99,12 +95,13 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"NullInFloat", R"({"format": 1, "float": {"Speed": null}})", "Speed"},
         DamagedCase{"NumberInString", R"({"format": 1, "string": {"Name": 3}})", "Name"},
         DamagedCase{"NumberBeyondDouble", R"({"format": 1, "float": {"Speed": 1e400}})", "number out of range"},
-        DamagedCase{"ArrayInInt", R"({"format": 1, "int": {"Coins": [[1], 2]}})", "Coins is not a 32-bit integer: an array"},
+        DamagedCase{"ArrayInInt", R"({"format": 1, "int": {"Coins": [[1], 2]}})",
+                    "Coins is not a 32-bit integer: an array"},
         // 100,000 levels: printing or walking it would run the stack out.
-        DamagedCase{"DeeplyNested", R"({"format": 1, "int": {"Coins": )" + std::string(100000, '[') +
-                                        std::string(100000, ']') + "}}", "nested deeper than"},
-        DamagedCase{"KeyInTwoTables", R"({"format": 1, "int": {"A": 1}, "float": {"A": 1.0}})",
-                    "more than one table"}),
+        DamagedCase{"DeeplyNested",
+                    R"({"format": 1, "int": {"Coins": )" + std::string(100000, '[') + std::string(100000, ']') + "}}",
+                    "nested deeper than"},
+        DamagedCase{"KeyInTwoTables", R"({"format": 1, "int": {"A": 1}, "float": {"A": 1.0}})", "more than one table"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PrefsDamageTest, DamagedBackupIsKeptAsideToo) {
@@ -172,16 +169,17 @@ TEST_P(UnreadableFileTest, IsLeftAsItIsAndNeverSavedOver) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnreadableFileTest,
-    ::testing::Values(
-        UnreadableCase{"Folder", [](const fs::path& f) { fs::create_directory(f); }, "a folder, not a file"},
-        // Opening it for reading must not block either.
-        UnreadableCase{"Pipe", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }, "not a regular file"},
-        UnreadableCase{"NoPermission",
-                       [](const fs::path& f) {
-                           WriteText(f, kGoodBackup);
-                           fs::permissions(f, fs::perms::none);
-                       },
-                       "Permission denied"}),
+    ::testing::Values(UnreadableCase{"Folder", [](const fs::path& f) { fs::create_directory(f); },
+                                     "a folder, not a file"},
+                      // Opening it for reading must not block either.
+                      UnreadableCase{"Pipe", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); },
+                                     "not a regular file"},
+                      UnreadableCase{"NoPermission",
+                                     [](const fs::path& f) {
+                                         WriteText(f, kGoodBackup);
+                                         fs::permissions(f, fs::perms::none);
+                                     },
+                                     "Permission denied"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PrefsDamageTest, MissingFileFallsBackToTheBackupQuietly) {

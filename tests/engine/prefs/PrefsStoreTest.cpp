@@ -83,19 +83,34 @@ TEST_F(PrefsStoreTest, WritingAnotherTypeReplacesTheKey) {
     EXPECT_EQ(store.GetFloat("Weapon", -1.0f), -1.0f);
     store.SetInt("Weapon", 3);
     EXPECT_EQ(store.GetString("Weapon", "gone"), "gone");
-    EXPECT_EQ(store.ToJson(),
-              nlohmann::json::parse(R"({"format":1,"int":{"Weapon":3},"float":{},"string":{}})"));
+    EXPECT_EQ(store.ToJson(), nlohmann::json::parse(R"({"format":1,"int":{"Weapon":3},"float":{},"string":{}})"));
 }
 
 TEST_F(PrefsStoreTest, FloatsKeepTheirExactBits) {
-    const std::vector<float> values = {
-        0.6f, 0.70000005f, 0.8000001f, 1.0000001f, 0.1f, 1.0f / 3.0f, 1.0f, 0.0f, -0.0f,
-        std::nextafter(1.0f, 0.0f), std::numeric_limits<float>::denorm_min(), 1e-40f, -3e-42f,
-        FLT_MIN, FLT_MAX, -FLT_MAX, 3.4e38f, 1e30f, 16777216.0f, 123456.789f, -7.25f};
+    const std::vector<float> values = {0.6f,
+                                       0.70000005f,
+                                       0.8000001f,
+                                       1.0000001f,
+                                       0.1f,
+                                       1.0f / 3.0f,
+                                       1.0f,
+                                       0.0f,
+                                       -0.0f,
+                                       std::nextafter(1.0f, 0.0f),
+                                       std::numeric_limits<float>::denorm_min(),
+                                       1e-40f,
+                                       -3e-42f,
+                                       FLT_MIN,
+                                       FLT_MAX,
+                                       -FLT_MAX,
+                                       3.4e38f,
+                                       1e30f,
+                                       16777216.0f,
+                                       123456.789f,
+                                       -7.25f};
     {
         PrefsStore store = Open();
-        for (std::size_t i = 0; i < values.size(); ++i)
-            store.SetFloat("F" + std::to_string(i), values[i]);
+        for (std::size_t i = 0; i < values.size(); ++i) store.SetFloat("F" + std::to_string(i), values[i]);
         ASSERT_TRUE(store.Save());
     }
     PrefsStore store = Open();
@@ -154,8 +169,7 @@ TEST_F(PrefsStoreTest, DeleteKeyAndDeleteAll) {
     }
     PrefsStore store = Open();
     EXPECT_FALSE(store.HasKey("Coins"));
-    EXPECT_EQ(store.ToJson(),
-              nlohmann::json::parse(R"({"format":1,"int":{},"float":{},"string":{}})"));
+    EXPECT_EQ(store.ToJson(), nlohmann::json::parse(R"({"format":1,"int":{},"float":{},"string":{}})"));
 }
 
 TEST_F(PrefsStoreTest, HandWrittenFileIsReadAsIfSaved) {
@@ -181,8 +195,8 @@ TEST_F(PrefsStoreTest, ToJsonShowsUnsavedValuesInTheFileLayout) {
     PrefsStore store = Open();
     store.SetInt("Coins", 600);
     store.SetFloat("Volume", 0.5f);
-    EXPECT_EQ(store.ToJson(), nlohmann::json::parse(
-        R"({"format":1,"int":{"Coins":600},"float":{"Volume":0.5},"string":{}})"));
+    EXPECT_EQ(store.ToJson(),
+              nlohmann::json::parse(R"({"format":1,"int":{"Coins":600},"float":{"Volume":0.5},"string":{}})"));
     ASSERT_TRUE(store.Save());
     EXPECT_EQ(nlohmann::json::parse(test::ReadText(file)), store.ToJson());
 }

@@ -35,7 +35,9 @@ protected:
         const glm::ivec3 colours[4] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};  // TL TR BL BR
         for (int y = 0; y < 4; ++y)
             for (int x = 0; x < 4; ++x)
-                for (int c = 0; c < 3; ++c) p.rgb[static_cast<std::size_t>((y * 4 + x) * 3 + c)] = static_cast<std::uint8_t>(colours[(y / 2) * 2 + x / 2][c]);
+                for (int c = 0; c < 3; ++c)
+                    p.rgb[static_cast<std::size_t>((y * 4 + x) * 3 + c)] =
+                        static_cast<std::uint8_t>(colours[(y / 2) * 2 + x / 2][c]);
         const std::string path = ::testing::TempDir() + "/quarters.png";
         std::string error;
         EXPECT_TRUE(PngFile::Write(path, p, error)) << error;
@@ -76,11 +78,11 @@ TEST_F(ArtPicture, SpritesAreTintedAndFilled) {
     });
     const Picture p = Draw();
     // Rows from the top: screen y 60 (upper half of the first sprite) is picture row 59.
-    EXPECT_TRUE(Near(p.At(20, 59), {255, 0, 0}, 4));        // top left: red, tint keeps red
-    EXPECT_TRUE(Near(p.At(60, 59), {0, 128, 0}, 4));        // top right: green, halved by the tint
-    EXPECT_TRUE(Near(p.At(60, 100), {255, 128, 255}, 4));   // bottom right: white times the tint
-    EXPECT_TRUE(Near(p.At(100, 59), {255, 0, 0}, 4));       // the filled one's left half shows ...
-    EXPECT_TRUE(Near(p.At(140, 59), {0, 0, 0}, 1));         // ... its right half does not
+    EXPECT_TRUE(Near(p.At(20, 59), {255, 0, 0}, 4));       // top left: red, tint keeps red
+    EXPECT_TRUE(Near(p.At(60, 59), {0, 128, 0}, 4));       // top right: green, halved by the tint
+    EXPECT_TRUE(Near(p.At(60, 100), {255, 128, 255}, 4));  // bottom right: white times the tint
+    EXPECT_TRUE(Near(p.At(100, 59), {255, 0, 0}, 4));      // the filled one's left half shows ...
+    EXPECT_TRUE(Near(p.At(140, 59), {0, 0, 0}, 1));        // ... its right half does not
 }
 
 TEST_F(ArtPicture, ParticlesFaceTheCameraBlendedOrAdded) {
@@ -148,7 +150,7 @@ TEST_F(ArtPicture, ACameraDrawsIntoAPictureTheUserInterfaceShows) {
         r->transform()->localScale = {2, 1, 2};
         r->color = color;
     };
-    block("Ahead", {0, 0, 2.5f}, {1, 0, 0, 1});   // +z: the top of the map
+    block("Ahead", {0, 0, 2.5f}, {1, 0, 0, 1});  // +z: the top of the map
     block("Behind", {0, 0, -2.5f}, {0, 1, 0, 1});
     std::string error;
     bool named = false;
@@ -174,7 +176,7 @@ TEST_F(ArtPicture, DecalsLieOnTheSurfaceTheyTouch) {
     hole->transform()->localPosition = {0, 0, 3.0f};  // on the wall's face
     hole->AddComponent<Decal>()->size = 0.5f;
     const Picture p = Draw();
-    EXPECT_LT(p.At(80, 60).x, 40);                       // the hole's dark middle
+    EXPECT_LT(p.At(80, 60).x, 40);                                          // the hole's dark middle
     EXPECT_TRUE(Near(PixelOf(p, {0.4f, 0.4f, 3.0f}), {255, 255, 255}, 2));  // the wall beside it
 }
 

@@ -67,8 +67,8 @@ TEST_P(BuiltinShapeTest, TrianglesFaceOutAlongUnitNormals) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BuiltinShapeTest,
-                         ::testing::Values(ShapeCase{"cube", {1, 1, 1}, std::sqrt(0.75f)}, ShapeCase{"sphere", {1, 1, 1}, 0.5f},
-                                           ShapeCase{"capsule", {1, 2, 1}, 1.0f},
+                         ::testing::Values(ShapeCase{"cube", {1, 1, 1}, std::sqrt(0.75f)},
+                                           ShapeCase{"sphere", {1, 1, 1}, 0.5f}, ShapeCase{"capsule", {1, 2, 1}, 1.0f},
                                            ShapeCase{"cylinder", {1, 2, 1}, std::sqrt(1.25f)},
                                            ShapeCase{"plane", {10, 0, 10}, std::sqrt(50.0f)},
                                            ShapeCase{"quad", {1, 1, 0}, std::sqrt(0.5f)}),

@@ -4,9 +4,9 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/base/MathUtil.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/base/MathUtil.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 

@@ -5,8 +5,8 @@
 namespace uf {
 
 TEST(DesktopOptionsTest, TakesItsOwnOptionsAndLeavesTheRest) {
-    std::vector<std::string> args{"--headless", "--windowed", "800", "600", "--frames", "10",
-                                  "--screenshot", "out.png", "--fullscreen"};
+    std::vector<std::string> args{"--headless", "--windowed",   "800",     "600",         "--frames",
+                                  "10",         "--screenshot", "out.png", "--fullscreen"};
     std::string error;
     const auto o = TakeDesktopOptions(args, error);
     ASSERT_TRUE(o) << error;

@@ -43,7 +43,8 @@ protected:
     static std::vector<std::string> Names(const std::vector<DrawItem>& items) {
         std::vector<std::string> out;
         for (const DrawItem& i : items)
-            for (const auto* go : {GameObject::Find("A"), GameObject::Find("B"), GameObject::Find("C"), GameObject::Find("D")})
+            for (const auto* go :
+                 {GameObject::Find("A"), GameObject::Find("B"), GameObject::Find("C"), GameObject::Find("D")})
                 if (go && go->GetInstanceID() == i.objectId) out.push_back(go->name);
         return out;
     }
@@ -67,8 +68,8 @@ TEST_F(DrawListTest, OpaqueItemsGroupByMeshAndFadedOnesGoBackToFront) {
 
 TEST_F(DrawListTest, OnlyLiveVisibleRenderersInViewAreDrawn) {
     Add("A", "cube", {0, 0, 0});
-    Add("B", "cube", {0, 0, -20});            // behind the camera
-    Add("C", "cube", {0, 0, 0}, 0.0f);        // faded out
+    Add("B", "cube", {0, 0, -20});      // behind the camera
+    Add("C", "cube", {0, 0, 0}, 0.0f);  // faded out
     MeshRenderer* d = Add("D", "cube", {0, 0, 0});
     d->SetEnabled(false);
     EXPECT_EQ(Names(Frame().opaque), (std::vector<std::string>{"A"}));
@@ -185,8 +186,8 @@ TEST_F(DrawListTest, TheViewportAndProjectionFollowTheScreen) {
 TEST_F(DrawListTest, SmallRoundShapesUseTheirCoarseCut) {
     const MeshLibrary& library = MeshLibrary::Instance();
     const int sphere = library.BuiltinId("sphere");
-    Add("A", "sphere", {0, 0, -7});   // 3 units ahead: large
-    Add("B", "sphere", {0, 0, 80});   // 90 units ahead: a few pixels
+    Add("A", "sphere", {0, 0, -7});  // 3 units ahead: large
+    Add("B", "sphere", {0, 0, 80});  // 90 units ahead: a few pixels
     Add("C", "cube", {0, 0, 80});
     const FrameDrawList& f = Frame();
     ASSERT_EQ(Names(f.opaque), (std::vector<std::string>{"C", "A", "B"}));

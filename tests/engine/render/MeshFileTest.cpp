@@ -34,7 +34,8 @@ TEST(MeshFileTest, ReadsPolygonsAsFansWithFlatNormalsWhereNoneAreGiven) {
 }
 
 TEST(MeshFileTest, SharesVerticesThatRepeatAPositionAndNormal) {
-    const auto r = MeshFile::Parse("v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nvn 0 0 1\nf 1//1 2//1 3//1\nf 1//1 3//1 4/7/1\n", "m");
+    const auto r =
+        MeshFile::Parse("v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nvn 0 0 1\nf 1//1 2//1 3//1\nf 1//1 3//1 4/7/1\n", "m");
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_EQ(r.mesh.vertices.size(), 4u);
 }
@@ -60,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadMesh{"v 0 0 zero\n", "bad.obj:1: \"zero\" is not a number"},
         BadMesh{"v 0 0 nan\n", "bad.obj:1: \"nan\" is not a number"},
         // Finite floats whose normals and bounds would overflow.
-        BadMesh{"v 0 0 0\nv 3e38 0 0\nv 0 3e38 0\nf 1 2 3\n", "bad.obj:2: \"3e38\" is beyond the largest coordinate, 1e9"},
+        BadMesh{"v 0 0 0\nv 3e38 0 0\nv 0 3e38 0\nf 1 2 3\n",
+                "bad.obj:2: \"3e38\" is beyond the largest coordinate, 1e9"},
         BadMesh{"vn 0 -2e38 2e38\n", "bad.obj:1: \"-2e38\" is beyond the largest coordinate, 1e9"},
         BadMesh{"v 0 0 0\nv 1 0 0\nf 1 2\n", "bad.obj:3: a face needs at least 3 corners"},
         BadMesh{"v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 4\n", "bad.obj:4: position 4 does not exist (there are 3)"},
@@ -94,7 +96,8 @@ TEST(MeshFileTest, SceneMeshFilesResolveBesideTheSceneAndFaultsAreLoggedOnce) {
         if (e.level == LogLevel::Error) {
             ++errors;
             EXPECT_NE(e.text.find("MeshRenderer on /Missing: \"meshes/none.obj\" is not a built-in shape, and "),
-                      std::string::npos) << e.text;
+                      std::string::npos)
+                << e.text;
             EXPECT_NE(e.text.find("cannot read the mesh file"), std::string::npos) << e.text;
         }
     EXPECT_EQ(errors, 1);

@@ -49,7 +49,8 @@ TEST_P(FogPictureTest, FogThickensWithDistanceByItsMode) {
     settings->fogDensity = 0.04f;
     Cube({0, 0, GetParam().distance + 0.5f}, Color::Red());
     const glm::ivec3 c = Centre();
-    EXPECT_TRUE(Near(c, glm::ivec3(glm::round(255 * GetParam().clear), 0, glm::round(255 * (1 - GetParam().clear))), 3));
+    EXPECT_TRUE(
+        Near(c, glm::ivec3(glm::round(255 * GetParam().clear), 0, glm::round(255 * (1 - GetParam().clear))), 3));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, FogPictureTest,
@@ -79,7 +80,7 @@ TEST_F(ShadingPictureTest, TheSunLightsFacesTurnedToIt) {
     light->intensity = 0.5f;
     sun->transform()->SetLocalEulerAngles({0, 0, 0});  // shining along +z: onto the faces we see
     Cube({0, 0, 5}, Color::White());
-    EXPECT_TRUE(Near(Centre(), {179, 179, 179}, 2));  // 0.2 + 0.5
+    EXPECT_TRUE(Near(Centre(), {179, 179, 179}, 2));     // 0.2 + 0.5
     sun->transform()->SetLocalEulerAngles({0, 180, 0});  // from behind the cube
     EXPECT_TRUE(Near(Centre(), {51, 51, 51}, 2));
 }

@@ -15,7 +15,8 @@ class ShowcaseFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         saved = ProjectSettings::Current();
-        const auto problems = LoadProjectFile(std::string(UF_SOURCE_DIR) + "/scenes/project.json", ProjectSettings::Current());
+        const auto problems =
+            LoadProjectFile(std::string(UF_SOURCE_DIR) + "/scenes/project.json", ProjectSettings::Current());
         ASSERT_TRUE(problems.empty()) << problems.front();
         const auto errors = SceneLoader::Load(engine, ShowcasePath(), 0);
         ASSERT_TRUE(errors.empty()) << errors.front();

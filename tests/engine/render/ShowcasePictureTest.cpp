@@ -112,7 +112,7 @@ TEST_F(ShowcasePictureTest, TheHealthBarShowsItsFilledShareAndTheEmptyRest) {
     const auto at = [&](float share) { return picture.At(static_cast<int>(fill.min.x + share * fill.width()), y); };
     EXPECT_TRUE(Near(at(0.05f), {64, 192, 64}, 1));  // #40c040
     EXPECT_TRUE(Near(at(0.55f), {64, 192, 64}, 1));
-    EXPECT_TRUE(Near(at(0.65f), {32, 32, 32}, 1));   // the bar's #202020 behind
+    EXPECT_TRUE(Near(at(0.65f), {32, 32, 32}, 1));  // the bar's #202020 behind
     EXPECT_TRUE(Near(at(0.95f), {32, 32, 32}, 1));
 }
 

@@ -40,7 +40,7 @@ TEST_F(TextLayoutTest, WrapsAtSpacesAndBreaksWordsWiderThanTheLine) {
 
 struct AlignCase {
     TextAlign align;
-    float wantX;  // where the line starts, as a fraction of the free width
+    float wantX;       // where the line starts, as a fraction of the free width
     float wantTopGap;  // space above the block, as a fraction of the free height
 };
 
@@ -65,12 +65,11 @@ TEST_P(TextAlignTest, PlacesTheBlockInItsRect) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Anchors, TextAlignTest,
-    ::testing::Values(AlignCase{{HorizontalAlign::Left, VerticalAlign::Top}, 0, 0},
-                      AlignCase{{HorizontalAlign::Center, VerticalAlign::Middle}, 0.5f, 0.5f},
-                      AlignCase{{HorizontalAlign::Right, VerticalAlign::Bottom}, 1, 1},
-                      AlignCase{{HorizontalAlign::Right, VerticalAlign::Top}, 1, 0}));
+INSTANTIATE_TEST_SUITE_P(Anchors, TextAlignTest,
+                         ::testing::Values(AlignCase{{HorizontalAlign::Left, VerticalAlign::Top}, 0, 0},
+                                           AlignCase{{HorizontalAlign::Center, VerticalAlign::Middle}, 0.5f, 0.5f},
+                                           AlignCase{{HorizontalAlign::Right, VerticalAlign::Bottom}, 1, 1},
+                                           AlignCase{{HorizontalAlign::Right, VerticalAlign::Top}, 1, 0}));
 
 TEST_F(TextLayoutTest, GlyphQuadsAreVisibleLettersOnly) {
     PaintText t;
@@ -112,9 +111,15 @@ TEST_P(Utf8Test, Decodes) { EXPECT_EQ(DecodeUtf8(GetParam().bytes), GetParam().w
 
 INSTANTIATE_TEST_SUITE_P(Texts, Utf8Test,
                          ::testing::Values(Utf8Case{"Ok", U"Ok"}, Utf8Case{"caf\xc3\xa9", U"café"},
-                                           Utf8Case{"\xe2\x82\xac" "5", U"€5"}, Utf8Case{"\xf0\x9f\x92\x80", U"\U0001F480"},
-                                           Utf8Case{"a\xff" "b", U"a\uFFFDb"}, Utf8Case{"\xc3", U"\uFFFD"},
-                                           Utf8Case{"\xc0\xaf", U"\uFFFD\uFFFD"},        // overlong '/'
+                                           Utf8Case{"\xe2\x82\xac"
+                                                    "5",
+                                                    U"€5"},
+                                           Utf8Case{"\xf0\x9f\x92\x80", U"\U0001F480"},
+                                           Utf8Case{"a\xff"
+                                                    "b",
+                                                    U"a\uFFFDb"},
+                                           Utf8Case{"\xc3", U"\uFFFD"},
+                                           Utf8Case{"\xc0\xaf", U"\uFFFD\uFFFD"},              // overlong '/'
                                            Utf8Case{"\xed\xa0\x80", U"\uFFFD\uFFFD\uFFFD"}));  // a surrogate
 
 }  // namespace uf

@@ -73,15 +73,12 @@ TEST_P(RadialAreaTest, SweepsTheExpectedShareFromEveryOrigin) {
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fills, RadialAreaTest,
-                         ::testing::Values(RadialArea{PaintFill::Radial360, 0.125f, 0.125f},
-                                           RadialArea{PaintFill::Radial360, 0.25f, 0.25f},
-                                           RadialArea{PaintFill::Radial360, 0.75f, 0.75f},
-                                           RadialArea{PaintFill::Radial360, 1.0f, 1.0f},
-                                           RadialArea{PaintFill::Radial180, 0.5f, 0.5f},
-                                           RadialArea{PaintFill::Radial180, 1.0f, 1.0f},
-                                           RadialArea{PaintFill::Radial90, 0.5f, 0.5f},
-                                           RadialArea{PaintFill::Radial90, 1.0f, 1.0f}));
+INSTANTIATE_TEST_SUITE_P(
+    Fills, RadialAreaTest,
+    ::testing::Values(RadialArea{PaintFill::Radial360, 0.125f, 0.125f}, RadialArea{PaintFill::Radial360, 0.25f, 0.25f},
+                      RadialArea{PaintFill::Radial360, 0.75f, 0.75f}, RadialArea{PaintFill::Radial360, 1.0f, 1.0f},
+                      RadialArea{PaintFill::Radial180, 0.5f, 0.5f}, RadialArea{PaintFill::Radial180, 1.0f, 1.0f},
+                      RadialArea{PaintFill::Radial90, 0.5f, 0.5f}, RadialArea{PaintFill::Radial90, 1.0f, 1.0f}));
 
 struct RadialSide {
     PaintFill fill;
@@ -100,14 +97,13 @@ TEST_P(RadialSideTest, StartsAtTheOriginAndTurnsTheRightWay) {
     EXPECT_GT(off.y * GetParam().towards.y, 0.0f) << off.x << "," << off.y;
 }
 
-INSTANTIATE_TEST_SUITE_P(Fills, RadialSideTest,
-                         ::testing::Values(RadialSide{PaintFill::Radial360, 2, true, {1, 1}},
-                                           RadialSide{PaintFill::Radial360, 2, false, {-1, 1}},
-                                           RadialSide{PaintFill::Radial360, 0, true, {-1, -1}},
-                                           RadialSide{PaintFill::Radial360, 1, true, {1, -1}},
-                                           RadialSide{PaintFill::Radial180, 0, true, {-1, -1}},  // from the left, along the bottom
-                                           RadialSide{PaintFill::Radial90, 0, true, {-1, 1}},
-                                           RadialSide{PaintFill::Radial90, 2, false, {-1, 1}}));
+INSTANTIATE_TEST_SUITE_P(
+    Fills, RadialSideTest,
+    ::testing::Values(
+        RadialSide{PaintFill::Radial360, 2, true, {1, 1}}, RadialSide{PaintFill::Radial360, 2, false, {-1, 1}},
+        RadialSide{PaintFill::Radial360, 0, true, {-1, -1}}, RadialSide{PaintFill::Radial360, 1, true, {1, -1}},
+        RadialSide{PaintFill::Radial180, 0, true, {-1, -1}},  // from the left, along the bottom
+        RadialSide{PaintFill::Radial90, 0, true, {-1, 1}}, RadialSide{PaintFill::Radial90, 2, false, {-1, 1}}));
 
 TEST(UiGeometryTest, RadialAnglesAreThoseOfTheSquareTheRectIsStretchedFrom) {
     PaintQuad q = Quad(PaintFill::Radial360, 0.125f, 0);

@@ -19,9 +19,9 @@ protected:
         ProjectSettings& p = ProjectSettings::Current();
         p.tags = {"Untagged", "Player", "KrelZombie"};
         p.layers[8] = "KrelZombie";
-        dir = std::filesystem::temp_directory_path() /
-              ("uf-scene-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir =
+            std::filesystem::temp_directory_path() / ("uf-scene-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
     }

@@ -188,7 +188,8 @@ TEST_P(MalformedSceneTest, IsRefusedWithPlaceAndReasonAndLeavesTheRunningSceneAl
     ASSERT_FALSE(problems.empty()) << GetParam().what;
     EXPECT_EQ(problems[0].substr(0, file.size() + 1 + std::string(GetParam().expected).size()),
               file + ":" + GetParam().expected)
-        << GetParam().what << "\n" << problems[0];
+        << GetParam().what << "\n"
+        << problems[0];
     EXPECT_TRUE(engine.FindByPath("/Running"));
     EXPECT_EQ(engine.LoadedScenes().size(), 1u);
 }
@@ -196,36 +197,78 @@ TEST_P(MalformedSceneTest, IsRefusedWithPlaceAndReasonAndLeavesTheRunningSceneAl
 INSTANTIATE_TEST_SUITE_P(
     Table, MalformedSceneTest,
     ::testing::Values(
-        BadScene{"bad json", R"({"format": 1, "objects": [})", ": invalid JSON at line 1, column 27: syntax error while parsing value - unexpected '}'"},
+        BadScene{"bad json", R"({"format": 1, "objects": [})",
+                 ": invalid JSON at line 1, column 27: syntax error while parsing value - unexpected '}'"},
         BadScene{"no format", R"({"objects": []})", "/format: expected \"format\": 1"},
         BadScene{"unknown top key", R"({"format": 1, "objects": [], "extra": 1})", "/extra: unknown key \"extra\""},
-        BadScene{"unknown type", R"({"format": 1, "objects": [{"components": [{"type": "Nope"}]}]})", "/objects/0/components/0/type: unknown component type \"Nope\""},
-        BadScene{"unknown field", R"({"format": 1, "objects": [{"components": [{"type": "Everything", "nope": 1}]}]})", "/objects/0/components/0/nope: unknown field \"nope\" of Everything"},
-        BadScene{"wrong value type", R"({"format": 1, "objects": [{"components": [{"type": "Everything", "number": "x"}]}]})", "/objects/0/components/0/number: expected an integer, got a string"},
-        BadScene{"float for int", R"({"format": 1, "objects": [{"components": [{"type": "Everything", "number": 1.5}]}]})", "/objects/0/components/0/number: expected an integer, got a number"},
-        BadScene{"int out of range", R"({"format": 1, "objects": [{"components": [{"type": "Everything", "number": 4294967296}]}]})", "/objects/0/components/0/number: integer out of range for int32"},
-        BadScene{"bad enum", R"({"format": 1, "objects": [{"components": [{"type": "Everything", "mood": "Sad"}]}]})", "/objects/0/components/0/mood: unknown value \"Sad\" (expected one of: Calm, Angry)"},
-        BadScene{"dangling ref", R"({"format": 1, "objects": [{"components": [{"type": "Everything", "other": "@ghost"}]}]})", "/objects/0/components/0/other: dangling reference \"@ghost\": no object has id \"ghost\""},
-        BadScene{"missing child", R"({"format": 1, "objects": [{"id": "a", "components": [{"type": "Everything", "spot": "@a/Arm"}]}]})", "/objects/0/components/0/spot: dangling reference \"@a/Arm\": no child \"Arm\" under @a"},
-        BadScene{"missing component", R"({"format": 1, "objects": [{"id": "a"}, {"components": [{"type": "Everything", "peer": "@a"}]}]})", "/objects/1/components/0/peer: dangling reference \"@a\": /GameObject has no Everything"},
-        BadScene{"duplicate id", R"({"format": 1, "objects": [{"id": "a"}, {"id": "a"}]})", "/objects/1/id: duplicate id \"a\""},
-        BadScene{"unknown tag", R"({"format": 1, "objects": [{"tag": "Boss"}]})", "/objects/0/tag: unknown tag \"Boss\""},
-        BadScene{"unknown layer", R"({"format": 1, "objects": [{"layer": "Water2"}]})", "/objects/0/layer: unknown layer \"Water2\""},
-        BadScene{"layer out of range", R"({"format": 1, "objects": [{"layer": 32}]})", "/objects/0/layer: unknown layer 32"},
-        BadScene{"unknown operation", R"({"format": 1, "objects": [{"id": "a", "components": [{"type": "Everything", "onDone": [{"target": "@a:Everything", "call": "Fly"}]}]}]})", "/objects/0/components/0/onDone/0/call: unknown operation \"Fly\" of Everything"},
-        BadScene{"wrong arg type", R"({"format": 1, "objects": [{"id": "a", "components": [{"type": "Everything", "onDone": [{"target": "@a:Everything", "call": "Count", "arg": "x"}]}]}]})", "/objects/0/components/0/onDone/0/arg: argument must be int, got a string"},
-        BadScene{"missing arg", R"({"format": 1, "objects": [{"id": "a", "components": [{"type": "Everything", "onDone": [{"target": "@a:Everything", "call": "Count"}]}]}]})", "/objects/0/components/0/onDone/0/call: operation takes an argument (int) but none is given"},
-        BadScene{"unreadable prefab", R"({"format": 1, "objects": [{"prefab": "missing.json"}]})", "/objects/0/prefab: unreadable prefab \""},
-        BadScene{"bad vector", R"({"format": 1, "objects": [{"position": [1, 2]}]})", "/objects/0/position: expected an array of 3 numbers"},
-        BadScene{"position beyond float", R"({"format": 1, "objects": [{"position": [1e39, 0, 0]}]})", "/objects/0/position/0: number out of range for a float"},
-        BadScene{"rotation beyond float", R"({"format": 1, "objects": [{"rotation": [0, -1e39, 0]}]})", "/objects/0/rotation/1: number out of range for a float"},
-        BadScene{"scale beyond float", R"({"format": 1, "objects": [{"scale": [1, 1, 3.5e38]}]})", "/objects/0/scale/2: number out of range for a float"},
-        BadScene{"text in position", R"({"format": 1, "objects": [{"position": [0, "up", 0]}]})", "/objects/0/position/1: expected a number, got a string"},
-        BadScene{"prefab position beyond float", R"({"format": 1, "objects": [{"prefab": "p.json", "position": [0, 0, 1e300]}]})", "/objects/0/position/2: number out of range for a float"},
-        BadScene{"number beyond double", R"({"format": 1, "objects": [{"position": [1e400, 0, 0]}]})", ": number out of range at line 1, column 41: 1e400"},
-        BadScene{"layer as array", R"({"format": 1, "objects": [{"layer": [[1]]}]})", "/objects/0/layer: expected a layer name or number, got an array"},
-        BadScene{"unknown object key", R"({"format": 1, "objects": [{"colour": 1}]})", "/objects/0/colour: unknown object key \"colour\""},
-        BadScene{"enabled on non-behaviour", R"({"format": 1, "objects": [{"components": [{"type": "Transform", "enabled": false}]}]})", "/objects/0/components/0/enabled: Transform cannot be switched off"}),
+        BadScene{"unknown type", R"({"format": 1, "objects": [{"components": [{"type": "Nope"}]}]})",
+                 "/objects/0/components/0/type: unknown component type \"Nope\""},
+        BadScene{"unknown field", R"({"format": 1, "objects": [{"components": [{"type": "Everything", "nope": 1}]}]})",
+                 "/objects/0/components/0/nope: unknown field \"nope\" of Everything"},
+        BadScene{"wrong value type",
+                 R"({"format": 1, "objects": [{"components": [{"type": "Everything", "number": "x"}]}]})",
+                 "/objects/0/components/0/number: expected an integer, got a string"},
+        BadScene{"float for int",
+                 R"({"format": 1, "objects": [{"components": [{"type": "Everything", "number": 1.5}]}]})",
+                 "/objects/0/components/0/number: expected an integer, got a number"},
+        BadScene{"int out of range",
+                 R"({"format": 1, "objects": [{"components": [{"type": "Everything", "number": 4294967296}]}]})",
+                 "/objects/0/components/0/number: integer out of range for int32"},
+        BadScene{"bad enum", R"({"format": 1, "objects": [{"components": [{"type": "Everything", "mood": "Sad"}]}]})",
+                 "/objects/0/components/0/mood: unknown value \"Sad\" (expected one of: Calm, Angry)"},
+        BadScene{"dangling ref",
+                 R"({"format": 1, "objects": [{"components": [{"type": "Everything", "other": "@ghost"}]}]})",
+                 "/objects/0/components/0/other: dangling reference \"@ghost\": no object has id \"ghost\""},
+        BadScene{"missing child",
+                 R"({"format": 1, "objects": [{"id": "a", "components": [{"type": "Everything", "spot": "@a/Arm"}]}]})",
+                 "/objects/0/components/0/spot: dangling reference \"@a/Arm\": no child \"Arm\" under @a"},
+        BadScene{"missing component",
+                 R"({"format": 1, "objects": [{"id": "a"}, {"components": [{"type": "Everything", "peer": "@a"}]}]})",
+                 "/objects/1/components/0/peer: dangling reference \"@a\": /GameObject has no Everything"},
+        BadScene{"duplicate id", R"({"format": 1, "objects": [{"id": "a"}, {"id": "a"}]})",
+                 "/objects/1/id: duplicate id \"a\""},
+        BadScene{"unknown tag", R"({"format": 1, "objects": [{"tag": "Boss"}]})",
+                 "/objects/0/tag: unknown tag \"Boss\""},
+        BadScene{"unknown layer", R"({"format": 1, "objects": [{"layer": "Water2"}]})",
+                 "/objects/0/layer: unknown layer \"Water2\""},
+        BadScene{"layer out of range", R"({"format": 1, "objects": [{"layer": 32}]})",
+                 "/objects/0/layer: unknown layer 32"},
+        BadScene{
+            "unknown operation",
+            R"({"format": 1, "objects": [{"id": "a", "components": [{"type": "Everything", "onDone": [{"target": "@a:Everything", "call": "Fly"}]}]}]})",
+            "/objects/0/components/0/onDone/0/call: unknown operation \"Fly\" of Everything"},
+        BadScene{
+            "wrong arg type",
+            R"({"format": 1, "objects": [{"id": "a", "components": [{"type": "Everything", "onDone": [{"target": "@a:Everything", "call": "Count", "arg": "x"}]}]}]})",
+            "/objects/0/components/0/onDone/0/arg: argument must be int, got a string"},
+        BadScene{
+            "missing arg",
+            R"({"format": 1, "objects": [{"id": "a", "components": [{"type": "Everything", "onDone": [{"target": "@a:Everything", "call": "Count"}]}]}]})",
+            "/objects/0/components/0/onDone/0/call: operation takes an argument (int) but none is given"},
+        BadScene{"unreadable prefab", R"({"format": 1, "objects": [{"prefab": "missing.json"}]})",
+                 "/objects/0/prefab: unreadable prefab \""},
+        BadScene{"bad vector", R"({"format": 1, "objects": [{"position": [1, 2]}]})",
+                 "/objects/0/position: expected an array of 3 numbers"},
+        BadScene{"position beyond float", R"({"format": 1, "objects": [{"position": [1e39, 0, 0]}]})",
+                 "/objects/0/position/0: number out of range for a float"},
+        BadScene{"rotation beyond float", R"({"format": 1, "objects": [{"rotation": [0, -1e39, 0]}]})",
+                 "/objects/0/rotation/1: number out of range for a float"},
+        BadScene{"scale beyond float", R"({"format": 1, "objects": [{"scale": [1, 1, 3.5e38]}]})",
+                 "/objects/0/scale/2: number out of range for a float"},
+        BadScene{"text in position", R"({"format": 1, "objects": [{"position": [0, "up", 0]}]})",
+                 "/objects/0/position/1: expected a number, got a string"},
+        BadScene{"prefab position beyond float",
+                 R"({"format": 1, "objects": [{"prefab": "p.json", "position": [0, 0, 1e300]}]})",
+                 "/objects/0/position/2: number out of range for a float"},
+        BadScene{"number beyond double", R"({"format": 1, "objects": [{"position": [1e400, 0, 0]}]})",
+                 ": number out of range at line 1, column 41: 1e400"},
+        BadScene{"layer as array", R"({"format": 1, "objects": [{"layer": [[1]]}]})",
+                 "/objects/0/layer: expected a layer name or number, got an array"},
+        BadScene{"unknown object key", R"({"format": 1, "objects": [{"colour": 1}]})",
+                 "/objects/0/colour: unknown object key \"colour\""},
+        BadScene{"enabled on non-behaviour",
+                 R"({"format": 1, "objects": [{"components": [{"type": "Transform", "enabled": false}]}]})",
+                 "/objects/0/components/0/enabled: Transform cannot be switched off"}),
     [](const ::testing::TestParamInfo<BadScene>& info) {
         std::string name = info.param.what;
         for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
@@ -267,7 +310,8 @@ TEST_F(SceneLoadTest, ComponentsCheckTheirFieldsTogetherAfterOverrides) {
     Write("pair.json", R"({"format": 1, "objects": [{"components": [{"type": "Pair", "low": 1, "high": 2}]}]})");
     const std::string file = Write("s.json", R"({"format": 1, "objects": [
         {"prefab": "pair.json"}, {"prefab": "pair.json", "set": {":Pair.low": 5}}]})");
-    EXPECT_EQ(SceneLoader::Check(engine, file), std::vector<std::string>{(dir / "pair.json").string() + ":/objects/0/components/0: low is above high"});
+    EXPECT_EQ(SceneLoader::Check(engine, file),
+              std::vector<std::string>{(dir / "pair.json").string() + ":/objects/0/components/0: low is above high"});
 }
 
 }  // namespace uf

@@ -28,10 +28,14 @@ public:
 
     void OnPointerDown(const PointerEventData& e) override { Note("down", e); }
     void OnPointerUp(const PointerEventData& e) override { Note("up", e); }
-    void OnPointerClick(const PointerEventData& e) override { if (hearsClicks) Note("click", e); }
+    void OnPointerClick(const PointerEventData& e) override {
+        if (hearsClicks) Note("click", e);
+    }
     void OnPointerEnter(const PointerEventData& e) override { Note("enter", e); }
     void OnPointerExit(const PointerEventData& e) override { Note("exit", e); }
-    void OnInitializePotentialDrag(PointerEventData& e) override { if (immediateDrag) e.useDragThreshold = false; }
+    void OnInitializePotentialDrag(PointerEventData& e) override {
+        if (immediateDrag) e.useDragThreshold = false;
+    }
     void OnBeginDrag(const PointerEventData& e) override { Note("begindrag", e); }
     void OnDrag(const PointerEventData& e) override { Note("drag", e); }
     void OnEndDrag(const PointerEventData& e) override { Note("enddrag", e); }

@@ -19,8 +19,8 @@ TEST_F(UiTest, TopmostWidgetTakesThePointer) {
         std::vector<std::string> clicked;
     };
     const Case cases[] = {
-        {{250, 250}, {"B clicked"}}, {{150, 150}, {"A clicked"}}, {{350, 350}, {"B clicked"}},
-        {{600, 600}, {}},            {{300, 300}, {"B clicked"}},  // a shared edge goes to the top one
+        {{250, 250}, {"B clicked"}}, {{150, 150}, {"A clicked"}}, {{350, 350}, {"B clicked"}}, {{600, 600}, {}},
+        {{300, 300}, {"B clicked"}},  // a shared edge goes to the top one
     };
     for (const Case& c : cases) {
         Debug::Clear();
@@ -65,17 +65,26 @@ TEST_F(UiTest, WhatACoverLetsThrough) {
         {"a label covers", [](GameObject* c) { c->AddComponent<Text>(); }, false},
         {"no raycast target", [](GameObject* c) { c->AddComponent<Image>()->raycastTarget = false; }, true},
         {"switched-off image", [](GameObject* c) { c->AddComponent<Image>()->SetEnabled(false); }, true},
-        {"inactive cover", [](GameObject* c) { c->AddComponent<Image>(); c->SetActive(false); }, true},
-        {"group lets pointers through", [](GameObject* c) {
+        {"inactive cover",
+         [](GameObject* c) {
+             c->AddComponent<Image>();
+             c->SetActive(false);
+         },
+         true},
+        {"group lets pointers through",
+         [](GameObject* c) {
              c->AddComponent<Image>();
              c->AddComponent<CanvasGroup>()->blocksRaycasts = false;
-         }, true},
-        {"switched-off group", [](GameObject* c) {
+         },
+         true},
+        {"switched-off group",
+         [](GameObject* c) {
              c->AddComponent<Image>();
              auto* g = c->AddComponent<CanvasGroup>();
              g->blocksRaycasts = false;
              g->SetEnabled(false);
-         }, false},
+         },
+         false},
     };
     float x = 0;
     for (const Case& c : cases) {
@@ -107,7 +116,11 @@ TEST_F(UiTest, NonInteractableButtonsTakeNoClickAndNoPressTint) {
     EXPECT_EQ(on->CurrentState(), SelectionState::Pressed);
     EXPECT_EQ(on->GetComponent<Image>()->CurrentTint(), on->pressedColor);
     EXPECT_EQ(off->GetComponent<Image>()->CurrentTint(), off->disabledColor);
-    Step([](InputState& s) { s.TouchEnd(1); s.TouchEnd(2); s.TouchEnd(3); });
+    Step([](InputState& s) {
+        s.TouchEnd(1);
+        s.TouchEnd(2);
+        s.TouchEnd(3);
+    });
     EXPECT_EQ(Logged(), Lines({"On clicked"}));
     EXPECT_EQ(on->CurrentState(), SelectionState::Normal);
 }
@@ -249,7 +262,10 @@ TEST_F(UiTest, WidgetsThatGoAwayWhilePressedHearNothingMore) {
     hidden->gameObject()->SetActive(false);
     Object::Destroy(gone->gameObject());
     Step();
-    Step([](InputState& s) { s.TouchEnd(1); s.TouchEnd(2); });
+    Step([](InputState& s) {
+        s.TouchEnd(1);
+        s.TouchEnd(2);
+    });
     hidden->gameObject()->SetActive(true);
     EXPECT_TRUE(Logged().empty());
     EXPECT_EQ(hidden->CurrentState(), SelectionState::Normal);

@@ -29,7 +29,8 @@ public:
     bool ResolveRef(const std::string& ref, const TypeInfo& declared, Object*& out) override {
         const std::size_t colon = ref.find(':');
         GameObject* go = Engine::Current().FindByPath(ref.substr(1, colon == std::string::npos ? colon : colon - 1));
-        const TypeInfo* type = colon == std::string::npos ? &declared : TypeRegistry::Instance().Find(ref.substr(colon + 1));
+        const TypeInfo* type =
+            colon == std::string::npos ? &declared : TypeRegistry::Instance().Find(ref.substr(colon + 1));
         out = nullptr;
         if (go && type && (type->IsGameObject() || type == &Object::StaticType())) out = go;
         else if (go && type) out = go->GetComponent(*type);
@@ -82,8 +83,9 @@ protected:
         go->AddComponent<Image>();
         go->AddComponent<LogWriter>();
         auto* button = go->AddComponent<Button>();
-        Fill(button->onClick, nlohmann::json::array(
-                                  {{{"target", "@" + Engine::PathOf(go) + ":LogWriter"}, {"call", "Log"}, {"arg", name + " clicked"}}}));
+        Fill(button->onClick,
+             nlohmann::json::array(
+                 {{{"target", "@" + Engine::PathOf(go) + ":LogWriter"}, {"call", "Log"}, {"arg", name + " clicked"}}}));
         return button;
     }
 
@@ -96,7 +98,9 @@ protected:
 
     // One frame, with input given during the frame's input step.
     void Step(const std::function<void(InputState&)>& input = {}) {
-        engine.onInput = [&] { if (input) input(Input::State()); };
+        engine.onInput = [&] {
+            if (input) input(Input::State());
+        };
         engine.Frame(1.0 / 60.0);
         engine.onInput = nullptr;
     }

@@ -47,14 +47,14 @@ TEST(CanvasScaleTest, ExpandTakesTheSmallerRatioAndShrinkTheLarger) {
         {{960, 720}, ScreenMatchMode::Expand, 0.75f},   // 4:3: the width decides
         {{1600, 720}, ScreenMatchMode::Expand, 1.0f},   // 20:9: the height decides
         {{2560, 1080}, ScreenMatchMode::Expand, 1.5f},  // 21:9
-        {{960, 720}, ScreenMatchMode::Shrink, 1.0f},
-        {{1600, 720}, ScreenMatchMode::Shrink, 1.25f},
-        {{0, 720}, ScreenMatchMode::Expand, 1.0f},      // no screen yet: pixels
+        {{960, 720}, ScreenMatchMode::Shrink, 1.0f},   {{1600, 720}, ScreenMatchMode::Shrink, 1.25f},
+        {{0, 720}, ScreenMatchMode::Expand, 1.0f},  // no screen yet: pixels
     };
     for (const Case& c : cases)
         EXPECT_NEAR(Canvas::ScaleFactorFor({1280, 720}, c.mode, 0.5f, c.screen), c.expected, 1e-5f)
             << c.screen.x << "x" << c.screen.y;
-    EXPECT_NEAR(Canvas::ScaleFactorFor({1280, 720}, ScreenMatchMode::MatchWidthOrHeight, 0.0f, {2560, 720}), 2.0f, 1e-5f);
+    EXPECT_NEAR(Canvas::ScaleFactorFor({1280, 720}, ScreenMatchMode::MatchWidthOrHeight, 0.0f, {2560, 720}), 2.0f,
+                1e-5f);
 }
 
 TEST_F(UiTest, AnchorsPivotAndSizeDeltaPlaceRectsInsideTheirParent) {
@@ -66,12 +66,24 @@ TEST_F(UiTest, AnchorsPivotAndSizeDeltaPlaceRectsInsideTheirParent) {
     };
     const Case cases[] = {
         {"centred fixed size", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}, {{540, 310}, {740, 410}}},
-        {"offset from the centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, -20}, {200, 100}, {{550, 290}, {750, 390}}},
+        {"offset from the centre",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {10, -20},
+         {200, 100},
+         {{550, 290}, {750, 390}}},
         {"stretched with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -20}, {{20, 10}, {1260, 710}}},
         {"top-right corner, pivot there", {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {100, 50}, {{1170, 660}, {1270, 710}}},
         {"bottom strip", {0, 0}, {1, 0}, {0.5f, 0}, {0, 5}, {0, 80}, {{0, 5}, {1280, 85}}},
         {"pivot bottom-left", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {100, 100}, {{640, 360}, {740, 460}}},
-        {"anchor span plus size", {0.25f, 0.5f}, {0.75f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {20, 40}, {{310, 340}, {970, 380}}},
+        {"anchor span plus size",
+         {0.25f, 0.5f},
+         {0.75f, 0.5f},
+         {0.5f, 0.5f},
+         {0, 0},
+         {20, 40},
+         {{310, 340}, {970, 380}}},
     };
     for (const Case& c : cases) {
         GameObject* go = Rect(c.what, canvas);

@@ -26,12 +26,12 @@ TEST_F(UiTest, SliderKeepsItsValueInRange) {
         float input, expected;
     };
     const Case cases[] = {
-        {0, 1, false, 0.25f, 0.25f}, {0, 1, false, 3, 1},       {0, 1, false, -2, 0},
-        {0, 10, true, 3.4f, 3},      {0, 10, true, 3.6f, 4},    {0, 10, true, 2.5f, 2},  // half to even
-        {0, 10, true, 3.5f, 4},      {0, 10, true, 42, 10},     {10, 0, false, 5, 5},    // reversed range
-        {0.5f, 2.5f, true, 2.4f, 2}, {0.5f, 2.5f, true, 0.6f, 1},  // whole numbers inside the range
-        {0.2f, 0.8f, true, 0.7f, 0.7f},                           // no whole number inside: clamp only
-        {0, 1, false, NAN, 0.5f},                                 // NaN leaves the value
+        {0, 1, false, 0.25f, 0.25f},    {0, 1, false, 3, 1},         {0, 1, false, -2, 0},
+        {0, 10, true, 3.4f, 3},         {0, 10, true, 3.6f, 4},      {0, 10, true, 2.5f, 2},  // half to even
+        {0, 10, true, 3.5f, 4},         {0, 10, true, 42, 10},       {10, 0, false, 5, 5},    // reversed range
+        {0.5f, 2.5f, true, 2.4f, 2},    {0.5f, 2.5f, true, 0.6f, 1},  // whole numbers inside the range
+        {0.2f, 0.8f, true, 0.7f, 0.7f},                               // no whole number inside: clamp only
+        {0, 1, false, NAN, 0.5f},                                     // NaN leaves the value
     };
     GameObject* canvas = MakeCanvas();
     Slider* slider = Box("Slider", canvas, {0, 0}, {100, 20})->AddComponent<Slider>();
@@ -71,7 +71,8 @@ TEST_F(UiTest, SliderTellsItsNewValueAndFollowsThePointer) {
     EXPECT_FLOAT_EQ(slider->value, 10.0f);
     EXPECT_FLOAT_EQ(RT(fill)->anchorMax.x, 1.0f);
     Step([](InputState& s) { s.TouchEnd(1); });
-    EXPECT_EQ(PointerProbe::log, Lines({"Volume:Amount:2.5", "Volume:Say:moved", "Volume:Amount:10", "Volume:Say:moved"}));
+    EXPECT_EQ(PointerProbe::log,
+              Lines({"Volume:Amount:2.5", "Volume:Say:moved", "Volume:Amount:10", "Volume:Say:moved"}));
 
     slider->interactable = false;
     Tap(1, {120, 10});
@@ -91,11 +92,12 @@ TEST_F(UiTest, ToggleFlipsOnClickAndPassesItsNewState) {
     go->AddComponent<PointerProbe>()->SetEnabled(false);
     toggle->graphic = check;
     toggle->isOn = false;
-    Fill(toggle->onValueChanged, nlohmann::json::array({
-                                     {{"target", "@/Canvas/Sound:PointerProbe"}, {"call", "Flag"}},
-                                     {{"target", "@/Canvas/Panel"}, {"call", "SetActive"}, {"arg", false}},  // arg ignored
-                                     {{"target", "@/Canvas/Sound:PointerProbe"}, {"call", "Say"}, {"arg", "changed"}},
-                                 }));
+    Fill(toggle->onValueChanged,
+         nlohmann::json::array({
+             {{"target", "@/Canvas/Sound:PointerProbe"}, {"call", "Flag"}},
+             {{"target", "@/Canvas/Panel"}, {"call", "SetActive"}, {"arg", false}},  // arg ignored
+             {{"target", "@/Canvas/Sound:PointerProbe"}, {"call", "Say"}, {"arg", "changed"}},
+         }));
     Tap(1, {50, 50});
     EXPECT_TRUE(toggle->isOn);
     EXPECT_TRUE(panel->activeSelf());
@@ -104,7 +106,8 @@ TEST_F(UiTest, ToggleFlipsOnClickAndPassesItsNewState) {
     EXPECT_FALSE(toggle->isOn);
     EXPECT_FALSE(panel->activeSelf());
     EXPECT_FLOAT_EQ(check->rendererAlpha, 0.0f);
-    EXPECT_EQ(PointerProbe::log, Lines({"Sound:Flag:true", "Sound:Say:changed", "Sound:Flag:false", "Sound:Say:changed"}));
+    EXPECT_EQ(PointerProbe::log,
+              Lines({"Sound:Flag:true", "Sound:Say:changed", "Sound:Flag:false", "Sound:Say:changed"}));
 
     PointerProbe::log.clear();
     toggle->SetIsOnWithoutNotify(true);
@@ -182,7 +185,8 @@ TEST_F(UiTest, DrawListCarriesRectsTintsAndFadedColours) {
 TEST_F(UiTest, ImageFillStaysInsideZeroToOne) {
     GameObject* canvas = MakeCanvas();
     auto* image = Box("Health", canvas, {0, 0}, {100, 10})->AddComponent<Image>();
-    for (const auto& [input, expected] : std::vector<std::pair<float, float>>{{0.3f, 0.3f}, {1.7f, 1}, {-1, 0}, {NAN, 0}}) {
+    for (const auto& [input, expected] :
+         std::vector<std::pair<float, float>>{{0.3f, 0.3f}, {1.7f, 1}, {-1, 0}, {NAN, 0}}) {
         CallOp(image, "fillAmount", Value::Float(input));
         EXPECT_FLOAT_EQ(image->fillAmount, expected) << input;
     }

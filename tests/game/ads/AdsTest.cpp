@@ -70,8 +70,8 @@ TEST_F(AdsTest, AnAdRequestedBeforeOneIsLoadedShowsNothingAndLogsOnce) {
     Debug::Clear();
     Ads()->ShowInterstitial();
     Ads()->ShowAdmobRewardVideo();
-    EXPECT_EQ(LogTexts(), (std::vector<std::string>{"[AdService] No interstitial cached",
-                                                    "[AdService] No rewarded video cached"}));
+    EXPECT_EQ(LogTexts(),
+              (std::vector<std::string>{"[AdService] No interstitial cached", "[AdService] No rewarded video cached"}));
     Frames(1);
     EXPECT_FALSE(AdService::ShowingAd());
 }
@@ -91,8 +91,8 @@ TEST_F(AdsTest, ARewardedVideoFromTheMenuPaysOnceWhenShownEvenIfClosedAtOnce) {
     EXPECT_EQ(rewarded.back(), "[AdService] RewardedVideoCallback Loaded\n");  // the next one
     rewarded.pop_back();
     EXPECT_EQ(rewarded, (std::vector<std::string>{
-                              "[AdService] RewardedVideoCallback Shown\n", "[AdService] Rewarded video shown",
-                              "[AdService] RewardedVideoCallback Closed\n", "[AdService] Rewarded video closed"}));
+                            "[AdService] RewardedVideoCallback Shown\n", "[AdService] Rewarded video shown",
+                            "[AdService] RewardedVideoCallback Closed\n", "[AdService] Rewarded video closed"}));
 }
 
 TEST_F(AdsTest, ARewardedVideoInALevelPaysNothing) {

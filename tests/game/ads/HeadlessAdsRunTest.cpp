@@ -9,8 +9,9 @@ namespace {
 class HeadlessAdsRunTest : public HeadlessRun {};
 
 TEST_F(HeadlessAdsRunTest, WithFullFillTheStartUpBannerShowsOnceAndTheMenuVideoPays) {
-    const std::string script = Write("ads.txt", "@frame 150 call /Ads:AdManager ShowAdmobRewardVideo\n"
-                                                "@frame 152 call /Ads:AdNetwork CloseShownAd\n");
+    const std::string script = Write("ads.txt",
+                                     "@frame 150 call /Ads:AdManager ShowAdmobRewardVideo\n"
+                                     "@frame 152 call /Ads:AdNetwork CloseShownAd\n");
     int code = 0;
     const std::string log = Run("--scene tests/scenes/ads/menu.json --frames 400 --ad-fill 1 --input " + script, code);
     ASSERT_EQ(code, 0) << log;
@@ -26,8 +27,9 @@ TEST_F(HeadlessAdsRunTest, WithFullFillTheStartUpBannerShowsOnceAndTheMenuVideoP
 }
 
 TEST_F(HeadlessAdsRunTest, WithoutFillNothingShowsAndEveryRequestSaysSo) {
-    const std::string script = Write("ads.txt", "@frame 150 call /Ads:AdManager ShowAdmobRewardVideo\n"
-                                                "@frame 151 call /Ads:AdManager ShowInterstitial\n");
+    const std::string script = Write("ads.txt",
+                                     "@frame 150 call /Ads:AdManager ShowAdmobRewardVideo\n"
+                                     "@frame 151 call /Ads:AdManager ShowInterstitial\n");
     int code = 0;
     const std::string log = Run("--scene tests/scenes/ads/menu.json --frames 200 --ad-fill 0 --input " + script, code);
     ASSERT_EQ(code, 0) << log;

@@ -35,8 +35,8 @@ protected:
     Levels Record(const std::string& scene, double seconds, const std::string& more = "") {
         const std::string wav = (dir / "mix.wav").string();
         int code = -1;
-        const std::string log = Run("--scene " + scene + " --seconds " + std::to_string(seconds) +
-                                        " --audio-out " + wav + " " + more, code);
+        const std::string log = Run(
+            "--scene " + scene + " --seconds " + std::to_string(seconds) + " --audio-out " + wav + " " + more, code);
         EXPECT_EQ(code, 0) << log;
         EXPECT_EQ(Count(log, "Error"), 0) << log;
         const WavLoadResult mix = WavReader::Load(wav);
@@ -53,7 +53,8 @@ TEST_F(LevelSoundTest, ACreatureIsHeardFromWhereItStands) {
     auto scene = [this](float x, float z) {
         return Write("creature.json", R"({"format": 1, "objects": [
           {"name": "Ears", "components": [{"type": "AudioListener"}]},
-          {"id": "it", "name": "Creature", "position": [)" + std::to_string(x) + ", 0, " + std::to_string(z) + R"(],
+          {"id": "it", "name": "Creature", "position": [)" +
+                                          std::to_string(x) + ", 0, " + std::to_string(z) + R"(],
            "components": [
              {"type": "AudioSource", "playOnAwake": false, "spatialBlend": 1, "maxDistance": 40},
              {"type": "CreatureVoice", "callClip": "zombie_groan", "minInterval": 0.8, "maxInterval": 1.0,
@@ -62,7 +63,7 @@ TEST_F(LevelSoundTest, ACreatureIsHeardFromWhereItStands) {
     const Levels left = Record(scene(-4, -1), 2.0);
     const Levels right = Record(scene(4, -1), 2.0);
     const Levels farLeft = Record(scene(-36, -1), 2.0);  // 36 of its 40 units: a tenth of the level
-    EXPECT_GT(left.leftDb, -40.0);  // heard at all
+    EXPECT_GT(left.leftDb, -40.0);                       // heard at all
     EXPECT_GT(left.leftDb, left.rightDb + 6.0);
     EXPECT_GT(right.rightDb, right.leftDb + 6.0);
     EXPECT_NEAR(left.leftDb, right.rightDb, 1.0);  // the same creature, mirrored

@@ -40,9 +40,12 @@ TEST_F(SoundControllersTest, EveryMenuEffectPlaysItsOwnClipOnceOverTheSource) {
     MenuSoundController* sounds = LoadMenuSounds();
     using M = MenuSoundController;
     const std::pair<void (M::*)(), std::string M::*> effects[] = {
-        {&M::PlayEmptyGunSound, &M::EmptyGunSound},       {&M::PlayClickSound, &M::PlaySound},
-        {&M::PlayEmptyMapSound, &M::MapSound},            {&M::PlayWeaponChangeSound, &M::WeaponChangeSound},
-        {&M::PlayButtonPressSoundLoud, &M::ButtonPressSoundLound}, {&M::PlayShopSound, &M::ShopSound}};
+        {&M::PlayEmptyGunSound, &M::EmptyGunSound},
+        {&M::PlayClickSound, &M::PlaySound},
+        {&M::PlayEmptyMapSound, &M::MapSound},
+        {&M::PlayWeaponChangeSound, &M::WeaponChangeSound},
+        {&M::PlayButtonPressSoundLoud, &M::ButtonPressSoundLound},
+        {&M::PlayShopSound, &M::ShopSound}};
     AudioSource* source = Source("/MenuSounds");
     for (const auto& [play, clip] : effects) {
         for (const auto& [unused, other] : effects) sounds->*other = "";
@@ -91,8 +94,11 @@ TEST_F(SoundControllersTest, ALevelWithEffectsOffMutesEverySourceButTheMusic) {
         bool othersMuted;
         float musicVolume;
         bool musicMuted;
-    } cases[] = {{-1, -1, false, 1.0f, false}, {0, 1, true, 1.0f, false}, {0, 0, true, 0.0f, true},
-                 {1, 0, false, 0.0f, false}, {5, 1, true, 1.0f, false}};
+    } cases[] = {{-1, -1, false, 1.0f, false},
+                 {0, 1, true, 1.0f, false},
+                 {0, 0, true, 0.0f, true},
+                 {1, 0, false, 0.0f, false},
+                 {5, 1, true, 1.0f, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.effects << "/" << c.music);
         ResetProcess();

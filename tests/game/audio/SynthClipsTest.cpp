@@ -57,11 +57,11 @@ Analysed Analyse(const std::string& name) {
 
 TEST(SynthClipsTest, OffersTheGamesSounds) {
     const std::vector<std::string> expected{
-        "gunshot_pistol", "gunshot_rifle", "gunshot_shotgun", "empty_click",   "reload",   "knife_swing",
-        "explosion",      "zombie_groan",  "zombie_scream",   "dog_bark",      "bite",     "footstep",
-        "ui_click",       "purchase",      "music_menu",      "ambience_level", "music_streets", "music_area51",
-        "music_camp",     "music_checkpoint", "music_bonus",  "ambience_base", "ambience_camp", "music_forest",
-        "ambience_forest", "player_hurt", "radio_voice"};
+        "gunshot_pistol",  "gunshot_rifle",    "gunshot_shotgun", "empty_click",    "reload",        "knife_swing",
+        "explosion",       "zombie_groan",     "zombie_scream",   "dog_bark",       "bite",          "footstep",
+        "ui_click",        "purchase",         "music_menu",      "ambience_level", "music_streets", "music_area51",
+        "music_camp",      "music_checkpoint", "music_bonus",     "ambience_base",  "ambience_camp", "music_forest",
+        "ambience_forest", "player_hurt",      "radio_voice"};
     EXPECT_EQ(SynthClips::Names(), expected);
     EXPECT_TRUE(SynthClips::Has("bite"));
     EXPECT_FALSE(SynthClips::Has("bark"));
@@ -120,11 +120,17 @@ TEST(SynthClipsTest, EveryClipIsAudibleAndInRange) {
 }
 
 TEST(SynthClipsTest, LoopingBedsJoinWithoutASeam) {
-    const std::map<std::string, double> lengths{
-        {"music_menu", 12.0},       {"ambience_level", 10.0},       {"music_streets", 4 * 4 * 60.0 / 84},
-        {"music_area51", 6 * 4 * 60.0 / 112}, {"music_camp", 10.0}, {"music_checkpoint", 12.0},
-        {"music_bonus", 15.0},      {"ambience_base", 10.0},        {"ambience_camp", 10.0},
-        {"music_forest", 4 * 4 * 60.0 / 72}, {"ambience_forest", 10.0}};
+    const std::map<std::string, double> lengths{{"music_menu", 12.0},
+                                                {"ambience_level", 10.0},
+                                                {"music_streets", 4 * 4 * 60.0 / 84},
+                                                {"music_area51", 6 * 4 * 60.0 / 112},
+                                                {"music_camp", 10.0},
+                                                {"music_checkpoint", 12.0},
+                                                {"music_bonus", 15.0},
+                                                {"ambience_base", 10.0},
+                                                {"ambience_camp", 10.0},
+                                                {"music_forest", 4 * 4 * 60.0 / 72},
+                                                {"ambience_forest", 10.0}};
     for (const std::string& name : SynthClips::Names()) {
         if (!IsBed(name)) continue;
         auto clip = Library().Get(name);
@@ -143,7 +149,8 @@ TEST(SynthClipsTest, LoopingBedsJoinWithoutASeam) {
             // And no gap: the sound does not fade out before the end or in after the start.
             auto levelDb = [&clip, c](std::int64_t from, std::int64_t count) {
                 double sum = 0.0;
-                for (std::int64_t i = from; i < from + count; ++i) sum += double(clip->Sample(i, c)) * clip->Sample(i, c);
+                for (std::int64_t i = from; i < from + count; ++i)
+                    sum += double(clip->Sample(i, c)) * clip->Sample(i, c);
                 return 10.0 * std::log10(sum / double(count));
             };
             const double whole = levelDb(0, n);
@@ -208,8 +215,8 @@ TEST(SynthClipsTest, ReloadIsTwoClicksWithASlideBetween) {
 
 TEST(SynthClipsTest, KnifeSwingRisesAndFalls) {
     const Analysed swing = Analyse("knife_swing");
-    const auto loudest = std::size_t(std::max_element(swing.envelope.begin(), swing.envelope.end()) -
-                                     swing.envelope.begin());
+    const auto loudest =
+        std::size_t(std::max_element(swing.envelope.begin(), swing.envelope.end()) - swing.envelope.begin());
     EXPECT_GT(loudest, 8u);
     EXPECT_LT(loudest, 28u);
     EXPECT_LT(swing.envelope[3], swing.envelope[loudest] - 12.0);
@@ -247,7 +254,8 @@ TEST(SynthClipsTest, PurchaseIsARisingArpeggio) {
     };
     const Note notes[] = {{0.005, 0.075, 1046.5}, {0.085, 0.155, 1318.5}, {0.2, 0.5, 1568.0}};
     for (const Note& n : notes) {
-        const auto window = SpectrumOf(chime.mono, 48000, std::size_t(n.from * 48000), std::size_t((n.to - n.from) * 48000));
+        const auto window =
+            SpectrumOf(chime.mono, 48000, std::size_t(n.from * 48000), std::size_t((n.to - n.from) * 48000));
         EXPECT_NEAR(window.StrongestHz(500.0, 5000.0), n.hz, 15.0) << "note at " << n.from << " s";
     }
 }
@@ -268,7 +276,7 @@ TEST(SynthClipsTest, AmbienceNeverDropsOut) {
     const double top = *std::max_element(bed.envelope.begin(), bed.envelope.end());
     for (std::size_t w = 0; w < bed.envelope.size(); ++w) ASSERT_GT(bed.envelope[w], top - 15.0) << w;
     EXPECT_NEAR(bed.spectrum.StrongestHz(20.0, 200.0), 55.0, 1.0);  // the drone
-    EXPECT_GT(bed.spectrum.Fraction(200.0, 2000.0), 0.2);            // the wind
+    EXPECT_GT(bed.spectrum.Fraction(200.0, 2000.0), 0.2);           // the wind
 }
 
 TEST(SynthClipsTest, EachPlaceHasItsOwnMusicInItsOwnKey) {
@@ -279,9 +287,8 @@ TEST(SynthClipsTest, EachPlaceHasItsOwnMusicInItsOwnKey) {
         double keyHz;
     };
     const Case cases[] = {{"music_streets", 240.0 / 84, 73.42}, {"music_forest", 240.0 / 72, 61.74},
-                          {"music_area51", 240.0 / 112, 82.41},
-                          {"music_camp", 2.5, 65.41},           {"music_checkpoint", 2.0, 55.0},
-                          {"music_bonus", 1.875, 49.0}};
+                          {"music_area51", 240.0 / 112, 82.41}, {"music_camp", 2.5, 65.41},
+                          {"music_checkpoint", 2.0, 55.0},      {"music_bonus", 1.875, 49.0}};
     std::vector<double> centroids;
     for (const Case& c : cases) {
         const auto mono = MonoOf(*Library().Get(c.name));
@@ -298,9 +305,9 @@ TEST(SynthClipsTest, PlacesSoundDifferent) {
     const Analysed camp = Analyse("ambience_camp");
     const Analysed forest = Analyse("ambience_forest");
     const auto hoot = SpectrumOf(forest.mono, 48000, std::size_t(2.0 * 48000), std::size_t(0.35 * 48000));
-    EXPECT_NEAR(hoot.StrongestHz(250.0, 600.0), 370.0, 25.0);  // the owl, two seconds in
+    EXPECT_NEAR(hoot.StrongestHz(250.0, 600.0), 370.0, 25.0);        // the owl, two seconds in
     EXPECT_NEAR(base.spectrum.StrongestHz(30.0, 300.0), 50.0, 1.0);  // mains hum
-    EXPECT_GT(camp.spectrum.Fraction(3800.0, 5000.0), 0.02);          // crickets
+    EXPECT_GT(camp.spectrum.Fraction(3800.0, 5000.0), 0.02);         // crickets
     EXPECT_LT(base.spectrum.Fraction(3800.0, 5000.0), 0.01);
     for (const Analysed* bed : {&base, &camp, &forest}) {
         const double top = *std::max_element(bed->envelope.begin(), bed->envelope.end());
@@ -321,7 +328,7 @@ TEST(SynthClipsTest, ThePlayersHurtIsAVoiceOfItsOwn) {
 TEST(SynthClipsTest, TheRadioVoiceIsBandLimitedSpeechBetweenTwoBeeps) {
     const Analysed radio = Analyse("radio_voice");
     EXPECT_GT(radio.spectrum.Fraction(300.0, 3200.0), 0.85);  // a small speaker's band
-    EXPECT_GE(CountBursts(radio.envelope, 8.0, 30.0), 3);      // syllables, not one tone
+    EXPECT_GE(CountBursts(radio.envelope, 8.0, 30.0), 3);     // syllables, not one tone
     // The squelch chirp opens it and the end beep's two tones close it.
     const auto chirp = SpectrumOf(radio.mono, 48000, 0, 2400);
     EXPECT_GT(chirp.StrongestHz(500.0, 5000.0), 1300.0);

@@ -89,9 +89,8 @@ TEST(HudReaderTest, CountersAreReadAsThePlayerReadsThem) {
         int done, total;
         bool read;
     };
-    for (const Case& c : {Case{"Enemies: 3 / 12", 3, 12, true}, Case{"30 / 90", 30, 90, true},
-                          Case{"0/0", 0, 0, true}, Case{"Enemies: ", 0, 0, false}, Case{"", 0, 0, false},
-                          Case{"a / b", 0, 0, false}}) {
+    for (const Case& c : {Case{"Enemies: 3 / 12", 3, 12, true}, Case{"30 / 90", 30, 90, true}, Case{"0/0", 0, 0, true},
+                          Case{"Enemies: ", 0, 0, false}, Case{"", 0, 0, false}, Case{"a / b", 0, 0, false}}) {
         const auto counter = HudReader::ParseCounter(c.text);
         ASSERT_EQ(counter.has_value(), c.read) << c.text;
         if (!counter) continue;

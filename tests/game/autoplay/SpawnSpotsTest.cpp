@@ -17,8 +17,8 @@ namespace {
 class SpawnSpotsTest : public GameFixture {};
 
 TEST_F(SpawnSpotsTest, NoEnemyStartsInsideASolid) {
-    for (const std::string scene : {"checkpoint.json", "environment.json", "forest.json", "area51.json",
-                                    "soldiers.json", "bonus.json"}) {
+    for (const std::string scene :
+         {"checkpoint.json", "environment.json", "forest.json", "area51.json", "soldiers.json", "bonus.json"}) {
         engine.SetBuildPath(2, std::string(UF_SOURCE_DIR) + "/scenes/" + scene);
         const auto problems = engine.LoadNow(2);
         ASSERT_TRUE(problems.empty()) << scene << ": " << problems.front();
@@ -28,7 +28,8 @@ TEST_F(SpawnSpotsTest, NoEnemyStartsInsideASolid) {
                 if (!go.GetComponent<NavMeshAgent>()) return;
                 ++enemies;
                 const glm::vec3 chest = go.transform()->position() + glm::vec3(0.0f, 1.0f, 0.0f);
-                for (Collider* c : Physics::OverlapSphere(chest, 0.3f, Physics::kAllLayers, QueryTriggerInteraction::Ignore))
+                for (Collider* c :
+                     Physics::OverlapSphere(chest, 0.3f, Physics::kAllLayers, QueryTriggerInteraction::Ignore))
                     EXPECT_FALSE(c->gameObject()->isStatic)
                         << scene << ": " << Engine::PathOf(&go) << " starts inside " << Engine::PathOf(c->gameObject());
             },

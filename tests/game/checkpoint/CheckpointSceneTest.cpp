@@ -15,11 +15,12 @@ using nlohmann::json;
 class CheckpointSceneTest : public HeadlessRun {
 protected:
     std::string Play(int stored, const std::string& script, int frames) {
-        if (stored >= 0) Write("prefs.json", R"({"format": 1, "int": {"LevelToRestartFrom": )" + std::to_string(stored) + "}}");
+        if (stored >= 0)
+            Write("prefs.json", R"({"format": 1, "int": {"LevelToRestartFrom": )" + std::to_string(stored) + "}}");
         int code = 0;
         const std::string input = Write("play.txt", script);
-        const std::string log =
-            Run("--scene scenes/checkpoint.json --start 1 --frames " + std::to_string(frames) + " --input " + input, code);
+        const std::string log = Run(
+            "--scene scenes/checkpoint.json --start 1 --frames " + std::to_string(frames) + " --input " + input, code);
         EXPECT_EQ(code, 0) << log;
         EXPECT_EQ(log.find("error:"), std::string::npos) << log;
         return log;
@@ -35,12 +36,15 @@ protected:
         return Field(dump, "/GameController/HUD/" + name, "Text", "text").get<std::string>();
     }
     static json PlayerAt(const json& dump) { return (*FindObject(dump["objects"], "/Player"))["position"]; }
-    static json Position(const json& dump, const std::string& path) { return (*FindObject(dump["objects"], path))["position"]; }
+    static json Position(const json& dump, const std::string& path) {
+        return (*FindObject(dump["objects"], path))["position"];
+    }
 };
 
 TEST_F(CheckpointSceneTest, TheCampaignScriptWritesTheSceneAsCommitted) {
     // The script is the scene's source: an edit made to the JSON alone would be lost at its next run.
-    const std::string cmd = std::string("cd ") + UF_SOURCE_DIR + " && python3 tools/scenes/checkpoint_campaign.py --check 2>&1";
+    const std::string cmd =
+        std::string("cd ") + UF_SOURCE_DIR + " && python3 tools/scenes/checkpoint_campaign.py --check 2>&1";
     FILE* pipe = ::popen(cmd.c_str(), "r");
     std::string out;
     char buffer[512];
@@ -90,10 +94,13 @@ TEST_F(CheckpointSceneTest, AfterTheCutscenesThePlayerWalksToTheFirstCheckpointA
     EXPECT_EQ(Field(there, "/CheckpointHUD/CP", "Text", "text"), "CP: 1");
     const json next = Position(there, "/Levels/Level1/CP2");
     const json at = PlayerAt(there);
-    const double toNext = std::atan2(next[0].get<double>() - at[0].get<double>(), next[2].get<double>() - at[2].get<double>());
+    const double toNext =
+        std::atan2(next[0].get<double>() - at[0].get<double>(), next[2].get<double>() - at[2].get<double>());
     const double yaw = Field(there, "/Player/Main Camera", "CameraControllerHelperScript", "yRot").get<double>();
-    EXPECT_NEAR(std::remainder(yaw - toNext * 180 / M_PI, 360.0), 0.0, 2.0) << "the camera turned to the next checkpoint";
-    EXPECT_NEAR(std::remainder((*FindObject(there["objects"], "/Player"))["rotation"][1].get<double>() - yaw, 360.0), 0.0, 1.0);
+    EXPECT_NEAR(std::remainder(yaw - toNext * 180 / M_PI, 360.0), 0.0, 2.0)
+        << "the camera turned to the next checkpoint";
+    EXPECT_NEAR(std::remainder((*FindObject(there["objects"], "/Player"))["rotation"][1].get<double>() - yaw, 360.0),
+                0.0, 1.0);
 }
 
 TEST_F(CheckpointSceneTest, AStoredSectionOfTwoStartsAtItsFirstCheckpoint) {
@@ -112,7 +119,8 @@ TEST_F(CheckpointSceneTest, AStoredSectionOfTwoStartsAtItsFirstCheckpoint) {
     // ahead) held on the rim of the map, 27 m from its centre, in its direction.
     const json centre = Position(start, "/Player/MinimapCamera");
     const auto fromCentre = [&](const json& p) {
-        return std::hypot(p[0].get<double>() - centre[0].get<double>(), p[1].get<double>() - (centre[1].get<double>() - 0.5),
+        return std::hypot(p[0].get<double>() - centre[0].get<double>(),
+                          p[1].get<double>() - (centre[1].get<double>() - 0.5),
                           p[2].get<double>() - centre[2].get<double>());
     };
     const json near = Position(start, "/Levels/Level3/CP1/MapMarker");
@@ -128,8 +136,10 @@ TEST_F(CheckpointSceneTest, TheFifthSectionLeadsToTheBonusLevelAndBackToTheNextS
     const std::string log = Play(4,
                                  "@frame 60 key down C\n@frame 61 key up C\n"
                                  "@frame 200 tap /GameController/Screens/LevelComplete/Box/Next\n"
-                                 "@frame 260 dump " + bonus + "\n"
-                                 "@frame 270 key down Space\n@frame 271 key up Space\n",
+                                 "@frame 260 dump " +
+                                     bonus +
+                                     "\n"
+                                     "@frame 270 key down Space\n@frame 271 key up Space\n",
                                  340);
     EXPECT_EQ(json::parse(Read(bonus))["activeScene"], 3);
     const json back = Dump();
@@ -146,8 +156,10 @@ TEST_F(CheckpointSceneTest, ALevelCompletedBeforeItsLastCheckpointWalksOnFromThe
     const std::string done = (dir / "done.json").string();
     const std::string log = Play(-1,
                                  "@frame 700 key down C\n@frame 701 key up C\n"
-                                 "@frame 702 dump " + done + "\n"
-                                 "@frame 820 tap /GameController/Screens/LevelComplete/Box/Next\n",
+                                 "@frame 702 dump " +
+                                     done +
+                                     "\n"
+                                     "@frame 820 tap /GameController/Screens/LevelComplete/Box/Next\n",
                                  1700);
     const json after = json::parse(Read(done));
     EXPECT_EQ(after["statics"]["MoveBetweenPointsHelperScript.LevelToRestartFrom"], 1);

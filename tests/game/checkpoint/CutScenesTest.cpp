@@ -44,12 +44,13 @@ TEST_F(CutScenesTest, ThreeCutscenesPlayInTurnWithTheirCaptionsAndOneEnd) {
     EXPECT_TRUE(Object("/Three/CutScenes/B")->activeSelf());
     Seconds(2.1);
     EXPECT_EQ(Caption(), "Here they come.") << "the last caption stays until the scene clears it";
-    for (const char* name : {"A", "B", "C"}) EXPECT_FALSE(Object(std::string("/Three/CutScenes/") + name)->activeSelf());
-    EXPECT_EQ(Only({"controller start", "start A", "end A", "start B", "end B", "start C", "end C", "controller end",
-                    "sequence end"}),
-              (std::vector<std::string>{"controller start", "start A", "controller start", "start B", "end A",
-                                        "controller start", "start C", "end B", "controller end", "sequence end",
-                                        "end C"}))
+    for (const char* name : {"A", "B", "C"})
+        EXPECT_FALSE(Object(std::string("/Three/CutScenes/") + name)->activeSelf());
+    EXPECT_EQ(
+        Only({"controller start", "start A", "end A", "start B", "end B", "start C", "end C", "controller end",
+              "sequence end"}),
+        (std::vector<std::string>{"controller start", "start A", "controller start", "start B", "end A",
+                                  "controller start", "start C", "end B", "controller end", "sequence end", "end C"}))
         << "each hand-over starts the next before the last one's end list; the sequence ends before the last";
     EXPECT_EQ(Find<LevelScript>("/Three")->currentCutScene, 3);
 }

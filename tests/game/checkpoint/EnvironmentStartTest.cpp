@@ -48,7 +48,8 @@ TEST_F(EnvironmentStartTest, ThePlayerStartsAtASpawnPointThatTheSeedDraws) {
         EXPECT_TRUE(onSpawn) << "seed " << seed << " put the player at " << at;
         places.insert(at.dump());
         std::string again;
-        EXPECT_EQ((*FindObject(Start(seed, 3, again)["objects"], "/Player"))["position"], at) << "the same seed, the same place";
+        EXPECT_EQ((*FindObject(Start(seed, 3, again)["objects"], "/Player"))["position"], at)
+            << "the same seed, the same place";
     }
     EXPECT_GE(places.size(), 2u) << "the spawn point is drawn, not fixed";
 }

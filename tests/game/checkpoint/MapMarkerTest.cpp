@@ -18,13 +18,19 @@ protected:
         LoadScene("checkpoint/map_markers.json", 1);
         Frames(1);
     }
-    static glm::vec3 MarkerAt(const std::string& owner) { return Object("/" + owner + "/Marker")->transform()->position(); }
+    static glm::vec3 MarkerAt(const std::string& owner) {
+        return Object("/" + owner + "/Marker")->transform()->position();
+    }
 };
 
 TEST_F(MapMarkerTest, AMarkerStaysOverItsOwnerWithinTheMapAndOnTheRimBeyondIt) {
     // The map's centre: the camera's world place (100, 40, 0), half a metre lower.
-    struct Case { const char* owner; glm::vec3 expected; };
-    for (const Case& c : {Case{"Near", {110, 39.5f, 0}}, Case{"Far", {130, 39.5f, 0}}, Case{"Behind", {100, 39.5f, -30}}}) {
+    struct Case {
+        const char* owner;
+        glm::vec3 expected;
+    };
+    for (const Case& c :
+         {Case{"Near", {110, 39.5f, 0}}, Case{"Far", {130, 39.5f, 0}}, Case{"Behind", {100, 39.5f, -30}}}) {
         SCOPED_TRACE(c.owner);
         const glm::vec3 at = MarkerAt(c.owner);
         EXPECT_NEAR(at.x, c.expected.x, 1e-3);

@@ -14,18 +14,17 @@ using nlohmann::json;
 json Route() {
     json objects = json::array();
     for (const char* id : {"a0", "a1", "b0", "b1", "c0", "never"}) objects.push_back({{"id", id}, {"name", id}});
-    objects.push_back({{"id", "cp"},
-                       {"name", "Checkpoint"},
-                       {"components",
-                        {{{"type", "BoxCollider"}, {"isTrigger", true}},
-                         {{"type", "DestinationScript"}, {"MVPHS", "@mover"}}}}});
+    objects.push_back(
+        {{"id", "cp"},
+         {"name", "Checkpoint"},
+         {"components",
+          {{{"type", "BoxCollider"}, {"isTrigger", true}}, {{"type", "DestinationScript"}, {"MVPHS", "@mover"}}}}});
     objects.push_back({{"id", "mover"},
                        {"name", "Mover"},
                        {"components",
                         {{{"type", "MoveBetweenPointsHelperScript"},
                           {"MoveLocations", {"@a0", "@a1", "@b0", "@b1", "@c0", "@never"}},
-                          {"LevelGObjs",
-                           {{{"GO", {"@a0", "@a1"}}}, {{"GO", {"@b0", "@b1"}}}, {{"GO", {"@c0"}}}}}}}}});
+                          {"LevelGObjs", {{{"GO", {"@a0", "@a1"}}}, {{"GO", {"@b0", "@b1"}}}, {{"GO", {"@c0"}}}}}}}}});
     return {{"format", 1}, {"objects", objects}};
 }
 

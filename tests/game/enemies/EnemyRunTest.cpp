@@ -25,7 +25,8 @@ protected:
 
 TEST_F(EnemyRunTest, TheTenthBodyHitKillsASoldierAndAHeadHitKillsAtOnceWithAHeadshot) {
     std::string script;
-    for (int i = 0; i < 9; ++i) script += "@frame " + std::to_string(10 + i) + " call /S1:AISoldierScript OnGetHit 10\n";
+    for (int i = 0; i < 9; ++i)
+        script += "@frame " + std::to_string(10 + i) + " call /S1:AISoldierScript OnGetHit 10\n";
     Fight("soldierfight.json", 30, script);
     EXPECT_EQ(Field(Dump(), "/S1", "AISoldierScript", "health"), 10.0) << "nine body hits leave it standing";
     script += "@frame 40 call /S1:AISoldierScript OnGetHit 10\n";

@@ -3,12 +3,12 @@
 #include <glm/geometric.hpp>
 
 #include "engine/anim/Animator.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/physics/Collider.h"
 #include "game/enemies/AISoldierScript.h"
-#include "kits/zombie/ZombieAI.h"
 #include "kits/tps/RagdollSkin.h"
+#include "kits/zombie/ZombieAI.h"
 #include "tests/game/GameFixture.h"
 
 namespace uf {
@@ -43,9 +43,10 @@ TEST_F(SoldierRagdollTest, TheDrawnModelFallsWithItsRagdollBodies) {
     ASSERT_TRUE(model && model->skeleton().model()) << "the soldier wears its skinned model";
     auto bone = [&](const char* name) { return model->skeleton().Bone(name)->position(); };
     // Each pair: a ragdoll body and the model's bone it carries.
-    const std::vector<std::pair<std::string, const char*>> carried = {
-        {"/S1/Ragdoll/Torso", "Hips"}, {"/S1/Ragdoll/Torso/HeadBone", "Neck"},
-        {"/S1/Ragdoll/LegL", "Thigh.R"}, {"/S1/Ragdoll/LegR", "Thigh.L"}};
+    const std::vector<std::pair<std::string, const char*>> carried = {{"/S1/Ragdoll/Torso", "Hips"},
+                                                                      {"/S1/Ragdoll/Torso/HeadBone", "Neck"},
+                                                                      {"/S1/Ragdoll/LegL", "Thigh.R"},
+                                                                      {"/S1/Ragdoll/LegR", "Thigh.L"}};
     const float headStanding = bone("Head").y;
     Find<AISoldierScript>("/S1")->OnGetHit(100);
     Seconds(0.9);  // the death plays, then the ragdoll takes over

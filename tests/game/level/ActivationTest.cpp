@@ -5,11 +5,11 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "game/level/Door.h"
 #include "game/level/DoorManager.h"
 #include "game/level/OTween.h"
 #include "game/level/ZombieActivator.h"
-#include "engine/reflect/TypeBuilder.h"
 #include "tests/game/GameFixture.h"
 
 namespace uf {
@@ -24,7 +24,8 @@ protected:
     }
     static std::vector<bool> ChildrenOn(const std::string& path) {
         std::vector<bool> on;
-        for (const Transform* child : Object(path)->transform()->Children()) on.push_back(child->gameObject()->activeSelf());
+        for (const Transform* child : Object(path)->transform()->Children())
+            on.push_back(child->gameObject()->activeSelf());
         return on;
     }
     static glm::vec3 At(const std::string& path) { return Object(path)->transform()->localPosition; }
@@ -37,8 +38,8 @@ protected:
 
 TEST_F(ActivationTest, TheReleaserLetsOutAllButTheLastZombieOnePerCall) {
     auto* releaser = Find<ZombieActivator>("/Releaser");
-    const std::vector<std::vector<bool>> afterCall{{true, false, false}, {true, true, false}, {true, true, false},
-                                                   {true, true, false}};
+    const std::vector<std::vector<bool>> afterCall{
+        {true, false, false}, {true, true, false}, {true, true, false}, {true, true, false}};
     for (std::size_t call = 0; call < afterCall.size(); ++call) {
         releaser->ActivateZombie();
         EXPECT_EQ(ChildrenOn("/Zombies"), afterCall[call]) << "call " << call + 1;
@@ -150,7 +151,8 @@ namespace {
 TEST_F(ActivationTest, VectorTweensReachTheirReceiverAndEndExactly) {
     GameObject* probe = GameObject::Create("Probe");
     auto* receiver = probe->AddComponent<VectorProbe>();
-    OTween::ValueTo(probe, OTween::EaseType::CubicOut, glm::vec3(0, 1, 2), glm::vec3(3, 1, -2), 0.25f, 0.1f, "", "Move", "");
+    OTween::ValueTo(probe, OTween::EaseType::CubicOut, glm::vec3(0, 1, 2), glm::vec3(3, 1, -2), 0.25f, 0.1f, "", "Move",
+                    "");
     OTween::ValueTo(probe, OTween::EaseType::Linear, glm::vec2(0, 0), glm::vec3(1, 1, 1), 1.0f, 0.0f, "", "Move", "");
     Seconds(1);
     ASSERT_GE(receiver->values.size(), 5u);
@@ -161,14 +163,18 @@ TEST_F(ActivationTest, VectorTweensReachTheirReceiverAndEndExactly) {
 // Reference values of the Penner curves at a few points, worked out by hand from the published
 // equations on 0..1 and scaled here to the start 2, end 6 and duration 2.
 TEST(OTweenEase, TheCurvesMatchTheirReferenceValues) {
-    struct Case { OTween::EaseType type; float t01; float f; };
+    struct Case {
+        OTween::EaseType type;
+        float t01;
+        float f;
+    };
     using E = OTween::EaseType;
     const std::vector<Case> cases{
-        {E::Linear, 0.3f, 0.3f},          {E::CubicIn, 0.5f, 0.125f},         {E::CubicOut, 0.5f, 0.875f},
-        {E::CubicOut, 0.2f, 0.488f},      {E::BounceOut, 0.25f, 0.47265625f}, {E::BounceOut, 0.5f, 0.765625f},
-        {E::BounceOut, 0.9f, 0.988125f},  {E::BounceOut, 0.95f, 0.98453125f}, {E::BounceIn, 0.5f, 0.234375f},
-        {E::BounceIn, 0.75f, 0.52734375f}, {E::ElasticOut, 0.5f, 1.015625f},  {E::ElasticIn, 0.5f, -0.015625f},
-        {E::ElasticOut, 0.1f, 1.25f},     {E::ElasticIn, 0.9f, -0.25f},
+        {E::Linear, 0.3f, 0.3f},           {E::CubicIn, 0.5f, 0.125f},         {E::CubicOut, 0.5f, 0.875f},
+        {E::CubicOut, 0.2f, 0.488f},       {E::BounceOut, 0.25f, 0.47265625f}, {E::BounceOut, 0.5f, 0.765625f},
+        {E::BounceOut, 0.9f, 0.988125f},   {E::BounceOut, 0.95f, 0.98453125f}, {E::BounceIn, 0.5f, 0.234375f},
+        {E::BounceIn, 0.75f, 0.52734375f}, {E::ElasticOut, 0.5f, 1.015625f},   {E::ElasticIn, 0.5f, -0.015625f},
+        {E::ElasticOut, 0.1f, 1.25f},      {E::ElasticIn, 0.9f, -0.25f},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(OTween::Ease(c.type, c.t01 * 2.0f, 2.0f, 6.0f, 2.0f), 2.0f + 4.0f * c.f, 2e-4f)

@@ -22,10 +22,10 @@ TEST(ClassValuesTest, ANewEngineRunStartsEveryClassWideValueAfresh) {
     {
         Engine engine;
         fresh = ClassValues(engine);
-        for (const char* name : {"MainMenuControllerScript.GameEnviroment", "MainMenuControllerScript.SelectedLevel",
-                                 "MoveBetweenPointsHelperScript.LevelToRestartFrom", "AdManager.firstTime",
-                                 "AdManager.InGameReward", "GameControllerScript.HeadShotCount",
-                                 "GameControllerScript.AdCounter", "AdManager.admanagerInstance"})
+        for (const char* name :
+             {"MainMenuControllerScript.GameEnviroment", "MainMenuControllerScript.SelectedLevel",
+              "MoveBetweenPointsHelperScript.LevelToRestartFrom", "AdManager.firstTime", "AdManager.InGameReward",
+              "GameControllerScript.HeadShotCount", "GameControllerScript.AdCounter", "AdManager.admanagerInstance"})
             EXPECT_TRUE(fresh.contains(name)) << name;
         MainMenuControllerScript::GameEnviroment = 1;
         MainMenuControllerScript::SelectedLevel = 7;

@@ -74,11 +74,11 @@ protected:
 
 TEST_F(EnemySelectionTest, EachRuleDrawsTheCountUniformlyFromItsRange) {
     const std::vector<Case> cases{
-        {Rule::Soldiers, 0, 8},   {Rule::Soldiers, 8, 8},   {Rule::Soldiers, 9, 9},   {Rule::Soldiers, 10, 10},
-        {Rule::Soldiers, 11, 15}, {Rule::Soldiers, 30, 15}, {Rule::Area51, 0, 8},     {Rule::Area51, 5, 8},
-        {Rule::Area51, 6, 9},     {Rule::Area51, 12, 15},   {Rule::Area51, 20, 23},   {Rule::Streets, -1, 1},
-        {Rule::Streets, 0, 0},    {Rule::Streets, 2, 2},    {Rule::Streets, 3, 3},    {Rule::Streets, 4, 4},
-        {Rule::Streets, 13, 13},  {Rule::Streets, 15, 15},  {Rule::Streets, 40, 15},  {Rule::StreetsCity, 0, 1},
+        {Rule::Soldiers, 0, 8},    {Rule::Soldiers, 8, 8},    {Rule::Soldiers, 9, 9},  {Rule::Soldiers, 10, 10},
+        {Rule::Soldiers, 11, 15},  {Rule::Soldiers, 30, 15},  {Rule::Area51, 0, 8},    {Rule::Area51, 5, 8},
+        {Rule::Area51, 6, 9},      {Rule::Area51, 12, 15},    {Rule::Area51, 20, 23},  {Rule::Streets, -1, 1},
+        {Rule::Streets, 0, 0},     {Rule::Streets, 2, 2},     {Rule::Streets, 3, 3},   {Rule::Streets, 4, 4},
+        {Rule::Streets, 13, 13},   {Rule::Streets, 15, 15},   {Rule::Streets, 40, 15}, {Rule::StreetsCity, 0, 1},
         {Rule::StreetsCity, 1, 2}, {Rule::StreetsCity, 2, 2},
     };
     for (const Case& c : cases) {
@@ -93,12 +93,17 @@ TEST_F(EnemySelectionTest, EachRuleDrawsTheCountUniformlyFromItsRange) {
             seen.insert(k);
             Clean();
         }
-        EXPECT_EQ(static_cast<int>(seen.size()), top - c.n + 1) << "rule " << static_cast<int>(c.rule) << " level " << c.level;
+        EXPECT_EQ(static_cast<int>(seen.size()), top - c.n + 1)
+            << "rule " << static_cast<int>(c.rule) << " level " << c.level;
     }
 }
 
 TEST_F(EnemySelectionTest, TheRuleDecidesTheLogAndTheLevelLabel) {
-    struct Expect { Case c; std::vector<std::string> log; std::string label; };
+    struct Expect {
+        Case c;
+        std::vector<std::string> log;
+        std::string label;
+    };
     const std::vector<Expect> cases{
         {{Rule::Soldiers, 3, 8}, {"1", "EnemiesToActivate "}, "Level: 4"},
         {{Rule::Area51, 7, 10}, {"1", "EnemiesToActivate "}, "Level: 8"},

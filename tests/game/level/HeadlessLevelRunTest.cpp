@@ -18,7 +18,8 @@ TEST_F(HeadlessLevelRunTest, AStreetsLevelIsClearedPaidAndStored) {
                                      "@frame 11 call /GameController:GameControllerScript OnHeadShot\n"
                                      "@frame 12 call /GameController:GameControllerScript OnZombieDeath\n");
     int code = 0;
-    const std::string log = Run("--scene tests/scenes/level/streets.json --start 2 --frames 300 --input " + script, code);
+    const std::string log =
+        Run("--scene tests/scenes/level/streets.json --start 2 --frames 300 --input " + script, code);
     ASSERT_EQ(code, 0) << log;
     EXPECT_EQ(log.rfind("2\nZombie Got Activated\n", 0), 0u) << log;
     EXPECT_EQ(Count(log, "Zombie Got Activated\n"), 2);
@@ -42,15 +43,18 @@ TEST_F(HeadlessLevelRunTest, TheLevelScreensButtonsAndKeysWorkFromTheScript) {
                                      "@frame 20 tap /Screens/Resume\n"
                                      "@frame 30 call /Player:FPSPlayerController ApplyDamage 100\n");
     int code = 0;
-    const std::string log = Run("--scene tests/scenes/level/streets.json --start 2 --frames 60 --input " + script, code);
+    const std::string log =
+        Run("--scene tests/scenes/level/streets.json --start 2 --frames 60 --input " + script, code);
     ASSERT_EQ(code, 0) << log;
     EXPECT_EQ(Count(log, "Paused\n"), 1) << log;
     EXPECT_EQ(Count(log, "Resumed\n"), 1);
     EXPECT_EQ(Count(log, "Level failed\n"), 0) << "1.5 s have not passed";
 
-    const std::string death = Write("death.txt", "@frame 30 call /Player:FPSPlayerController ApplyDamage 100\n"
-                                                 "@frame 300 key down C\n");
-    const std::string log2 = Run("--scene tests/scenes/level/streets.json --start 2 --frames 320 --input " + death, code);
+    const std::string death = Write("death.txt",
+                                    "@frame 30 call /Player:FPSPlayerController ApplyDamage 100\n"
+                                    "@frame 300 key down C\n");
+    const std::string log2 =
+        Run("--scene tests/scenes/level/streets.json --start 2 --frames 320 --input " + death, code);
     EXPECT_EQ(Count(log2, "Level failed\n"), 1) << log2;
     EXPECT_EQ(Count(log2, "Level failed delayed\n"), 1);
     EXPECT_EQ(Dump()["timeScale"], 0.0);

@@ -57,7 +57,8 @@ TEST_F(LevelButtonsTest, MenuLoadsTheMenuWithAnInterstitial) {
 }
 
 TEST_F(LevelButtonsTest, NextInTheCheckpointSceneGoesToTheBonusSceneAfterEveryFifthSection) {
-    for (const auto& [restartIndex, bonus] : std::vector<std::pair<int, bool>>{{5, true}, {10, true}, {4, false}, {6, false}, {0, false}}) {
+    for (const auto& [restartIndex, bonus] :
+         std::vector<std::pair<int, bool>>{{5, true}, {10, true}, {4, false}, {6, false}, {0, false}}) {
         MoveBetweenPointsHelperScript::LevelToRestartFrom = restartIndex;
         MainMenuControllerScript::SelectedLevel = 0;
         Play("level/checkpoint.json", 1);

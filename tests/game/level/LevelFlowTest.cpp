@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
-#include "kits/fps/FPSPlayerController.h"
-#include "kits/fps/GunShooter.h"
 #include "game/weapons/WeaponMelee.h"
 #include "game/weapons/setGunUpgrades.h"
+#include "kits/fps/FPSPlayerController.h"
+#include "kits/fps/GunShooter.h"
 #include "tests/game/level/LevelFixture.h"
 
 namespace uf {

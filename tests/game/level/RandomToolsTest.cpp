@@ -18,7 +18,11 @@ std::vector<int> Ten() {
 
 TEST(PickRandom, ReturnsDistinctElementsButNeverTheWholeArray) {
     Engine engine;
-    struct Case { std::size_t size; int count; std::size_t expected; };
+    struct Case {
+        std::size_t size;
+        int count;
+        std::size_t expected;
+    };
     for (const Case c : {Case{10, 12, 9}, Case{10, 10, 9}, Case{10, 9, 9}, Case{10, 4, 4}, Case{10, 0, 0},
                          Case{10, -3, 0}, Case{1, 1, 0}, Case{0, 5, 0}, Case{2, 1, 1}}) {
         std::vector<int> values = Ten();

@@ -44,7 +44,8 @@ TEST_F(EnvironmentGroundTest, EveryEnemyStandsOnTheGroundInsideTheWorld) {
             const glm::vec3 player = Object("/Player")->transform()->position() + glm::vec3(0.0f, 1.0f, 0.0f);
             for (const RaycastHit& wall : Physics::RaycastAll(player, from - player, glm::length(from - player)))
                 EXPECT_FALSE(wall.collider->gameObject()->name.rfind("Edge", 0) == 0)
-                    << file << ": " << Engine::PathOf(enemy) << " stands beyond " << Engine::PathOf(wall.collider->gameObject());
+                    << file << ": " << Engine::PathOf(enemy) << " stands beyond "
+                    << Engine::PathOf(wall.collider->gameObject());
         }
     }
 }

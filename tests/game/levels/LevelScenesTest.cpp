@@ -23,9 +23,9 @@ protected:
 };
 
 TEST_F(LevelScenesTest, TheShippedScenesPassTheChecker) {
-    const test::GameResult r =
-        test::RunGame("check scenes/project.json scenes/menu.json scenes/checkpoint.json scenes/environment.json "
-                      "scenes/forest.json scenes/area51.json scenes/soldiers.json scenes/bonus.json");
+    const test::GameResult r = test::RunGame(
+        "check scenes/project.json scenes/menu.json scenes/checkpoint.json scenes/environment.json "
+        "scenes/forest.json scenes/area51.json scenes/soldiers.json scenes/bonus.json");
     EXPECT_EQ(r.code, 0) << r.out;
 }
 
@@ -36,8 +36,11 @@ TEST_F(LevelScenesTest, PlayFromTheMenuClearsAStreetLevelAndTheEndScreenLeadsBac
                                      "@frame 5 tap /Canvas/Play/PlayLevel\n"
                                      "@frame 100 key down C\n"
                                      "@frame 101 key up C\n"
-                                     "@frame 200 dump " + mid + "\n"
-                                     "@frame 210 tap " + std::string(kEnd) + "/Box/Menu\n");
+                                     "@frame 200 dump " +
+                                         mid +
+                                         "\n"
+                                         "@frame 210 tap " +
+                                         std::string(kEnd) + "/Box/Menu\n");
     int code = 0;
     const std::string log = Run("--frames 300 --input " + script, code);
     ASSERT_EQ(code, 0) << log;
@@ -70,11 +73,14 @@ TEST_F(LevelScenesTest, EveryEnvironmentOfTheMenuIsItsOwnPlaceAndARestartStaysTh
                           Case{4, "/Camp", "SoldierGame"}}) {
         const std::string env = std::to_string(c.button);
         const std::string first = (dir / ("first" + env + ".json")).string();
-        const std::string script = Write("env" + env + ".txt",
-                                         "@frame 3 tap /Canvas/Environments/Env" + env + "\n"
-                                         "@frame 5 tap /Canvas/Play/PlayLevel\n"
-                                         "@frame 60 dump " + first + "\n"
-                                         "@frame 61 call /GameController:GameControllerScript OnClickRestart\n");
+        const std::string script =
+            Write("env" + env + ".txt", "@frame 3 tap /Canvas/Environments/Env" + env +
+                                            "\n"
+                                            "@frame 5 tap /Canvas/Play/PlayLevel\n"
+                                            "@frame 60 dump " +
+                                            first +
+                                            "\n"
+                                            "@frame 61 call /GameController:GameControllerScript OnClickRestart\n");
         int code = 0;
         const std::string log = Run("--frames 120 --input " + script, code);
         ASSERT_EQ(code, 0) << log;
@@ -93,10 +99,13 @@ TEST_F(LevelScenesTest, CheckpointModeMovesOnToTheNextSectionInTheSameScene) {
     const std::string mid = (dir / "mid.json").string();
     const std::string script = Write("play.txt",
                                      "@frame 5 tap /Canvas/Play/PlayCheckpoint\n"
-                                     "@frame 200 dump " + mid + "\n"
-                                     "@frame 201 key down C\n"
-                                     "@frame 202 key up C\n"
-                                     "@frame 300 tap " + std::string(kEnd) + "/Box/Next\n");
+                                     "@frame 200 dump " +
+                                         mid +
+                                         "\n"
+                                         "@frame 201 key down C\n"
+                                         "@frame 202 key up C\n"
+                                         "@frame 300 tap " +
+                                         std::string(kEnd) + "/Box/Next\n");
     int code = 0;
     const std::string log = Run("--frames 420 --input " + script, code);
     ASSERT_EQ(code, 0) << log;
@@ -124,8 +133,11 @@ TEST_F(LevelScenesTest, TheBonusArenaCountsDownCompletesAndReturnsToTheCheckpoin
     // The player stands still all along: enough health to watch the countdown to its end.
     const std::string script = Write("play.txt",
                                      "@frame 1 call /Player:FPSPlayerController health 100000\n"
-                                     "@frame 630 dump " + mid + "\n"
-                                     "@frame 1300 tap " + std::string(kEnd) + "/Box/Next\n");
+                                     "@frame 630 dump " +
+                                         mid +
+                                         "\n"
+                                         "@frame 1300 tap " +
+                                         std::string(kEnd) + "/Box/Next\n");
     int code = 0;
     const std::string log = Run("--scene scenes/bonus.json --start 3 --frames 1360 --input " + script, code);
     ASSERT_EQ(code, 0) << log;

@@ -69,7 +69,8 @@ protected:
         const ProjectSettings& project = ProjectSettings::Current();
         engine.SetBuildTable(project.scenes);
         for (std::size_t i = 0; i < project.sceneVariants.size(); ++i)
-            if (!project.sceneVariants[i].empty()) engine.SetBuildVariants(static_cast<int>(i), project.sceneVariants[i]);
+            if (!project.sceneVariants[i].empty())
+                engine.SetBuildVariants(static_cast<int>(i), project.sceneVariants[i]);
         AdService::SetFillOverride(1.0);
         ASSERT_TRUE(Input::State().SetScreenSize(GetParam().x, GetParam().y));
     }
@@ -99,7 +100,8 @@ protected:
         for (auto* t : FindObjectsOfType<Toggle>()) add(t);
         for (auto* f : FindObjectsOfType<FPSButton>()) add(f);
         std::sort(out.begin(), out.end(), [](const Control& a, const Control& b) { return a.object < b.object; });
-        out.erase(std::unique(out.begin(), out.end(), [](const Control& a, const Control& b) { return a.object == b.object; }),
+        out.erase(std::unique(out.begin(), out.end(),
+                              [](const Control& a, const Control& b) { return a.object == b.object; }),
                   out.end());
         return out;
     }
@@ -115,10 +117,13 @@ protected:
         ASSERT_TRUE(banner) << "the banner shows on " << screen;
         EXPECT_GE(controls.size(), atLeast) << screen;
         for (std::size_t i = 0; i < controls.size(); ++i) {
-            EXPECT_TRUE(Inside(controls[i].rect, SafeArea())) << screen << ": outside the safe area: " << Describe(controls[i]);
-            EXPECT_FALSE(Overlap(controls[i].rect, *banner)) << screen << ": under the banner: " << Describe(controls[i]);
+            EXPECT_TRUE(Inside(controls[i].rect, SafeArea()))
+                << screen << ": outside the safe area: " << Describe(controls[i]);
+            EXPECT_FALSE(Overlap(controls[i].rect, *banner))
+                << screen << ": under the banner: " << Describe(controls[i]);
             for (std::size_t j = i + 1; j < controls.size(); ++j) {
-                if (IsAncestor(controls[i].object, controls[j].object) || IsAncestor(controls[j].object, controls[i].object))
+                if (IsAncestor(controls[i].object, controls[j].object) ||
+                    IsAncestor(controls[j].object, controls[i].object))
                     continue;
                 EXPECT_FALSE(Overlap(controls[i].rect, controls[j].rect))
                     << screen << ": " << Describe(controls[i]) << " overlaps " << Describe(controls[j]);
@@ -186,7 +191,9 @@ TEST_P(ScreenFitTest, EveryLevelHudAndItsScreensFit) {
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenFitTest,
                          ::testing::Values(glm::ivec2(960, 720), glm::ivec2(1280, 720), glm::ivec2(1560, 720),
                                            glm::ivec2(1600, 720)),
-                         [](const auto& info) { return std::to_string(info.param.x) + "x" + std::to_string(info.param.y); });
+                         [](const auto& info) {
+                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
 
 }  // namespace
 }  // namespace uf

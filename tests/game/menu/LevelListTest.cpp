@@ -25,7 +25,8 @@ TEST_F(LevelListTest, ChoosingAnEnvironmentLabelsItsButtonsAndMovesTheMarker) {
     EXPECT_EQ(MainMenuControllerScript::GameEnviroment, 1);
     EXPECT_FALSE(Active("/Arrow0"));
     EXPECT_TRUE(Active("/Arrow1"));
-    for (int j = 0; j < 4; ++j) EXPECT_EQ(TextOf("/Levels/Level" + std::to_string(j + 1) + "/Label"), "2 - " + std::to_string(j + 1));
+    for (int j = 0; j < 4; ++j)
+        EXPECT_EQ(TextOf("/Levels/Level" + std::to_string(j + 1) + "/Label"), "2 - " + std::to_string(j + 1));
     EXPECT_EQ(LogTexts().back(), "OnClickSelectEnviroment : 1");
 }
 

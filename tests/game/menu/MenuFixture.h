@@ -54,7 +54,8 @@ protected:
     }
     static std::array<float, 4> StoredUpgrades(int gun) {
         const std::string n = std::to_string(gun);
-        return {PlayerPrefs::GetFloat("Gun" + n + "PowerUpgrade", -1), PlayerPrefs::GetFloat("Gun" + n + "RangeUpgrade", -1),
+        return {PlayerPrefs::GetFloat("Gun" + n + "PowerUpgrade", -1),
+                PlayerPrefs::GetFloat("Gun" + n + "RangeUpgrade", -1),
                 PlayerPrefs::GetFloat("Gun" + n + "FireRateUpgrade", -1),
                 PlayerPrefs::GetFloat("Gun" + n + "MagzineUpgrade", -1)};
     }

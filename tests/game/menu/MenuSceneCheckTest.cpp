@@ -33,7 +33,8 @@ protected:
         return *find(scene["objects"]);
     }
     std::vector<std::string> Check(const json& scene) {
-        const auto file = std::filesystem::temp_directory_path() / ("uf-menu-check-" + std::to_string(::getpid()) + ".json");
+        const auto file =
+            std::filesystem::temp_directory_path() / ("uf-menu-check-" + std::to_string(::getpid()) + ".json");
         std::ofstream(file) << scene.dump();
         auto problems = SceneLoader::Check(engine, file.string());
         std::filesystem::remove(file);
@@ -56,7 +57,8 @@ TEST_F(MenuSceneCheckTest, FaultsThatWouldLoseCoinsOrMisleadTheShopAreRefused) {
         {[](json& s) { ObjectWithId(s, "gun3")["components"].clear(); }, "AvailableGuns[2] has no WeaponHelperScript"},
         {[](json& s) { ObjectWithId(s, "menu")["components"][0]["DefaultGunID"] = 6; },
          "DefaultGunID 6 is not a gun of AvailableGuns (1..5)"},
-        {[](json& s) { ObjectWithId(s, "gunButtons")["children"].erase(4); }, "GunButtonsParent has 4 buttons for 5 guns"},
+        {[](json& s) { ObjectWithId(s, "gunButtons")["children"].erase(4); },
+         "GunButtonsParent has 4 buttons for 5 guns"},
         {[](json& s) { ObjectWithId(s, "range")["components"][0]["maxValue"] = 0.8; },
          "RangeSlider must hold fractions up to at least 1 (wholeNumbers false, maxValue >= 1)"},
         {[](json& s) { ObjectWithId(s, "power")["components"][0]["wholeNumbers"] = true; },

@@ -167,13 +167,14 @@ TEST_F(MenuRunTest, ScriptedTapsBuyAGunAndAnUpgradeChooseALevelAndStartIt) {
                                    "@frame 12 tap /Canvas/Levels/Level2\n"
                                    "@frame 14 tap /Canvas/TopBar/RateUs\n"
                                    "@frame 16 tap /Canvas/Play/PlayLevel\n");
-    const RunResult run = Play("--frames 40 --input " + taps + " --scene-map 2=tests/scenes/menu/level_stub.json --dump " +
-                         (dir / "dump.json").string());
+    const RunResult run =
+        Play("--frames 40 --input " + taps + " --scene-map 2=tests/scenes/menu/level_stub.json --dump " +
+             (dir / "dump.json").string());
     ASSERT_EQ(run.code, 0) << run.out;
     EXPECT_EQ(run.out.find("error:"), std::string::npos) << run.out;
-    for (const std::string line : {"OnClickSelectEnviroment : 0\n", "CurrentGun: 4\n", "OnClickSelectEnviroment : 1\n",
-                                   "Open URL: https://play.google.com/store/apps/details?id=com.undeadfront.game\n",
-                                   "level scene running\n"})
+    for (const std::string line :
+         {"OnClickSelectEnviroment : 0\n", "CurrentGun: 4\n", "OnClickSelectEnviroment : 1\n",
+          "Open URL: https://play.google.com/store/apps/details?id=com.undeadfront.game\n", "level scene running\n"})
         EXPECT_NE(run.out.find(line), std::string::npos) << line << run.out;
 
     const nlohmann::json dump = Read("dump.json");
@@ -182,8 +183,10 @@ TEST_F(MenuRunTest, ScriptedTapsBuyAGunAndAnUpgradeChooseALevelAndStartIt) {
     EXPECT_EQ(dump["statics"]["MainMenuControllerScript.SelectedLevel"], 1);
     const nlohmann::json saved = Read("prefs.json");
     for (const nlohmann::json& store : {dump["prefs"], saved}) {
-        EXPECT_EQ(store["int"], (nlohmann::json{{"Coins", 1000}, {"Env1LevelCleared", 2}, {"LastPurchasedGunID", 5},
-                                                {"Weapon4", 1}, {"Weapon5", 1}}));
+        EXPECT_EQ(
+            store["int"],
+            (nlohmann::json{
+                {"Coins", 1000}, {"Env1LevelCleared", 2}, {"LastPurchasedGunID", 5}, {"Weapon4", 1}, {"Weapon5", 1}}));
         for (const char* key : {"Gun5PowerUpgrade", "Gun5RangeUpgrade", "Gun5FireRateUpgrade", "Gun5MagzineUpgrade"})
             EXPECT_EQ(store["float"][key].get<float>(), 0.6f) << key;
     }

@@ -30,8 +30,8 @@ TEST(ProgressKeys, BuiltKeysCarryThePlainDecimalNumber) {
 class MenuRewardTest : public GameFixture {};
 
 TEST_F(MenuRewardTest, TheRewardAddsOneHundredCoinsAndMakesThemDurable) {
-    const auto file = std::filesystem::temp_directory_path() /
-                      ("uf-menu-reward-" + std::to_string(::getpid()) + ".json");
+    const auto file =
+        std::filesystem::temp_directory_path() / ("uf-menu-reward-" + std::to_string(::getpid()) + ".json");
     std::filesystem::remove(file);
     PlayerPrefs::Open(file);
     PlayerPrefs::SetInt("Coins", 250);

@@ -22,11 +22,13 @@ protected:
 };
 
 TEST_F(ControlSettingsRunTest, AStoredLookSensitivityTurnsTheViewAtTheNextStart) {
-    Write("prefs.json", R"({"format": 1, "float": {"Settings.TouchSensitivity": 5}, "int": {"Settings.InvertLook": 1}})");
-    const json dump = RunWith("@frame 10 touch begin 1 900 400\n"
-                              "@frame 11 touch move 1 950 420\n"
-                              "@frame 12 touch end 1\n",
-                              "--start 2 --frames 30");
+    Write("prefs.json",
+          R"({"format": 1, "float": {"Settings.TouchSensitivity": 5}, "int": {"Settings.InvertLook": 1}})");
+    const json dump = RunWith(
+        "@frame 10 touch begin 1 900 400\n"
+        "@frame 11 touch move 1 950 420\n"
+        "@frame 12 touch end 1\n",
+        "--start 2 --frames 30");
     const json cam = Field(dump, "/Player/Main Camera", "FPSCameraController", "targetYaw");
     EXPECT_NEAR(cam.get<float>(), 25.0f, 1e-3f) << log;  // 50 px × 5 / 10
     // Inverted: a swipe up looks down.
@@ -45,13 +47,14 @@ TEST_F(ControlSettingsRunTest, AStoredValueOutOfRangeIsClampedWithAWarningAndKep
 
 TEST_F(ControlSettingsRunTest, TheMenusPanelStoresSettingsAndTheLayoutEditorAPlace) {
     // Left-handed on, then the aim button dragged 100 units left in the layout editor.
-    RunWith("@frame 5 tap /Canvas/TopBar/Controls\n"
-            "@frame 8 tap /Canvas/ControlSettings/Box/LeftHanded\n"
-            "@frame 10 tap /Canvas/ControlSettings/Box/EditLayout\n"
-            "@frame 12 touch begin 1 220 230\n"   // the aim button, mirrored to the left
-            "@frame 13 touch move 1 320 230\n"
-            "@frame 14 touch end 1\n",
-            "--frames 20");
+    RunWith(
+        "@frame 5 tap /Canvas/TopBar/Controls\n"
+        "@frame 8 tap /Canvas/ControlSettings/Box/LeftHanded\n"
+        "@frame 10 tap /Canvas/ControlSettings/Box/EditLayout\n"
+        "@frame 12 touch begin 1 220 230\n"  // the aim button, mirrored to the left
+        "@frame 13 touch move 1 320 230\n"
+        "@frame 14 touch end 1\n",
+        "--frames 20");
     const json saved = json::parse(Read(dir / "prefs.json"));
     EXPECT_EQ(saved["int"]["Settings.LeftHanded"], 1) << log;
     // Mirrored, 100 px to the right is 100 units further in from the right edge unmirrored.
@@ -68,9 +71,10 @@ TEST_F(ControlSettingsRunTest, TheMenusPanelStoresSettingsAndTheLayoutEditorAPla
 TEST_F(ControlSettingsRunTest, ResetForgetsEverySetting) {
     Write("prefs.json", R"({"format": 1, "float": {"Settings.MouseSensitivity": 0.5, "Settings.Layout.Aim.X": 5,
                             "Settings.Layout.Aim.Y": 5}, "int": {"Coins": 7}})");
-    RunWith("@frame 5 tap /Canvas/TopBar/Controls\n"
-            "@frame 8 tap /Canvas/ControlSettings/Box/Reset\n",
-            "--frames 12");
+    RunWith(
+        "@frame 5 tap /Canvas/TopBar/Controls\n"
+        "@frame 8 tap /Canvas/ControlSettings/Box/Reset\n",
+        "--frames 12");
     const json saved = json::parse(Read(dir / "prefs.json"));
     EXPECT_FALSE(saved["float"].contains("Settings.MouseSensitivity"));
     EXPECT_FALSE(saved["float"].contains("Settings.Layout.Aim.X"));

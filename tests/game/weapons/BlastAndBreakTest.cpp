@@ -5,10 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Transform.h"
-#include "engine/prefs/PlayerPrefs.h"
-#include "game/level/GameControllerScript.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "game/enemies/HealthScript.h"
+#include "game/level/GameControllerScript.h"
 #include "game/weapons/DestructibleProps.h"
 #include "game/weapons/ThrowableItem.h"
 #include "kits/fps/FPSPlayerController.h"
@@ -33,16 +33,16 @@ protected:
     static GameObject* Chosen(int i) { return Gc()->EnemiesSelected.at(i).get(); }
     static int CountLogStarting(const std::string& prefix) {
         const auto texts = LogTexts();
-        return static_cast<int>(std::count_if(texts.begin(), texts.end(),
-                                              [&](const std::string& t) { return t.rfind(prefix, 0) == 0; }));
+        return static_cast<int>(
+            std::count_if(texts.begin(), texts.end(), [&](const std::string& t) { return t.rfind(prefix, 0) == 0; }));
     }
     static void Place(GameObject* go, const glm::vec3& at) { go->transform()->SetPosition(at); }
 };
 
 TEST_F(BlastAndBreakTest, GunfireBreaksTheBarrelOnTheTenthHitAndHurtsOnlyTheNearChosenZombie) {
     ASSERT_EQ(Gc()->EnemiesSelected.size(), 2u);
-    Place(Chosen(0), {6, 0, 0});   // 6 units from the barrel: within reach
-    Place(Chosen(1), {0, 0, 7});   // 7 units: just out of reach
+    Place(Chosen(0), {6, 0, 0});  // 6 units from the barrel: within reach
+    Place(Chosen(1), {0, 0, 7});  // 7 units: just out of reach
     auto* rifle = Find<GunShooter>("/Player/Camera/Rifle");
     auto* barrel = Find<DestructibleProps>("/Barrel");
     Find<Transform>("/Player/Camera")->LookAt(glm::vec3(0, 0.6f, 0));
@@ -72,7 +72,7 @@ TEST_F(BlastAndBreakTest, GrenadeHurtsTheGroupInTheOpenAndSparesTheOneBehindTheW
     EXPECT_EQ(zombies->GetChild(1)->GetComponent<ZombieAI>()->health, 100);
     EXPECT_EQ(zombies->GetChild(2)->GetComponent<ZombieAI>()->health, 0);
     EXPECT_FALSE(Find<FPSPlayerController>("/Player")->isDead);  // 20 m off
-    EXPECT_EQ(CountLog("allNearbyColliders.length: 5"), 1);  // the floor, the grenade itself, three zombies
+    EXPECT_EQ(CountLog("allNearbyColliders.length: 5"), 1);      // the floor, the grenade itself, three zombies
 }
 
 TEST_F(BlastAndBreakTest, ALauncherRoundBlastsWhereItLandsHurtingTheNearAndSparingTheFar) {

@@ -14,14 +14,19 @@ TEST_F(FiringRunTest, HeldFireEmptiesTheMagazineAtTheRateReloadsAndHitsTheTarget
     // Gun 5 owned and bought last: it is the first weapon. Nothing upgraded: 9 x 1.4 = 12.6
     // shots a second, 120 x 1.4 = 168 rounds in reserve.
     Write("prefs.json", R"({"format": 1, "int": {"Weapon5": 1, "LastPurchasedGunID": 5}, "float": {}, "string": {}})");
-    const std::string d1 = (dir / "d1.json").string(), d2 = (dir / "d2.json").string(),
-                      d3 = (dir / "d3.json").string();
+    const std::string d1 = (dir / "d1.json").string(), d2 = (dir / "d2.json").string(), d3 = (dir / "d3.json").string();
     // The trigger goes down 1.5 s in; the 30th shot is due 29 / 12.6 = 2.30 s later.
-    const std::string input = Write("fire.txt", "@frame 90 press /GameController/HUD/FireButton\n"
-                                                "@frame 220 dump " + d1 + "\n"  // 2.17 s: 28 shots
-                                                "@frame 235 dump " + d2 + "\n"  // 2.42 s: 30, reloading
-                                                "@frame 240 release /GameController/HUD/FireButton\n"
-                                                "@frame 340 dump " + d3 + "\n");  // 1.6 s reload done
+    const std::string input = Write("fire.txt",
+                                    "@frame 90 press /GameController/HUD/FireButton\n"
+                                    "@frame 220 dump " +
+                                        d1 +
+                                        "\n"  // 2.17 s: 28 shots
+                                        "@frame 235 dump " +
+                                        d2 +
+                                        "\n"  // 2.42 s: 30, reloading
+                                        "@frame 240 release /GameController/HUD/FireButton\n"
+                                        "@frame 340 dump " +
+                                        d3 + "\n");  // 1.6 s reload done
     int code = 0;
     const std::string log = Run("--scene tests/scenes/weapons/firing.json --frames 341 --input " + input, code);
     ASSERT_EQ(code, 0) << log;

@@ -16,14 +16,18 @@ namespace uf {
 namespace {
 
 TEST(FirstWeaponTableTest, LastPurchaseGivesTheSlot) {
-    const struct { int v, slot; } rows[] = {{1, 0}, {2, 3}, {3, 1}, {4, 2}, {5, 0}, {6, 5}, {7, 6}, {8, 7},
-                                            {9, 4}, {10, 8}, {11, 9}, {23, 21}, {24, 7}, {0, 7}, {-3, 7}};
+    const struct {
+        int v, slot;
+    } rows[] = {{1, 0}, {2, 3},  {3, 1},  {4, 2},   {5, 0},  {6, 5}, {7, 6}, {8, 7},
+                {9, 4}, {10, 8}, {11, 9}, {23, 21}, {24, 7}, {0, 7}, {-3, 7}};
     for (const auto& r : rows) EXPECT_EQ(FirstWeaponTable::SlotFor(r.v, 7), r.slot) << r.v;
 }
 
 TEST(GunUnlockMilestonesTest, LevelsGiveGuns) {
-    const struct { int level, gun; } rows[] = {{10, 2}, {12, 3}, {15, 4}, {18, 5}, {21, 6}, {24, 7},
-                                               {28, 8}, {32, 9}, {35, 10}, {37, 11}, {11, 0}, {0, 0}, {38, 0}};
+    const struct {
+        int level, gun;
+    } rows[] = {{10, 2}, {12, 3},  {15, 4},  {18, 5}, {21, 6}, {24, 7}, {28, 8},
+                {32, 9}, {35, 10}, {37, 11}, {11, 0}, {0, 0},  {38, 0}};
     for (const auto& r : rows) EXPECT_EQ(GunUnlockScript::MilestoneGun(r.level), r.gun) << r.level;
 }
 

@@ -7,10 +7,10 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "game/weapons/DropItems.h"
 #include "game/weapons/ItemIdentifier_Powerups.h"
 #include "game/weapons/ItemIdentifier_Weapons.h"
-#include "engine/ui/Image.h"
 #include "kits/fps/AmmoManager.h"
 #include "kits/fps/FPSPlayerController.h"
 #include "kits/fps/GunShooter.h"
@@ -70,7 +70,12 @@ TEST_F(InventoryTest, WhileAReloadRunsEverySlotIsGreyedAndCannotBeTapped) {
 TEST_F(InventoryTest, APowerupSlotShowsItsPictureAndStockAndIsGreyedWhileItsPowerupLasts) {
     EXPECT_EQ(Find<Image>("/Canvas/Healthkit/Icon")->sprite, "powerup_healthkit");
     // A health kit is used up at once; a speed boost lasts its 10 s.
-    struct Case { const char* slot; std::string stockBefore; double lasts; std::string stockAfter; };
+    struct Case {
+        const char* slot;
+        std::string stockBefore;
+        double lasts;
+        std::string stockAfter;
+    };
     for (const Case& c : {Case{"/Canvas/Healthkit", "2", 0.0, "1"}, Case{"/Canvas/Speedboost", "1", 10.0, "0"}}) {
         EXPECT_EQ(TextOf(std::string(c.slot) + "/Count"), c.stockBefore);
         Find<ItemIdentifier_Powerups>(c.slot)->OnItemSelect();

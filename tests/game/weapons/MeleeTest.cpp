@@ -32,7 +32,7 @@ TEST_F(MeleeTest, HeldFireSwingsInOrderWithOneBlowEachOnTheTargetInFront) {
     EXPECT_EQ(front->health, 1000);
     Frames(3);
     EXPECT_EQ(front->health, 1000 - 45);  // the draw gives the maximum (see docs/weapons.md)
-    Frames(20);  // 0.5 s clip: the second swing, the stab, follows
+    Frames(20);                           // 0.5 s clip: the second swing, the stab, follows
     EXPECT_EQ(knife->_MeleeAnimations.currentClipPlayed, "Stab");
     Frames(12);
     EXPECT_EQ(front->health, 1000 - 90);

@@ -50,7 +50,9 @@ protected:
                 if (glm::all(glm::greaterThan(p.At(x, y), glm::ivec3(level)))) ++n;
         return n;
     }
-    static bool Near(glm::ivec3 got, glm::ivec3 want) { return glm::all(glm::lessThanEqual(glm::abs(got - want), glm::ivec3(3))); }
+    static bool Near(glm::ivec3 got, glm::ivec3 want) {
+        return glm::all(glm::lessThanEqual(glm::abs(got - want), glm::ivec3(3)));
+    }
 };
 
 TEST_F(AdPanelPictureTest, InterstitialHidesTheGameBehindItsBackdrop) {
@@ -62,9 +64,9 @@ TEST_F(AdPanelPictureTest, InterstitialHidesTheGameBehindItsBackdrop) {
     const glm::ivec3 backdrop(15, 18, 26);  // the panel's 0.06, 0.07, 0.10
     for (glm::ivec2 at : {glm::ivec2(10, 700), glm::ivec2(640, 20), glm::ivec2(100, 60), glm::ivec2(640, 690)})
         EXPECT_TRUE(Near(p.At(at.x, at.y), backdrop)) << at.x << ", " << at.y;  // no sky, bar or banner
-    EXPECT_TRUE(Near(p.At(1180, 40), {204, 207, 214}));  // the close button, right of its ×
-    EXPECT_GT(CountBright(p, {140, 260}, {1140, 350}, 200), 1000);  // "Advertisement"
-    EXPECT_GT(CountBright(p, {340, 375}, {940, 425}, 200), 500);    // "Closes in 3"
+    EXPECT_TRUE(Near(p.At(1180, 40), {204, 207, 214}));                         // the close button, right of its ×
+    EXPECT_GT(CountBright(p, {140, 260}, {1140, 350}, 200), 1000);              // "Advertisement"
+    EXPECT_GT(CountBright(p, {340, 375}, {940, 425}, 200), 500);                // "Closes in 3"
 }
 
 TEST_F(AdPanelPictureTest, BannerIsAStripOverTheGame) {

@@ -80,10 +80,23 @@ TEST_F(AdPanelTest, FullScreenAdsEndByTheCloseButtonOrByRunningOut) {
         Events events;
     };
     const Case cases[] = {
-        {AdKind::Interstitial, true, "Advertisement", "Closes in 3", {{AdKind::Interstitial, AdEvent::Shown}, {AdKind::Interstitial, AdEvent::Closed}}},
-        {AdKind::RewardedVideo, true, "Rewarded video", "Reward in 4", {{AdKind::RewardedVideo, AdEvent::Shown}, {AdKind::RewardedVideo, AdEvent::Closed}}},
-        {AdKind::RewardedVideo, false, "Rewarded video", "Reward in 4",
-         {{AdKind::RewardedVideo, AdEvent::Shown}, {AdKind::RewardedVideo, AdEvent::Finished}, {AdKind::RewardedVideo, AdEvent::Closed}}},
+        {AdKind::Interstitial,
+         true,
+         "Advertisement",
+         "Closes in 3",
+         {{AdKind::Interstitial, AdEvent::Shown}, {AdKind::Interstitial, AdEvent::Closed}}},
+        {AdKind::RewardedVideo,
+         true,
+         "Rewarded video",
+         "Reward in 4",
+         {{AdKind::RewardedVideo, AdEvent::Shown}, {AdKind::RewardedVideo, AdEvent::Closed}}},
+        {AdKind::RewardedVideo,
+         false,
+         "Rewarded video",
+         "Reward in 4",
+         {{AdKind::RewardedVideo, AdEvent::Shown},
+          {AdKind::RewardedVideo, AdEvent::Finished},
+          {AdKind::RewardedVideo, AdEvent::Closed}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title + std::string(c.tapClose ? ", closed" : ", run out"));

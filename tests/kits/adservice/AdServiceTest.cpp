@@ -57,8 +57,8 @@ TEST_F(AdServiceTest, NothingLoadsBeforeInitializeAndEachKindLoadsAfterTheDelay)
     EXPECT_TRUE(AdService::IsInterstitialReady());
     EXPECT_TRUE(AdService::IsRewardedVideoReady());
     EXPECT_EQ(Take(), (std::vector<Event>{{AdKind::Banner, AdEvent::Loaded},
-                                         {AdKind::Interstitial, AdEvent::Loaded},
-                                         {AdKind::RewardedVideo, AdEvent::Loaded}}));
+                                          {AdKind::Interstitial, AdEvent::Loaded},
+                                          {AdKind::RewardedVideo, AdEvent::Loaded}}));
 }
 
 TEST_F(AdServiceTest, AShownInterstitialClosesAfterItsDurationAndTheNextOneLoads) {
@@ -88,8 +88,8 @@ TEST_F(AdServiceTest, ARewardedVideoFinishesBeforeClosingUnlessTheViewerClosesIt
     AdService::ShowRewardedVideo();
     Seconds(4 + 1.0 / 60);
     EXPECT_EQ(Take(), (std::vector<Event>{{AdKind::RewardedVideo, AdEvent::Shown},
-                                         {AdKind::RewardedVideo, AdEvent::Finished},
-                                         {AdKind::RewardedVideo, AdEvent::Closed}}));
+                                          {AdKind::RewardedVideo, AdEvent::Finished},
+                                          {AdKind::RewardedVideo, AdEvent::Closed}}));
     Seconds(1);
     Take();
     AdService::ShowRewardedVideo();
@@ -98,8 +98,8 @@ TEST_F(AdServiceTest, ARewardedVideoFinishesBeforeClosingUnlessTheViewerClosesIt
     AdService::CloseShownAd();
     Seconds(1.0 / 60);
     EXPECT_EQ(Take(), (std::vector<Event>{{AdKind::RewardedVideo, AdEvent::Shown},
-                                         {AdKind::RewardedVideo, AdEvent::Clicked},
-                                         {AdKind::RewardedVideo, AdEvent::Closed}}));
+                                          {AdKind::RewardedVideo, AdEvent::Clicked},
+                                          {AdKind::RewardedVideo, AdEvent::Closed}}));
 }
 
 TEST_F(AdServiceTest, ShowingWhatIsNotReadyFailsWithAReason) {
@@ -144,8 +144,8 @@ TEST_F(AdServiceTest, WithoutFillEveryKindRetriesAfterTheRetryDelay) {
     EXPECT_TRUE(Take().empty());
     Seconds(1.0 / 60);
     EXPECT_EQ(Take(), (std::vector<Event>{{AdKind::Banner, AdEvent::LoadFailed},
-                                         {AdKind::Interstitial, AdEvent::LoadFailed},
-                                         {AdKind::RewardedVideo, AdEvent::LoadFailed}}));
+                                          {AdKind::Interstitial, AdEvent::LoadFailed},
+                                          {AdKind::RewardedVideo, AdEvent::LoadFailed}}));
     EXPECT_FALSE(AdService::IsInterstitialReady());
 }
 
@@ -181,7 +181,8 @@ TEST(AdServiceFill, TheFillRateIsAChancePerLoadRepeatableUnderTheSeed) {
 }
 
 TEST(AdServiceFill, TheOverrideWinsOverTheSceneSettingAndIsClamped) {
-    for (const auto& [fill, expectReady] : std::vector<std::pair<double, bool>>{{1.0, true}, {7.0, true}, {0.0, false}, {-1.0, false}}) {
+    for (const auto& [fill, expectReady] :
+         std::vector<std::pair<double, bool>>{{1.0, true}, {7.0, true}, {0.0, false}, {-1.0, false}}) {
         AdService::SetFillOverride(fill);
         Engine engine;
         engine.BeginStaging("t", "", 0);

@@ -6,15 +6,15 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ProjectSettings.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/scene/SceneLoader.h"
 #include "engine/scene/ProjectFile.h"
-#include "engine/core/ProjectSettings.h"
+#include "engine/scene/SceneLoader.h"
 #include "kits/fps/AmmoManager.h"
 #include "kits/fps/GunShooter.h"
 #include "kits/fps/PlayerLink.h"
@@ -131,7 +131,12 @@ TEST_F(GunShooterTest, TheGunTrailsATurnOfTheViewALittleAndSettles) {
     const Transform* model = engine.FindByPath("/Player/Camera/Rifle/Model")->transform();
     auto angle = [&](int axis) { return std::remainder(model->localEulerAngles()[axis], 360.0f); };
     // A turn of the view in one frame (x pitches down, y yaws right) and how the gun trails it.
-    struct Case { glm::vec3 turn; int axis; float least; float most; };
+    struct Case {
+        glm::vec3 turn;
+        int axis;
+        float least;
+        float most;
+    };
     for (const Case& c : {Case{{0, 10, 0}, 1, -4.0f, -1.0f},     // right: the gun lags to the left
                           Case{{-10, 0, 0}, 0, 1.0f, 4.0f},      // up: the muzzle dips behind
                           Case{{0, -120, 0}, 1, 1.0f, 4.0f}}) {  // a swing: held to a few degrees

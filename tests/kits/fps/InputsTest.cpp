@@ -13,7 +13,10 @@ class InputsTest : public PlayerFixture {};
 TEST_F(InputsTest, MobileMovementComesFromTheJoystickAndIsNeverLongerThanOne) {
     Load();
     Frames(1);
-    struct Case { glm::vec3 stick; glm::vec2 expected; };
+    struct Case {
+        glm::vec3 stick;
+        glm::vec2 expected;
+    };
     const float h = 1.0f / std::sqrt(2.0f);
     for (const Case& c : {Case{{0, 0, 0.5f}, {0, 0.5f}}, Case{{1, 0, 1}, {h, h}}, Case{{1, 0, 0}, {1, 0}}}) {
         FPSInputs in;
@@ -27,7 +30,10 @@ TEST_F(InputsTest, MobileMovementComesFromTheJoystickAndIsNeverLongerThanOne) {
 
 TEST_F(InputsTest, MobileModeLeavesEveryActionFlagToTheButtons) {
     Load();
-    Frame([](InputState& s) { s.SetKey(KeyCode::Mouse0, true); s.SetButton("Reload", true); });
+    Frame([](InputState& s) {
+        s.SetKey(KeyCode::Mouse0, true);
+        s.SetButton("Reload", true);
+    });
     FPSInputs in;
     in.usingMobileInputs = true;
     in.reloadInput = true;
@@ -38,7 +44,11 @@ TEST_F(InputsTest, MobileModeLeavesEveryActionFlagToTheButtons) {
 
 TEST_F(InputsTest, DesktopPollsEachActionFromItsButtonElseItsKey) {
     Load();
-    struct Case { const char* what; std::function<void(InputState&)> press; bool FPSInputs::*flag; };
+    struct Case {
+        const char* what;
+        std::function<void(InputState&)> press;
+        bool FPSInputs::*flag;
+    };
     const Case cases[] = {
         {"shoot key", [](InputState& s) { s.SetKey(KeyCode::Mouse0, true); }, &FPSInputs::shootInput},
         {"aim button", [](InputState& s) { s.SetButton("Ironsight", true); }, &FPSInputs::ironsightInput},
@@ -57,8 +67,9 @@ TEST_F(InputsTest, DesktopPollsEachActionFromItsButtonElseItsKey) {
         EXPECT_TRUE(in.*c.flag) << c.what;
         Input::State().BeginFrame();
         in.HandleInputs();
-        if (c.flag != &FPSInputs::pauseInput && c.flag != &FPSInputs::zoomInInput && c.flag != &FPSInputs::ironsightInput &&
-            c.flag != &FPSInputs::shootInput && c.flag != &FPSInputs::reloadInput && c.flag != &FPSInputs::throwItemInput)
+        if (c.flag != &FPSInputs::pauseInput && c.flag != &FPSInputs::zoomInInput &&
+            c.flag != &FPSInputs::ironsightInput && c.flag != &FPSInputs::shootInput &&
+            c.flag != &FPSInputs::reloadInput && c.flag != &FPSInputs::throwItemInput)
             EXPECT_FALSE(in.*c.flag) << c.what << " lasts one frame";
     }
 }
@@ -86,7 +97,10 @@ TEST_F(InputsTest, JumpLatchesUntilConsumedAndAPreviousStepBlocksTheNextAxis) {
 TEST_F(InputsTest, ButtonsFlipOrHoldAsTheirActionSays) {
     Load();
     Frames(1);
-    struct Case { FPSButtonAction action; bool flips; };
+    struct Case {
+        FPSButtonAction action;
+        bool flips;
+    };
     const Case cases[] = {{FPSButtonAction::Run, true},         {FPSButtonAction::Crouch, true},
                           {FPSButtonAction::Ironsight, true},   {FPSButtonAction::Inventory, true},
                           {FPSButtonAction::Jump, false},       {FPSButtonAction::Shoot, false},
@@ -112,9 +126,13 @@ TEST_F(InputsTest, ButtonsFlipOrHoldAsTheirActionSays) {
 TEST_F(InputsTest, LookTouchIsTheFirstFingerRightOfTheJoystickThird) {
     Load();
     Input::State().SetScreenSize(1000, 600);
-    struct Case { std::vector<float> xs; bool useMovement; int chosen; };
-    const Case cases[] = {{{333}, true, -1}, {{334}, true, 0}, {{100, 700}, true, 1}, {{100}, false, 0},
-                          {{100, 200}, true, -1}, {{}, true, -1}};
+    struct Case {
+        std::vector<float> xs;
+        bool useMovement;
+        int chosen;
+    };
+    const Case cases[] = {{{333}, true, -1}, {{334}, true, 0},       {{100, 700}, true, 1},
+                          {{100}, false, 0}, {{100, 200}, true, -1}, {{}, true, -1}};
     for (const Case& c : cases) {
         Input::State().BeginFrame();
         Input::Reset();

@@ -23,7 +23,8 @@ class PlayerFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         settings_ = ProjectSettings::Current();
-        const auto problems = LoadProjectFile(std::string(UF_SOURCE_DIR) + "/scenes/project.json", ProjectSettings::Current());
+        const auto problems =
+            LoadProjectFile(std::string(UF_SOURCE_DIR) + "/scenes/project.json", ProjectSettings::Current());
         ASSERT_TRUE(problems.empty()) << problems.front();
         Time::SetTimeScale(1.0f);
         SceneLoader::Install(engine);

@@ -32,7 +32,7 @@ TEST_F(PlayerMovementTest, RunningIsFasterAndAWallStopsThePlayer) {
     Frames(29);
     EXPECT_TRUE(Player()->isRunning());
     EXPECT_NEAR(PlayerPosition().z, 3.5f, 0.15f);  // half a second at runSpeed 7
-    Frames(120);  // the wall's face is at z 7.5; the capsule's radius keeps it off
+    Frames(120);                                   // the wall's face is at z 7.5; the capsule's radius keeps it off
     EXPECT_LT(PlayerPosition().z, 7.5f - 0.39f);
     EXPECT_GT(PlayerPosition().z, 6.9f);
 }
@@ -106,7 +106,7 @@ TEST_F(PlayerMovementTest, SwipeOnTheRightTurnsTheViewBySensitivity) {
     Frame([](InputState& s) { s.TouchMove(2, {1000, 300}); });  // 100 px right
     // 100 px × sensitivity 2 / 10 = 20 degrees of yaw.
     EXPECT_NEAR(Cam()->targetYaw, 20.0f, 1e-3f);
-    EXPECT_NEAR(Cam()->yaw(), 20.0f, 1e-3f);  // smoothing 0 follows at once
+    EXPECT_NEAR(Cam()->yaw(), 20.0f, 1e-3f);                    // smoothing 0 follows at once
     Frame([](InputState& s) { s.TouchMove(2, {1000, 400}); });  // 100 px up looks up
     EXPECT_NEAR(Cam()->targetPitch, -20.0f, 1e-3f);
 }
@@ -117,7 +117,7 @@ TEST_F(PlayerMovementTest, CapturedMouseLooksAndPitchStaysInsideItsLimits) {
     Frames(1);
     EXPECT_TRUE(Input::State().cursorLocked());
     Frame([](InputState& s) { s.AddMouseDelta({100, -1000}); });
-    EXPECT_NEAR(Cam()->targetYaw, 15.0f, 1e-3f);   // 100 px × 0.15
+    EXPECT_NEAR(Cam()->targetYaw, 15.0f, 1e-3f);    // 100 px × 0.15
     EXPECT_NEAR(Cam()->targetPitch, 80.0f, 1e-3f);  // clamped to maxPitch
     Cam()->invertY = true;
     Frame([](InputState& s) { s.AddMouseDelta({0, -100}); });

@@ -16,7 +16,11 @@ TEST_F(UniversalBobTest, DefaultCurveAndPhasesRunAsTheStateSays) {
     EXPECT_EQ(bob.animationCurve.Evaluate(0.5f), 1.5f);
     EXPECT_EQ(bob.animationCurve.Evaluate(1.5f), -1.5f);
     // A quarter of a second: x advances speed/interval per second, y speed times as fast.
-    struct Case { float speed; float x; float y; };
+    struct Case {
+        float speed;
+        float x;
+        float y;
+    };
     for (const Case& c : {Case{1.0f, 0.25f, 0.25f}, Case{2.0f, 0.5f, 1.0f}}) {
         UniversalBob b;
         b.Initialize();
