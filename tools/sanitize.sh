@@ -21,8 +21,14 @@ cmake --build "$build" --parallel "${UF_JOBS:-$(nproc)}"
 export ASAN_OPTIONS="detect_leaks=1:strict_init_order=1:detect_stack_use_after_return=1"
 export LSAN_OPTIONS="suppressions=$root/tools/sanitize.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# Mesa's software GL driver (the one a virtual display uses) keeps some of its memory only in its
+# own globals and is unloaded before the leak check at exit, so that memory would be reported from
+# an unknown module. Kept loaded for the tests, it is let through by its name in sanitize.supp.
+driver="$(ls /usr/lib/*/dri/swrast_dri.so 2>/dev/null | head -1 || true)"
+preload=()
+[[ -n "$driver" ]] && preload=(env "LD_PRELOAD=$driver${LD_PRELOAD:+ $LD_PRELOAD}")
 cd "$build"
-run=(ctest --output-on-failure --parallel "${UF_JOBS:-$(nproc)}" "$@")
+run=("${preload[@]}" ctest --output-on-failure --parallel "${UF_JOBS:-$(nproc)}" "$@")
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]] && command -v xvfb-run >/dev/null; then
   exec xvfb-run -a -s "-screen 0 1280x720x24" "${run[@]}"
 fi

@@ -42,7 +42,13 @@ std::string Hex(std::uint64_t key) {
 
 }  // namespace
 
-std::string SynthClipCache::DefaultDirectory() { return CacheFiles::DirectoryFor("sounds"); }
+std::string SynthClipCache::DefaultDirectory() {
+#ifdef __EMSCRIPTEN__
+    return {};  // a browser page's files live in memory and go with it: a copy would only cost memory
+#else
+    return CacheFiles::DirectoryFor("sounds");
+#endif
+}
 
 std::string SynthClipCache::PathFor(std::uint64_t key) const { return directory_ + "/" + Hex(key) + ".clip"; }
 

@@ -13,7 +13,8 @@ namespace uf {
 // (see CacheFiles: nothing is logged).
 class SynthClipCache {
 public:
-    // $XDG_CACHE_HOME/undeadfront/sounds, else ~/.cache/undeadfront/sounds; empty for none.
+    // $XDG_CACHE_HOME/undeadfront/sounds, else ~/.cache/undeadfront/sounds; empty for none (and
+    // always in the browser, which keeps no files between visits).
     static std::string DefaultDirectory();
 
     explicit SynthClipCache(std::string directory) : directory_(std::move(directory)) {}

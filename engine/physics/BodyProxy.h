@@ -54,6 +54,7 @@ public:
     // Rebuilds the compound after parts came, went or moved. True when the body moved.
     bool RebuildShape();
     PoseWatch::Change CheckMoved() const;
+    bool partsChanged() const { return partsChanged_; }
     // Places the body where its transform is. True when the object's scale changed (the parts
     // must be rebuilt).
     bool FollowTransform(bool teleport = false);

@@ -338,8 +338,16 @@ glm::vec3 PhysicsWorld::PreStepVelocityOf(const Collider& collider) const {
     return p && p->body() ? p->body()->preStepVelocity : glm::vec3(0.0f);
 }
 
+bool PhysicsWorld::UpToDate(const ColliderProxy& proxy) const {
+    if (syncing_ || proxy.needsPlacing || !toPlace_.empty() || proxy.CheckMoved() != PoseWatch::Change::None)
+        return false;
+    const BodyProxy* body = proxy.body();
+    return !body || (!body->partsChanged() && body->CheckMoved() == PoseWatch::Change::None);
+}
+
 Bounds PhysicsWorld::BoundsOf(const Collider& collider) {
-    SyncForQueries();
+    // Asked of every collider a query found (melee reach, blast areas): only its own pose matters.
+    if (!collider.proxy_ || !UpToDate(*collider.proxy_)) SyncForQueries();
     const ColliderProxy* p = collider.proxy_;
     if (!p || !p->shape()) return {collider.transform()->position(), glm::vec3(0.0f)};
     btVector3 low, high;

@@ -58,6 +58,9 @@ public:
     // child index.
     Collider* ColliderOf(const btCollisionObject* object, int childIndex) const;
     Bounds BoundsOf(const Collider& collider);
+    // Whether Bullet holds this collider where its transforms put it, so that a question about
+    // it alone needs no sync of the whole world.
+    bool UpToDate(const ColliderProxy& proxy) const;
     glm::vec3 ClosestPointOn(const Collider& collider, const glm::vec3& position);
     // Velocity, just before the last step, of the side a collider is on (its body's, a
     // controller's, or none).

@@ -1,6 +1,10 @@
 #include "game/weapons/PlayerCrosshair.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/core/GameObject.h"
+#include "engine/reflect/TypeInfo.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Image.h"
 #include "game/enemies/AISoldierScript.h"
@@ -25,13 +29,16 @@ void PlayerCrosshair::Update() {
     if (const TPSPlayer* p = _player.get(); p && p->isAlive) UpdateAim();
 }
 
+// Every gun hit asks this of what it struck, most often a wall deep in a level's tree: one pass
+// over each object's components comparing registered types is far cheaper than a cast per kind.
 bool PlayerCrosshair::IsEnemy(const GameObject* go) {
-    for (const Transform* t = go ? go->transform() : nullptr; t; t = t->parent()) {
-        const GameObject* at = t->gameObject();
-        if (at->GetComponent<ZombieAI>() || at->GetComponent<AISoldierScript>() || at->GetComponent<ShooterEnemy>() ||
-            at->GetComponent<Turret>() || at->GetComponent<ZombieDogAIController>())
-            return true;
-    }
+    static const TypeInfo* const kinds[] = {&ZombieAI::StaticType(), &AISoldierScript::StaticType(),
+                                            &ShooterEnemy::StaticType(), &Turret::StaticType(),
+                                            &ZombieDogAIController::StaticType()};
+    for (const Transform* t = go ? go->transform() : nullptr; t; t = t->parent())
+        for (const auto& component : t->gameObject()->Components())
+            for (const TypeInfo* type = &component->GetTypeInfo(); type; type = type->base)
+                if (std::find(std::begin(kinds), std::end(kinds), type) != std::end(kinds)) return true;
     return false;
 }
 

@@ -147,7 +147,7 @@ void GunShooter::Dry(bool pressed) {
 
 void GunShooter::Shoot() {
     if (!PowerupsManager::InfiniteAmmoActive()) currentAmmo = std::max(currentAmmo - 1, 0);
-    AudioSource::PlayClipAtPoint(fireSound, transform()->position());
+    if (!fireSound.empty()) AudioSource::PlayClipAtPoint(fireSound, transform()->position());
     if (ParticleSystem* flash = muzzleFlash.get()) {
         flash->Stop();
         flash->Play();

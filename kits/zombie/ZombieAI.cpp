@@ -1,5 +1,7 @@
 #include "kits/zombie/ZombieAI.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -15,6 +17,7 @@
 #include "engine/nav/AICharacterControl.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "kits/fps/FPSPlayerController.h"
@@ -37,6 +40,7 @@ UF_REGISTER(ZombieAI, Behaviour) {
     t.Field("wanderRadius", &ZombieAI::wanderRadius);
     t.Field("hitStun", &ZombieAI::hitStun);
     t.Field("headBone", &ZombieAI::headBone);
+    t.Field("ragdoll", &ZombieAI::ragdoll);
     t.Field("onDeath", &ZombieAI::onDeath);
     t.ReadOnly("aiState", &ZombieAI::aiState);
     t.Method("ApplyDamage", &ZombieAI::ApplyDamage);
@@ -246,7 +250,7 @@ void ZombieAI::Die() {
     if (control_) control_->SetEnabled(false);
     SetMoving(false, false);
     CollidersOff();
-    if (animator_) animator_->Play("death");
+    if (!GoLimp() && animator_) animator_->Play("death");
     Sound("zombie_scream");
     LevelHooks::EnemyKilled();
     onDeath.Invoke();
@@ -257,6 +261,27 @@ void ZombieAI::Die() {
 
 void ZombieAI::CollidersOff() {
     for (Collider* collider : GetComponentsInChildren<Collider>()) collider->SetEnabled(false);
+}
+
+// With ragdoll bodies the zombie falls as they do instead of playing its death: the pose-less
+// state first (a switched-off animator would keep showing its pose), then the bodies come on
+// where the zombie stands. They are switched off until now, so a living crowd costs nothing.
+bool ZombieAI::GoLimp() {
+    Transform* root = ragdoll.get();
+    if (!root || root->GetComponentsInChildren<Rigidbody>(true).empty()) return false;
+    if (animator_) {
+        const auto& states = animator_->states;
+        if (std::any_of(states.begin(), states.end(), [](const AnimatorState& st) { return st.name == "Ragdoll"; }))
+            animator_->Play("Ragdoll");
+        animator_->SetEnabled(false);
+    }
+    root->gameObject()->SetActive(true);
+    for (Rigidbody* body : root->GetComponentsInChildren<Rigidbody>(true)) {
+        body->isKinematic = false;
+        body->useGravity = true;
+        body->WakeUp();
+    }
+    return true;
 }
 
 Routine ZombieAI::Fade() {

@@ -40,6 +40,7 @@ public:
     float wanderRadius = 4.0f;
     float hitStun = 0.35f;  // seconds a hit holds it in place
     Ref<Transform> headBone;
+    Ref<Transform> ragdoll;  // a switched-off set of jointed bodies that falls in its place at death
     CustomEvents onDeath;
     State aiState = State::Idle;  // shown in dumps; set through the operations below
 
@@ -73,6 +74,7 @@ private:
     void SetMoving(bool walking, bool running);
     void Sound(const std::string& clip);
     void CollidersOff();
+    bool GoLimp();
     void Drop();
     Routine Fade();
 

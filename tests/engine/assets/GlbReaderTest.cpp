@@ -158,12 +158,12 @@ INSTANTIATE_TEST_SUITE_P(
                [](auto& b) { EditJson(b, [](nlohmann::json& d) { d["meshes"][0]["primitives"][0]["indices"] = 1; }); },
                "4 numbers an element"},
         Damage{"JointBeyondTheSkin",
-               [](auto& b) { EditJson(b, [](nlohmann::json& d) { d["skins"][0]["joints"] = {1}; d["skins"][0].erase("inverseBindMatrices"); }); },
+               [](auto& b) { EditJson(b, [](nlohmann::json& d) { d["skins"][0]["joints"] = nlohmann::json::array({1}); d["skins"][0].erase("inverseBindMatrices"); }); },
                "joint 1 of a skin of 1"},
         Damage{"VertexBeyondReach", [](auto& b) { SetFirstBinaryWord(b, 0x7149F2CA); }, "vertex 0 lies beyond the largest coordinate"},  // 1e30
         Damage{"VertexNotANumber", [](auto& b) { SetFirstBinaryWord(b, 0x7FC00000); }, "accessor 0 holds a number that is not finite"},
         Damage{"HierarchyLoop",
-               [](auto& b) { EditJson(b, [](nlohmann::json& d) { d["nodes"][4]["children"] = {0}; }); }, "loop"}),
+               [](auto& b) { EditJson(b, [](nlohmann::json& d) { d["nodes"][4]["children"] = nlohmann::json::array({0}); }); }, "loop"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GlbReader, RefusesSkinsOfMoreJointsThanTheShaderHolds) {

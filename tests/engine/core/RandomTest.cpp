@@ -55,4 +55,23 @@ TEST(RandomTest, SameSeedSameSequence) {
     EXPECT_NE(first, third);
 }
 
+// Points are drawn last coordinate first, whichever compiler built the game, so one seed gives
+// one game everywhere (the order of a call's arguments is the compiler's choice).
+TEST(RandomTest, PointsDrawTheirLastCoordinateFirst) {
+    std::vector<float> draws;
+    {
+        Engine engine(Engine::Options{7, 0.02f});
+        for (int i = 0; i < 60; ++i) draws.push_back(Random::Range(-1.0f, 1.0f));
+    }
+    Engine engine(Engine::Options{7, 0.02f});
+    const glm::vec3 sphere = Random::insideUnitSphere();
+    const glm::vec2 circle = Random::insideUnitCircle();
+    std::size_t at = 0;
+    while (draws[at] * draws[at] + draws[at + 1] * draws[at + 1] + draws[at + 2] * draws[at + 2] > 1.0f) at += 3;
+    EXPECT_EQ(sphere, glm::vec3(draws[at + 2], draws[at + 1], draws[at]));
+    at += 3;
+    while (draws[at] * draws[at] + draws[at + 1] * draws[at + 1] > 1.0f) at += 2;
+    EXPECT_EQ(circle, glm::vec2(draws[at + 1], draws[at]));
+}
+
 }  // namespace uf

@@ -1,3 +1,4 @@
+#include <functional>
 #include <gmock/gmock.h>
 
 #include <cmath>
@@ -193,6 +194,39 @@ TEST_F(QueryTest, BoundsAndClosestPointFollowTheShape) {
     const glm::vec3 outside = ball->ClosestPoint({0, 0, -10});
     EXPECT_NEAR(outside.z, -5.5f, 1e-3f);
     EXPECT_EQ(ball->ClosestPoint({0, 0.1f, -5}), glm::vec3(0, 0.1f, -5));  // inside: the point itself
+}
+
+// Bounds are answered without syncing the whole world when the collider has not moved: every
+// change of its own pose, its parents' or its body's shows at once all the same.
+TEST_F(QueryTest, BoundsFollowEveryMoveOfTheColliderItsParentsAndItsBody) {
+    GameObject* holder = Make("Holder", {0, 0, 0});
+    GameObject* crate = Box("Crate", {1, 0, 0}, {1, 1, 1});
+    crate->transform()->SetParent(holder->transform(), false);
+    GameObject* ball = Ball("Ball", {0, 5, 0}, 0.5f, true);
+    GameObject* part = Box("Part", {0, 0, 1}, {1, 1, 1});
+    part->transform()->SetParent(ball->transform(), false);
+    BoxCollider* crateBox = crate->GetComponent<BoxCollider>();
+    BoxCollider* partBox = part->GetComponent<BoxCollider>();
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        glm::vec3 crateCentre, partCentre;
+    };
+    const Case cases[] = {
+        {"as made", [] {}, {1, 0, 0}, {0, 5, 1}},
+        {"crate moved", [&] { crate->transform()->localPosition.x = 2; }, {2, 0, 0}, {0, 5, 1}},
+        {"holder moved", [&] { holder->transform()->localPosition.y = 3; }, {2, 3, 0}, {0, 5, 1}},
+        {"body moved", [&] { ball->transform()->localPosition.x = 4; }, {2, 3, 0}, {4, 5, 1}},
+        {"part moved on its body", [&] { part->transform()->localPosition.z = 2; }, {2, 3, 0}, {4, 5, 2}},
+        {"nothing", [] {}, {2, 3, 0}, {4, 5, 2}},
+    };
+    for (const Case& c : cases) {
+        c.apply();
+        const Bounds a = crateBox->bounds(), b = partBox->bounds();
+        EXPECT_NEAR(glm::length(a.center - c.crateCentre), 0.0f, 1e-4f) << c.change;
+        EXPECT_NEAR(glm::length(b.center - c.partCentre), 0.0f, 1e-4f) << c.change;
+        EXPECT_NEAR(a.extents.x, 0.5f, 0.05f) << c.change;
+    }
 }
 
 TEST_F(QueryTest, MeshCollidersAreOneSidedAndUnknownMeshesAreRefused) {

@@ -5,7 +5,9 @@
 #include "engine/anim/Animator.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/physics/Collider.h"
 #include "game/enemies/AISoldierScript.h"
+#include "kits/zombie/ZombieAI.h"
 #include "kits/tps/RagdollSkin.h"
 #include "tests/game/GameFixture.h"
 
@@ -57,6 +59,40 @@ TEST_F(SoldierRagdollTest, TheDrawnModelFallsWithItsRagdollBodies) {
         EXPECT_LT(glm::distance(now, before[i]), 0.01f) << carried[i].second << " stays on " << carried[i].first;
     }
     EXPECT_LT(bone("Head").y, headStanding - 1.0f) << "the drawn head lies on the ground with the body";
+}
+
+// A zombie with ragdoll bodies falls as they do: once, its kill counted once, the drawn model
+// carried by the bodies, gone after its fade.
+class ZombieRagdollTest : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        LoadScene("enemies/zombieragdoll.json", 2);
+        Frames(10);
+    }
+    static glm::vec3 At(const std::string& path) { return Object(path)->transform()->position(); }
+};
+
+TEST_F(ZombieRagdollTest, AKilledZombieFallsAsItsRagdollAndDiesOnce) {
+    auto* zombie = Find<ZombieAI>("/Z1");
+    const MeshRenderer* model = Find<MeshRenderer>("/Z1/Body");
+    ASSERT_TRUE(model && model->skeleton().model());
+    const float headStanding = model->skeleton().Bone("Head")->position().y;
+    EXPECT_FALSE(Object("/Z1/Ragdoll")->activeSelf()) << "alive, the bodies are not in the world";
+    zombie->ApplyDamage(500);
+    zombie->ApplyDamage(500);
+    zombie->Die();
+    EXPECT_EQ(Find<GameControllerScript>("/GameController")->EnemiesKilled, 1);
+    EXPECT_FALSE(Find<Animator>("/Z1")->enabled());
+    EXPECT_FALSE(Find<Collider>("/Z1")->enabled()) << "the body's own collider goes";
+    EXPECT_TRUE(Find<Collider>("/Z1/Ragdoll/Torso")->enabled()) << "the ragdoll's stay, to lie on the ground";
+    Seconds(1.5);
+    EXPECT_FALSE(Find<Rigidbody>("/Z1/Ragdoll/Torso")->isKinematic);
+    EXPECT_LT(At("/Z1/Ragdoll/Torso").y, 0.7f) << "it fell";
+    EXPECT_GT(At("/Z1/Ragdoll/Torso").y, 0.0f) << "onto the ground, not through it";
+    EXPECT_LT(model->skeleton().Bone("Head")->position().y, headStanding - 1.0f) << "the drawn head went down too";
+    Seconds(3);
+    EXPECT_EQ(Object("/Z1"), nullptr) << "gone after its fade";
 }
 
 }  // namespace uf

@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
 #include "engine/core/Transform.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/level/GameControllerScript.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/enemies/HealthScript.h"
 #include "game/weapons/DestructibleProps.h"
 #include "game/weapons/ThrowableItem.h"
 #include "kits/fps/FPSPlayerController.h"
 #include "kits/fps/GunShooter.h"
 #include "kits/fps/ObjectPool.h"
+#include "kits/fps/WeaponProjectile.h"
 #include "kits/zombie/ZombieAI.h"
 #include "tests/game/GameFixture.h"
 
@@ -86,6 +90,63 @@ TEST_F(BlastAndBreakTest, ALauncherRoundBlastsWhereItLandsHurtingTheNearAndSpari
     EXPECT_EQ(Chosen(1)->GetComponent<ZombieAI>()->health, 100);
     EXPECT_FALSE(Find<FPSPlayerController>("/Player")->isDead);
     EXPECT_EQ(ObjectPool::Find("Bullet")->available(), 2);  // the round is back in its pool
+}
+
+TEST_F(BlastAndBreakTest, ABrokenBarrelTakesTwoHundredFromAChosenDogInReach) {
+    Gc()->EnemiesSelected.push_back(Ref<GameObject>(Object("/DogHolder")));
+    auto* dog = Find<HealthScript>("/DogHolder/Dog");
+    const int before = dog->Health;
+    Find<DestructibleProps>("/Barrel")->OnDamage(1000);
+    EXPECT_EQ(dog->Health, before - 200);
+}
+
+TEST_F(BlastAndBreakTest, AStickyGrenadeHoldsToWhatItHitsDrawsTheZombiesAndGoesOffAfterItsDelay) {
+    GameObject* near = Object("/Zombies")->transform()->GetChild(0)->gameObject();
+    GameObject* far = Object("/Zombies")->transform()->GetChild(1)->gameObject();
+    Place(near, {20, 0, 20});  // under the grenade
+    Place(far, {20, 0, 30});   // 10 m off: out of hearing
+    GameObject* g = Object("/Sticky");
+    g->SetActive(true);
+    g->GetComponent<Rigidbody>()->isKinematic = false;
+    auto* grenade = g->GetComponent<ThrowableItem>();
+    grenade->OnThrown(nullptr);
+    for (int frame = 0; frame < 120 && !grenade->hasStucked; ++frame) Frames(1);
+    ASSERT_TRUE(grenade->hasStucked);
+    EXPECT_EQ(g->transform()->parent(), near->transform()) << "held by the zombie it landed on";
+    EXPECT_TRUE(grenade->hasMadeSound);
+    EXPECT_EQ(near->GetComponent<ZombieAI>()->state(), ZombieState::Chase) << "drawn by the sound";
+    EXPECT_EQ(far->GetComponent<ZombieAI>()->state(), ZombieState::Idle);
+    Place(near, {22, 0, 20});
+    Seconds(0.9);
+    EXPECT_FALSE(grenade->hasDetonated);
+    EXPECT_NEAR(g->transform()->position().x, 22.0f, 0.5f) << "it went where the zombie went";
+    Seconds(0.2);
+    EXPECT_EQ(near->GetComponent<ZombieAI>()->health, 0);
+    EXPECT_EQ(far->GetComponent<ZombieAI>()->health, 100);
+}
+
+TEST_F(BlastAndBreakTest, ARoundReturnsToItsPoolFiveSecondsAfterItsFirstFiringWhateverCameBetween) {
+    // Fired, put back after 1 s and fired again at 2 s: the first firing's return still comes
+    // at 5 s, 3 s into the second flight.
+    GameObject* launcher = Object("/Player/Camera/Launcher");
+    launcher->SetActive(true);
+    Find<Transform>("/Player/Camera")->LookAt(glm::vec3(0, 100, -20));  // the open sky: nothing to hit
+    auto* gun = launcher->GetComponent<GunShooter>();
+    ObjectPool* pool = ObjectPool::Find("Bullet");
+    gun->Shoot();
+    EXPECT_EQ(pool->available(), 1);
+    Seconds(1);
+    const auto flying = FindObjectsOfType<WeaponProjectile>();
+    ASSERT_EQ(flying.size(), 1u);
+    flying.front()->AddBackToQueue();
+    EXPECT_EQ(pool->available(), 2);
+    Seconds(1);
+    gun->Shoot();
+    EXPECT_EQ(pool->available(), 1);
+    Seconds(2.9);
+    EXPECT_EQ(pool->available(), 1) << "still flying at 4.9 s";
+    Seconds(0.2);
+    EXPECT_EQ(pool->available(), 2) << "back at 5 s";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/ProjectFile.h"
@@ -141,6 +142,33 @@ TEST_F(GunShooterTest, TheGunTrailsATurnOfTheViewALittleAndSettles) {
         Frames(60);
         EXPECT_NEAR(angle(c.axis), 0.0f, 0.05f) << "settled after " << c.turn.x << " " << c.turn.y;
     }
+}
+
+TEST_F(GunShooterTest, AimingInTakesLongerThanItsQuarterSecondAndEndsOnTheAimedPose) {
+    Frames(30);  // the rifle is in hand, at rest
+    GunShooter* rifle = Gun("Rifle");
+    const glm::vec3 rest = rifle->transform()->localPosition;
+    const Camera* cam = Camera::main();
+    PlayerLink::Override().ironsightInput = true;
+    int frames = 0;
+    while (rifle->transform()->localPosition != rifle->ironSight.tweenPosition && frames < 120) {
+        Frames(1);
+        ++frames;
+    }
+    // Game time runs slower as the time scale drops: more than 0.25 s of real frames.
+    EXPECT_GT(frames, 15);
+    EXPECT_LT(frames, 60);
+    EXPECT_TRUE(rifle->ironSight.isAimed());
+    EXPECT_NEAR(cam->fieldOfView, 50.0f, 1.0f);  // eased towards the aimed view
+    EXPECT_NEAR(Time::timeScale(), 0.5f, 0.05f);
+    Frames(30);  // asking again while aimed changes nothing
+    EXPECT_EQ(rifle->transform()->localPosition, rifle->ironSight.tweenPosition);
+    PlayerLink::Override().ironsightInput = false;
+    Frames(60);
+    EXPECT_EQ(rifle->transform()->localPosition, rest);
+    EXPECT_FALSE(rifle->ironSight.isAimed());
+    EXPECT_NEAR(cam->fieldOfView, 60.0f, 0.5f);
+    EXPECT_NEAR(Time::timeScale(), 1.0f, 0.02f);
 }
 
 }  // namespace uf
