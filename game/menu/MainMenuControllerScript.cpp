@@ -56,6 +56,7 @@ UF_REGISTER(MainMenuControllerScript, Behaviour) {
     t.Field("GunChangeEvents", &Menu::GunChangeEvents);
     t.Field("RateUsURL", &Menu::RateUsURL);
     t.Field("PrivacyPolicyURL", &Menu::PrivacyPolicyURL);
+    t.Field("LoadingPanel", &Menu::LoadingPanel);
     t.Method("UpdateCoinText", &Menu::UpdateCoinText);
     t.Method("InitGun", &Menu::InitGun);
     t.Method("OnClickGunSelect", &Menu::OnClickGunSelect);
@@ -390,13 +391,19 @@ void Menu::OnClickSelectLevel(int i) {
 // ---- play, ads and the other buttons
 
 void Menu::OnClickPlayGame() {
+    ShowLoadingPanel();
     SceneManager::LoadScene(kEnvironmentScene);
     ShowInterstitial();
 }
 
 void Menu::OnClickPlayGameStandingFPS() {
+    ShowLoadingPanel();
     SceneManager::LoadScene(kCheckpointScene);
     ShowInterstitial();
+}
+
+void Menu::ShowLoadingPanel() {
+    if (GameObject* panel = LoadingPanel.get()) panel->SetActive(true);
 }
 
 void Menu::ShowInterstitial() {

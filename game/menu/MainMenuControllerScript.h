@@ -61,6 +61,9 @@ public:
     CustomEvents GunChangeEvents;
     std::string RateUsURL;         // the store listing, opened by OnClickRateUs
     std::string PrivacyPolicyURL;  // opened by OnClickPrivacyPolicy
+    // Optional: a full-screen "Loading..." cover switched on as play starts, so the frame drawn
+    // before the level scene loads says what the pause is.
+    Ref<GameObject> LoadingPanel;
 
     void Start() override;
     void CheckFields(ReadContext& ctx) const override;
@@ -83,6 +86,7 @@ public:
     void OnClickPlayGame();
     void OnClickPlayGameStandingFPS();
     void ShowInterstitial();
+    void ShowLoadingPanel();
     void OnClickWatchReward();
     // A rewarded video was shown while the menu is loaded: pays kRewardCoins.
     void OnRewardComplete() override;

@@ -115,6 +115,24 @@ TEST_F(MenuSceneTest, TapsBuyAGunAndAnUpgradeAndStartTheChosenLevel) {
     EXPECT_EQ(SceneManager::GetActiveScene()->buildIndex, 2);
 }
 
+// The frame drawn between the tap and the load shows the loading cover, in both play modes.
+TEST_F(MenuSceneTest, PlayShowsTheLoadingPanelUntilTheLevelSceneLoads) {
+    for (const auto& [play, scene] : {std::pair{&MainMenuControllerScript::OnClickPlayGame, 2},
+                                      {&MainMenuControllerScript::OnClickPlayGameStandingFPS, 1}}) {
+        SCOPED_TRACE(scene);
+        MapScene(1, "menu/level_stub.json");
+        LoadMenu();
+        GameObject* panel = Object("/Canvas/LoadingPanel");
+        ASSERT_NE(panel, nullptr);
+        EXPECT_FALSE(panel->activeSelf());
+        (menu->*play)();
+        EXPECT_TRUE(panel->activeInHierarchy());
+        EXPECT_EQ(SceneManager::GetActiveScene()->buildIndex, 0);
+        Frames(1);
+        EXPECT_EQ(SceneManager::GetActiveScene()->buildIndex, scene);
+    }
+}
+
 TEST_F(MenuSceneTest, TheSoundSwitchesFlipAndTheMusicFollows) {
     LoadMenu();
     Tap("/Canvas/TopBar/Music");
