@@ -7,12 +7,14 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
+// The bodies below are JavaScript: the C++ formatter would break their operators.
+// clang-format off
 // Files are kept byte for byte: each byte one character of the stored string.
 EM_JS(int, uf_mirror_store, (const char* folderText), {
     const folder = UTF8ToString(folderText);
     const prefix = "undeadfront:" + folder + "/";
     try {
-        const names = FS.readdir(folder).filter(n = > n != = "." && n != = "..");
+        const names = FS.readdir(folder).filter(n => n !== "." && n !== "..");
         const kept = new Set();
         for (const name of names) {
             const path = folder + "/" + name;
@@ -42,7 +44,7 @@ EM_JS(int, uf_mirror_pack, (const char* folderText), {
     try {
         const parts = [];
         let size = 0;
-        const word = (n) = > new Uint8Array([ n & 255, (n >>> 8) & 255, (n >>> 16) & 255, (n >>> 24) & 255 ]);
+        const word = (n) => new Uint8Array([n & 255, (n >>> 8) & 255, (n >>> 16) & 255, (n >>> 24) & 255]);
         for (let i = 0; i < localStorage.length; ++i) {
             const key = localStorage.key(i);
             if (!key.startsWith(prefix)) continue;
@@ -71,6 +73,7 @@ EM_JS(void, uf_mirror_take, (char* out), {
     HEAPU8.set(Module.ufMirrorPacked, out);
     Module.ufMirrorPacked = null;
 });
+// clang-format on
 #endif
 
 namespace uf {
