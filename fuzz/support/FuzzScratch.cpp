@@ -12,15 +12,28 @@ namespace uf::fuzz {
 
 namespace fs = std::filesystem;
 
-const fs::path& FuzzScratch::Folder() {
-    static const fs::path folder = [] {
-        fs::path made = fs::temp_directory_path() / ("uf-fuzz-" + std::to_string(::getpid()));
-        fs::create_directories(made);
+namespace {
+
+// Removed when the process ends normally, so replay runs in ./test leave nothing in /tmp; a
+// crashing run keeps its folder for a look. remove_all drops the prefab link, not its target.
+struct ScratchFolder {
+    fs::path path;
+    ScratchFolder() : path(fs::temp_directory_path() / ("uf-fuzz-" + std::to_string(::getpid()))) {
+        fs::create_directories(path);
         std::error_code ignored;
-        fs::create_directory_symlink(fs::path(UF_SOURCE_DIR) / "scenes" / "prefabs", made / "prefabs", ignored);
-        return made;
-    }();
-    return folder;
+        fs::create_directory_symlink(fs::path(UF_SOURCE_DIR) / "scenes" / "prefabs", path / "prefabs", ignored);
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+};
+
+}  // namespace
+
+const fs::path& FuzzScratch::Folder() {
+    static const ScratchFolder folder;
+    return folder.path;
 }
 
 std::string FuzzScratch::Write(const std::string& name, const std::uint8_t* data, std::size_t size) {

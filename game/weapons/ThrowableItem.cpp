@@ -4,6 +4,7 @@
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ProjectSettings.h"
@@ -114,6 +115,9 @@ void ThrowableItem::PlayBlast(GameObject*& fx) {
         auto* source = fx->AddComponent<AudioSource>();
         source->spatialBlend = 1.0f;
         source->maxDistance = affectRadius;
+        // A source made now is not one the effects switch saw: follow it as point sounds do.
+        const AudioSystem* audio = AudioSystem::Find();
+        source->mute = audio && audio->PointSoundsMuted();
         source->PlayOneShot(DetonateSFX);
     } else {
         AudioSource::PlayClipAtPoint(DetonateSFX, here, 1.0f);

@@ -2,6 +2,9 @@
 // receivers.
 #include <gtest/gtest.h>
 
+#include "engine/anim/ParticleSystem.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Transform.h"
@@ -73,6 +76,30 @@ TEST_F(BlastAndBreakTest, GrenadeHurtsTheGroupInTheOpenAndSparesTheOneBehindTheW
     EXPECT_EQ(zombies->GetChild(2)->GetComponent<ZombieAI>()->health, 0);
     EXPECT_FALSE(Find<FPSPlayerController>("/Player")->isDead);  // 20 m off
     EXPECT_EQ(CountLog("allNearbyColliders.length: 5"), 1);      // the floor, the grenade itself, three zombies
+}
+
+// The blast's sound rides on a copy of its effect, made at the blast: with the effects switch off
+// it stays silent as every other sound does.
+TEST_F(BlastAndBreakTest, TheBlastSoundFollowsTheEffectsSwitch) {
+    auto* model = GameObject::Create("BlastModel")->AddComponent<ParticleSystem>();
+    for (const auto& [path, effectsOff] : {std::pair{"/Grenade", false}, {"/Sticky", true}}) {
+        SCOPED_TRACE(path);
+        auto* item = Find<ThrowableItem>(path);
+        ASSERT_NE(item, nullptr);
+        item->DetonateFX = model;
+        AudioSystem::Find()->SetPointSoundsMuted(effectsOff);
+        item->gameObject()->SetActive(true);
+        Frames(1);
+        item->OnDetonate();
+        int blasts = 0;
+        for (const AudioSource* source : FindObjectsOfType<AudioSource>()) {
+            if (source->gameObject() == model->gameObject() || !source->GetComponent<ParticleSystem>()) continue;
+            ++blasts;
+            EXPECT_EQ(source->mute, effectsOff);
+        }
+        EXPECT_EQ(blasts, 1);
+        Seconds(3);  // the copy and its sound are gone before the next blast
+    }
 }
 
 TEST_F(BlastAndBreakTest, ALauncherRoundBlastsWhereItLandsHurtingTheNearAndSparingTheFar) {
