@@ -10,7 +10,8 @@ anything.
 
 Known loops still to be broken are listed, one folder edge a line (`game/level -> game/menu`),
 in ROOT/tools/layer-exceptions.txt; those edges are left out of the loop search, so a new edge
-that closes another loop still fails. An edge listed but no longer present is reported as a note.
+that closes another loop still fails. An edge listed but no longer present fails too, so the list
+never hides a loop that comes back after it was broken.
 
 Usage: tools/check-layers.py [ROOT]   (ROOT defaults to the checkout holding this script)
 """
@@ -111,7 +112,7 @@ def check(root):
             if (source, dest) not in exceptions:
                 edges.setdefault(source, set()).add(dest)
     for source, dest in sorted(exceptions - set(witness)):
-        print(f"note: {source} -> {dest} is listed in tools/layer-exceptions.txt but no longer included")
+        problems.append(f"tools/layer-exceptions.txt: {source} -> {dest} is listed but no longer included; remove the line")
     for group in find_cycles(edges):
         members = set(group)
         links = [f"{a} -> {b} ({witness[(a, b)]})"
