@@ -248,7 +248,7 @@ def marker(radius, seed):
     return kit.centred(mb)
 
 
-def plank_wall(length, height, seed, wood="#7a6a50"):
+def plank_wall(length, height, seed, wood=shown("#7a6a50")):
     """A kennel's wall: posts and horizontal planks, a few missing, a wire strip along the top."""
     rng = random.Random(seed)
     mb = MeshBuilder()
@@ -263,7 +263,7 @@ def plank_wall(length, height, seed, wood="#7a6a50"):
             continue
         mb.box((rng.uniform(-0.05, 0.05), 0, 0.15 + r * 0.3), (length, thick * 0.5, 0.26),
                shade(wood, rng.choice((0.85, 1.0, 1.1))))
-    mb.cylinder((-length / 2, 0, height - 0.02), (length / 2, 0, height - 0.02), 0.03, "#5a5e62", segments=6)
+    mb.cylinder((-length / 2, 0, height - 0.02), (length / 2, 0, height - 0.02), 0.03, shown("#5a5e62"), segments=6)
     return kit.centred(mb)
 
 
@@ -288,13 +288,13 @@ def sliding_gate(length, height, seed):
 def shutter(length, height, seed):
     """A shop's roller shutter: grey slats, a bottom bar and a padlock."""
     mb = MeshBuilder()
-    grey = "#8a8a84"
+    grey = shown("#8a8a84")
     mb.box((0, 0, height / 2), (length, 0.2, height), grey)
     for j in range(int(height / 0.25)):
         mb.box((0, -0.11, 0.12 + j * 0.25), (length, 0.02, 0.04), shade(grey, 0.75))
-    mb.box((0, -0.12, 0.08), (length, 0.05, 0.16), "#4a4a48")
-    mb.box((0, -0.16, 0.25), (0.1, 0.04, 0.12), "#c0a030")
-    mb.box((0, 0, height - 0.1), (length + 0.3, 0.3, 0.2), "#5a5a56")
+    mb.box((0, -0.12, 0.08), (length, 0.05, 0.16), shown("#4a4a48"))
+    mb.box((0, -0.16, 0.25), (0.1, 0.04, 0.12), shown("#c0a030"))
+    mb.box((0, 0, height - 0.1), (length + 0.3, 0.3, 0.2), shown("#5a5a56"))
     return kit.centred(mb)
 
 
@@ -304,13 +304,29 @@ def plain_block(width, height, depth, seed):
     return kit.building(width, height, depth, "#f0ece4", seed, shop=(seed % 3 == 0), frames=False)
 
 
+def facade(length, height, thickness, seed):
+    """The building closing a street's end: a tall wall of windows on both faces, near white
+    (the scene tints it)."""
+    rng = random.Random(seed)
+    mb = MeshBuilder()
+    colour = "#f0ece4"
+    mb.box((0, 0, height / 2), (length, thickness, height), colour)
+    mb.box((0, 0, height + 0.15), (length + 0.3, thickness + 0.3, 0.3), shade(colour, 0.7))
+    mb.box((0, 0, 0.4), (length + 0.1, thickness + 0.1, 0.8), shade(colour, 0.6))
+    floors = max(2, int(height // 3))
+    for sign in (1, -1):
+        kit.windows_on_face(mb, rng, 1, sign, thickness / 2, length, height, floors, int(length // 2.6), colour,
+                            frames=False)
+    return kit.centred(mb)
+
+
 def shop_wall(length, height, seed, sign=False):
-    mb = kit.brick_wall(length, height, 0.4, "#9a8f7a", seed, damaged=True)
+    mb = kit.brick_wall(length, height, 0.4, shown("#9a8f7a"), seed, damaged=True)
     if sign:  # a painted board over the shutter
         lo = min(v[2] for v in mb.verts)
-        mb.box((0, -0.26, lo + 1.2), (length * 0.85, 0.06, 1.1), "#b04a3a")
+        mb.box((0, -0.26, lo + 1.2), (length * 0.85, 0.06, 1.1), shown("#b04a3a"))
         for i in range(6):
-            mb.box((-length * 0.3 + i * length * 0.12, -0.3, lo + 1.2), (0.35, 0.02, 0.6), "#f0e6c8")
+            mb.box((-length * 0.3 + i * length * 0.12, -0.3, lo + 1.2), (0.35, 0.02, 0.6), shown("#f0e6c8"))
     return kit.centred(mb)
 
 
@@ -324,33 +340,34 @@ def slab(width, length, thickness, colour, seed):
         mb.box((0, sx * (length / 2 - 0.1), thickness + 0.15), (width, 0.2, 0.3), shade(colour, 0.8))
     for _ in range(3):
         mb.box((rng.uniform(-width / 3, width / 3), rng.uniform(-length / 3, length / 3), thickness + 0.3),
-               (0.6, 0.6, 0.6), "#6a6a66")
+               (0.6, 0.6, 0.6), shown("#6a6a66"))
     return kit.centred(mb)
 
 
 def fuel_tanks(seed):
+    """Two fuel tanks lying on saddles, three metres tall like the box they fill."""
     mb = MeshBuilder()
     for x in (-1.0, 1.0):
-        mb.cylinder((x, -2.9, 1.6), (x, 2.9, 1.6), 0.95, "#9a9a90", segments=12)
+        mb.cylinder((x, -2.9, 1.95), (x, 2.9, 1.95), 0.95, shown("#9a9a90"), segments=12)
         for y in (-2.2, 2.2):
-            mb.box((x, y, 0.5), (1.4, 0.3, 1.0), "#5a5a56")
-        mb.box((x, 0, 2.6), (0.4, 0.6, 0.2), "#6a6a66")
-    mb.box((0, -2.95, 1.6), (0.8, 0.02, 0.5), "#c02020")
+            mb.box((x, y, 0.55), (1.4, 0.3, 1.1), shown("#5a5a56"))
+        mb.box((x, 0, 2.95), (0.4, 0.6, 0.1), shown("#6a6a66"))
+    mb.box((0, -2.95, 1.95), (0.8, 0.02, 0.5), shown("#c02020"))
     return kit.centred(mb)
 
 
 def pallets(seed):
     rng = random.Random(seed)
     mb = MeshBuilder()
-    wood = "#8a6a3a"
+    wood = shown("#8a6a3a")
     for k in range(3):
         z = k * 0.15
         for i in range(5):
             mb.box((0, -0.8 + i * 0.4, z + 0.12), (1.9, 0.3, 0.03), shade(wood, 1.05))
         for x in (-0.8, 0, 0.8):
             mb.box((x, 0, z + 0.05), (0.12, 1.9, 0.1), shade(wood, 0.7))
-    mb.box((0.35, 0.3, 0.45 + 0.35), (0.9, 0.9, 0.7), "#7a6a4a", rot=(0, 0, rng.uniform(-10, 10)))
-    mb.box((-0.45, -0.4, 0.45 + 0.3), (0.8, 0.7, 0.6), "#6a5a3a", rot=(0, 0, rng.uniform(-10, 10)))
+    mb.box((0.35, 0.3, 0.45 + 0.35), (0.9, 0.9, 0.7), shown("#7a6a4a"), rot=(0, 0, rng.uniform(-10, 10)))
+    mb.box((-0.45, -0.4, 0.45 + 0.3), (0.8, 0.7, 0.6), shown("#6a5a3a"), rot=(0, 0, rng.uniform(-10, 10)))
     return kit.centred(mb)
 
 
@@ -543,19 +560,19 @@ LEVELS = {
         "Kennel6": plank_wall(6, 2.4, 37),
         "Kennel5": plank_wall(5, 2.4, 38),
         "Kennel3": plank_wall(3, 2.4, 39),
-        "KennelDoor": plank_wall(6, 2.4, 40, wood="#6a5a40"),
+        "KennelDoor": plank_wall(6, 2.4, 40, wood=shown("#6a5a40")),
         "Gate": sliding_gate(8, 3, 41),
         "Shutter": shutter(6, 3, 42),
         "ShopWall": shop_wall(12, 8, 43),
         "ShopFront": shop_wall(3, 8, 44),
         "ShopSign": shop_wall(6, 5, 45, sign=True),
         "ShopRoof": slab(12, 12, 0.4, "#7a7266", 46),
-        "EndBlock": plain_block(30, 12, 2, 47),
+        "EndBlock": facade(30, 12, 2, 47),
         "Barricade": kit.sandbags(3, 1.2, 0.6, 48),
         "Warehouse": hangar(12, 8, 10, 49),
         "FuelTanks": fuel_tanks(50),
         "Pallets": pallets(51),
-        **{"DepotWall%d" % n: kit.brick_wall(n, 4, 0.5, "#5a5a52", 52 + n) for n in (2, 8, 16, 20, 46)},
+        **{"DepotWall%d" % n: kit.brick_wall(n, 4, 0.5, shown("#5a5a52"), 52 + n) for n in (2, 8, 16, 20, 46)},
         **{"Block%d_%d" % (w, h): plain_block(w, h, 12, 100 + 20 * w + h)
            for w, hs in ((14, range(6, 17)), (12, range(7, 16))) for h in hs},
     },
