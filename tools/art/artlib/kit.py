@@ -52,8 +52,9 @@ class Pieces:
 
 
 def windows_on_face(mb, rng, axis, sign, extent, along, height, floors, per_floor, colour, w=1.1, h=1.4,
-                    start=0.9, lit_chance=0.15, broken_chance=0.15):
-    """Windows on the face at axis = sign * extent: a dark pane in a frame, some lit, some boarded."""
+                    start=0.9, lit_chance=0.15, broken_chance=0.15, frames=True):
+    """Windows on the face at axis = sign * extent: a dark pane in a frame, some lit, some boarded
+    (without frames: the pane alone, a third of the triangles, for far and many blocks)."""
     floor_h = height / floors
     for f in range(floors):
         z = f * floor_h + start + h / 2 if f == 0 else f * floor_h + floor_h * 0.35 + h / 2
@@ -64,7 +65,10 @@ def windows_on_face(mb, rng, axis, sign, extent, along, height, floors, per_floo
             roll = rng.random()
             pane = GLASS_LIT if roll < lit_chance else "#6b4a2a" if roll < lit_chance + broken_chance else GLASS
             depth = 0.06
-            if axis == 0:
+            if not frames:
+                centre = (sign * (extent + 0.02), t, z) if axis == 0 else (t, sign * (extent + 0.02), z)
+                mb.box(centre, (depth, w, h) if axis == 0 else (w, depth, h), pane)
+            elif axis == 0:
                 mb.box((sign * (extent + 0.01), t, z), (0.05, w + 0.16, h + 0.16), FRAME)
                 mb.box((sign * (extent + 0.03), t, z), (depth, w, h), pane)
                 mb.box((sign * (extent + 0.08), t, z - h / 2 - 0.05), (0.16, w + 0.3, 0.1), shade(colour, 0.8))
@@ -74,7 +78,7 @@ def windows_on_face(mb, rng, axis, sign, extent, along, height, floors, per_floo
                 mb.box((t, sign * (extent + 0.08), z - h / 2 - 0.05), (w + 0.3, 0.16, 0.1), shade(colour, 0.8))
 
 
-def building(width, height, depth, colour, seed, shop=False):
+def building(width, height, depth, colour, seed, shop=False, frames=True):
     """A block of flats: walls, a cornice, floors of windows on all four sides, a roof, a door."""
     rng = random.Random(seed)
     mb = MeshBuilder()
@@ -82,10 +86,10 @@ def building(width, height, depth, colour, seed, shop=False):
     mb.box((0, 0, height + 0.15), (width + 0.3, depth + 0.3, 0.3), shade(colour, 0.7))      # cornice
     mb.box((0, 0, 0.4), (width + 0.1, depth + 0.1, 0.8), shade(colour, 0.6))               # plinth
     floors = max(2, int(height // 3))
-    windows_on_face(mb, rng, 0, 1, width / 2, depth, height, floors, max(2, int(depth // 2.6)), colour)
-    windows_on_face(mb, rng, 0, -1, width / 2, depth, height, floors, max(2, int(depth // 2.6)), colour)
-    windows_on_face(mb, rng, 1, 1, depth / 2, width, height, floors, max(1, int(width // 2.6)), colour)
-    windows_on_face(mb, rng, 1, -1, depth / 2, width, height, floors, max(1, int(width // 2.6)), colour)
+    windows_on_face(mb, rng, 0, 1, width / 2, depth, height, floors, max(2, int(depth // 2.6)), colour, frames=frames)
+    windows_on_face(mb, rng, 0, -1, width / 2, depth, height, floors, max(2, int(depth // 2.6)), colour, frames=frames)
+    windows_on_face(mb, rng, 1, 1, depth / 2, width, height, floors, max(1, int(width // 2.6)), colour, frames=frames)
+    windows_on_face(mb, rng, 1, -1, depth / 2, width, height, floors, max(1, int(width // 2.6)), colour, frames=frames)
     for sign in (1, -1):
         mb.box((sign * (width / 2 + 0.04), 0, 1.1), (0.08, 1.3, 2.2), "#3a2a1e")           # doors
         if shop:
