@@ -86,12 +86,17 @@ bool Engine::HasCurrent() { return current != nullptr; }
 // ---------------------------------------------------------------- the frame
 
 template <class Fn>
-void Engine::ForEachLive(Fn fn) {
+void Engine::ForEachLive(std::uint8_t phase, Fn fn) {
     const std::size_t count = behaviours_.size();  // ones added during the pass start next frame
     for (std::size_t i = 0; i < count; ++i) {
+        if (skipPhases_[i] & phase) continue;
         Behaviour* b = behaviours_[i];
         if (b && b->live_ && b->started_) fn(b);
     }
+}
+
+void Engine::SkipPhase(const Behaviour* b, std::uint8_t phase) {
+    if (b->slot_ < behaviours_.size() && behaviours_[b->slot_] == b) skipPhases_[b->slot_] |= phase;
 }
 
 namespace {
@@ -147,19 +152,19 @@ void Engine::Frame(double realDeltaTime) {
         fixedAccumulator_ -= Time::fixedDeltaTime_;
         Time::fixedTime_ += Time::fixedDeltaTime_;
         Time::inFixedStep_ = true;
-        Timed(0, [&] { ForEachLive([](Behaviour* b) { b->FixedUpdate(); }); });
+        Timed(0, [&] { ForEachLive(Behaviour::kFixedUpdatePhase, [](Behaviour* b) { b->FixedUpdate(); }); });
         EachSystem([](EngineSystem& s) { s.OnFixedStep(Time::fixedDeltaTime_); });
         Timed(0, [&] { routines_.ResumeFixedStepWaits(); });
         Time::inFixedStep_ = false;
     }
 
     Timed(0, [&] {
-        ForEachLive([](Behaviour* b) { b->Update(); });
+        ForEachLive(Behaviour::kUpdatePhase, [](Behaviour* b) { b->Update(); });
         calls_.RunDue(Time::time_);
         routines_.ResumeFrameAndTimeWaits(Time::frameCount_, Time::time_);
     });
     EachSystem([](EngineSystem& s) { s.OnAnimate(Time::deltaTime_); });
-    Timed(0, [&] { ForEachLive([](Behaviour* b) { b->LateUpdate(); }); });
+    Timed(0, [&] { ForEachLive(Behaviour::kLateUpdatePhase, [](Behaviour* b) { b->LateUpdate(); }); });
     EachSystem([](EngineSystem& s) { s.OnRender(); });
     EndOfFrame();
     EachSystem([&](EngineSystem& s) { s.OnFrameEnd(static_cast<float>(realDeltaTime)); });
@@ -241,6 +246,7 @@ Component* Engine::AddComponent(GameObject* go, const TypeInfo& type) {
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
         b->slot_ = behaviours_.size();
         behaviours_.push_back(b);
+        skipPhases_.push_back(0);
         if (!staging_ || go->scene_ != staging_.get()) AwakeAndEnable(b);
     }
     return c;
@@ -431,8 +437,16 @@ void Engine::DeleteTree(GameObject* go) {
 
 void Engine::CompactBehaviours() {
     if (!behavioursDirty_) return;
-    std::erase(behaviours_, nullptr);
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->slot_ = i;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+        if (!behaviours_[i]) continue;
+        behaviours_[kept] = behaviours_[i];
+        skipPhases_[kept] = skipPhases_[i];
+        behaviours_[kept]->slot_ = kept;
+        ++kept;
+    }
+    behaviours_.resize(kept);
+    skipPhases_.resize(kept);
     behavioursDirty_ = false;
 }
 
