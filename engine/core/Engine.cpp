@@ -89,7 +89,7 @@ template <class Fn>
 void Engine::ForEachLive(std::uint8_t phase, Fn fn) {
     const std::size_t count = behaviours_.size();  // ones added during the pass start next frame
     for (std::size_t i = 0; i < count; ++i) {
-        if (skipPhases_[i] & phase) continue;
+        if (skipPhases_[i] & (phase | kAsleep)) continue;
         Behaviour* b = behaviours_[i];
         if (b && b->live_ && b->started_) fn(b);
     }
@@ -97,6 +97,14 @@ void Engine::ForEachLive(std::uint8_t phase, Fn fn) {
 
 void Engine::SkipPhase(const Behaviour* b, std::uint8_t phase) {
     if (b->slot_ < behaviours_.size() && behaviours_[b->slot_] == b) skipPhases_[b->slot_] |= phase;
+}
+
+// Kept beside the list so the frame's passes need not visit the many sleeping behaviours
+// (pooled bullets, enemies not yet in play, hidden panels) to find them asleep.
+void Engine::NoteAwake(const Behaviour* b) {
+    if (b->slot_ >= behaviours_.size() || behaviours_[b->slot_] != b) return;
+    std::uint8_t& marks = skipPhases_[b->slot_];
+    marks = b->live_ && b->started_ ? marks & ~kAsleep : marks | kAsleep;
 }
 
 namespace {
@@ -201,6 +209,7 @@ void Engine::RunPendingStarts() {
         b->startQueued_ = false;
         if (b->started_ || !b->live_) continue;  // queued again when it is next enabled
         b->started_ = true;
+        NoteAwake(b);
         b->Start();
     }
     pendingStarts_.clear();
@@ -246,7 +255,7 @@ Component* Engine::AddComponent(GameObject* go, const TypeInfo& type) {
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
         b->slot_ = behaviours_.size();
         behaviours_.push_back(b);
-        skipPhases_.push_back(0);
+        skipPhases_.push_back(kAsleep);
         if (!staging_ || go->scene_ != staging_.get()) AwakeAndEnable(b);
     }
     return c;
@@ -261,6 +270,7 @@ void Engine::AwakeAndEnable(Behaviour* b) {
     }
     if (b->enabled_ && !b->live_ && go->activeInHierarchy_) {
         b->live_ = true;
+        NoteAwake(b);
         b->OnEnable();
         QueueStart(b);
     }
@@ -273,6 +283,7 @@ void Engine::SetEnabled(Behaviour* b, bool value) {
         AwakeAndEnable(b);
     } else if (b->live_) {
         b->live_ = false;
+        NoteAwake(b);
         b->OnDisable();
     }
 }
@@ -319,6 +330,7 @@ void Engine::DisableForDeactivation(GameObject* go) {
         if (!b) continue;
         if (b->live_) {
             b->live_ = false;
+            NoteAwake(b);
             b->OnDisable();
         }
         routines_.StopAll(b);
@@ -380,6 +392,7 @@ void Engine::ProcessDestroys() {
 void Engine::Retire(Behaviour* b) {
     if (b->live_) {
         b->live_ = false;
+        NoteAwake(b);
         b->OnDisable();
     }
     if (b->awoken_) {

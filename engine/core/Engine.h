@@ -142,6 +142,8 @@ private:
     void ForEachLive(std::uint8_t phase, Fn fn);
     friend class Behaviour;
     void SkipPhase(const Behaviour* b, std::uint8_t phase);
+    void NoteAwake(const Behaviour* b);
+    static constexpr std::uint8_t kAsleep = 0x80;  // a skip mark: not live or not started yet
     void RefreshHierarchy(GameObject* go);
     void UpdateHierarchyFlags(GameObject* go, std::vector<GameObject*>& changed);
     void AwakeAndEnable(Behaviour* b);

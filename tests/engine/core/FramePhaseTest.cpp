@@ -90,6 +90,19 @@ TEST(FramePhaseTest, EveryPhaseWithWorkIsCalledEveryFrameWhileTheListIsCompacted
     EXPECT_EQ(both->counts.update, 6);
     EXPECT_EQ(both->counts.late, 6);
     EXPECT_EQ(lateAfter->counts.late, 2);
+
+    // Asleep (disabled, or on an inactive object) it gets no calls; awake again it does.
+    update->SetEnabled(false);
+    late->gameObject()->SetActive(false);
+    frames(2);
+    EXPECT_EQ(update->counts.update, 6);
+    EXPECT_EQ(late->counts.late, 6);
+    update->SetEnabled(true);
+    late->gameObject()->SetActive(true);
+    frames(2);
+    EXPECT_EQ(update->counts.update, 8);
+    EXPECT_EQ(late->counts.late, 8);
+    EXPECT_EQ(both->counts.update, 10);
 }
 
 }  // namespace uf
