@@ -111,6 +111,35 @@ TEST_F(QueryTest, QueriesSeeCollidersAddedMovedAndSwitchedOffThisFrame) {
     EXPECT_EQ(HitName({3, 0, 0}, kForward), "Box");
 }
 
+// A ragdoll waits switched off under its zombie: its bodies are in nobody's way until it is
+// switched on, and out of the way again at once when it is switched off or a part's collider is.
+TEST_F(QueryTest, SwitchedOffBodiesAreNotInTheWayOfRays) {
+    Box("Wall", {0, 0, 10}, glm::vec3(1));
+    GameObject* ragdoll = Make("Ragdoll", {0, 0, 0});
+    ragdoll->SetActive(false);
+    GameObject* torso = Make("Torso", {0, 0, 4}, ragdoll);
+    torso->AddComponent<SphereCollider>()->radius = 0.5f;
+    torso->AddComponent<Rigidbody>()->useGravity = false;
+    GameObject* leg = Make("Leg", {0, 0, 2}, torso);  // a part of its own under the torso, as ragdolls are
+    leg->AddComponent<SphereCollider>()->radius = 0.5f;
+    leg->AddComponent<Rigidbody>()->useGravity = false;
+    Step();
+    EXPECT_EQ(HitName({0, 0, 0}, kForward), "Wall");
+    ragdoll->SetActive(true);
+    EXPECT_EQ(HitName({0, 0, 0}, kForward), "Torso");
+    torso->GetComponent<SphereCollider>()->SetEnabled(false);
+    EXPECT_EQ(HitName({0, 0, 0}, kForward), "Leg");
+    torso->GetComponent<SphereCollider>()->SetEnabled(true);
+    Step();
+    leg->transform()->localPosition.z = -2;  // the leg swung in front of the torso, without a step
+    EXPECT_EQ(HitName({0, 0, 0}, kForward), "Leg");
+    ragdoll->SetActive(false);
+    EXPECT_EQ(HitName({0, 0, 0}, kForward), "Wall");
+    leg->transform()->localPosition.z = 2;
+    ragdoll->SetActive(true);
+    EXPECT_EQ(HitName({0, 0, 0}, kForward), "Torso");
+}
+
 TEST_F(QueryTest, ObjectsMarkedStaticAreLookedAtOnlyBeforeSteps) {
     GameObject* wall = Box("Wall", {0, 0, 5}, glm::vec3(1));
     wall->isStatic = true;
