@@ -28,6 +28,7 @@ PaintFill FillOf(const uf::Image& image) {
         case FillMethod::Radial90: return PaintFill::Radial90;
         case FillMethod::Radial180: return PaintFill::Radial180;
         case FillMethod::Radial360: return PaintFill::Radial360;
+        case FillMethod::Ellipse: return PaintFill::Ellipse;
     }
     return PaintFill::Whole;
 }

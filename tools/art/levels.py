@@ -373,9 +373,9 @@ def pallets(seed):
 
 def runway(width, length, seed):
     """Area 51's strip of tarmac: worn asphalt, white edge lines and centre dashes."""
-    mb = ground(width, length, "#4e4a40", seed, lines="#d8d2b0", cracks=20)
+    mb = ground(width, length, shown("#4e4a40"), seed, lines=shown("#d8d2b0"), cracks=20)
     for sx in (1, -1):
-        mb.box((sx * (width / 2 - 0.3), 0, 0.004), (0.15, length - 1, 0.008), "#c8c2a0")
+        mb.box((sx * (width / 2 - 0.3), 0, 0.004), (0.15, length - 1, 0.008), shown("#c8c2a0"))
     return kit.centred(mb)
 
 
@@ -529,6 +529,7 @@ LEVELS = {
         "Radar": radar(19),
         "BurntCar": kit.car(paint="#4a5a3a", seed=20),
         "Runway": runway(6, 56, 21),
+        "Land": ground(120, 120, shown("#6e6248"), 22, cracks=90),
     },
     "forest": lambda: {
         "Ground": forest_ground(40, 94, 4.5, -2, 61),

@@ -21,6 +21,7 @@ OUT = os.path.join(HERE, "..", "..", "scenes", "checkpoint.json")
 ZOMBIE = "prefabs/zombie.json"
 DOG = "prefabs/zombiedog.json"
 COMPANION = "prefabs/companion.json"
+SHOOTER = "prefabs/shooter.json"
 MAP_MARKER_HEIGHT = 39.5  # metres over the ground: where the map centre is (the camera 40 m up, less 0.5)
 # The art's models (tools/art); a box drawn by one keeps its collider at the box's size.
 YARD = "assets/levels/checkpoint.glb#"
@@ -78,6 +79,12 @@ PACKS = {
 KENNEL_POINTS = {"yardkennel": [(13.5, 15), (16.5, 15)], "depotkennel": [(128.5, 106), (128.5, 110)]}
 # A companion soldier who joins the player at a checkpoint, standing by until then.
 COMPANIONS = {(4, 0): (3, 92), (7, 0): (77, 134)}
+# A turret soldier (prefabs/shooter.json) standing guard over a level's last checkpoint, on from
+# the level's start. It counts itself into the level's total (so it is in no wave: a wave's
+# enemies are counted by the level already), and it sees and shoots only within `range`, so it
+# is met at that last checkpoint, whose wave's clearing walks nowhere.
+SHOOTERS = {3: ((-3.5, 95), 180)}  # level: ((x, z), facing); beside the bus at the end of Main Street
+SHOOTER_RANGE = 16
 
 # ---------------------------------------------------------------- scene pieces
 
@@ -361,6 +368,10 @@ def campaign():
             if lv == level:
                 root["children"].append({"prefab": COMPANION, "id": f"ally{level}", "name": "Companion", "active": False,
                                          "position": local(spot, origin), "rotation": [0, 0, 0]})
+        if level in SHOOTERS:
+            spot, facing = SHOOTERS[level]
+            root["children"].append({"prefab": SHOOTER, "name": "TurretSoldier", "position": local(spot, origin),
+                                     "rotation": [0, facing, 0], "set": {":ShooterEnemy.range": SHOOTER_RANGE}})
         levels.append(root)
         gobjs.append({"GO": [f"@level{level}"] + [f"@cp{i}" for i in range(first + 1, cp_index)]})
         origin = cps[-1]
@@ -503,6 +514,12 @@ def main():
                     p = (base[0] + e["position"][0], base[1] + e["position"][2])
                     if blocked(p, rects, 0.4):
                         problems.append(f"{level['name']}/{cp['name']}/{e['name']} at {p} stands in {blocked(p, rects, 0.4)}")
+    for level, (spot, _) in SHOOTERS.items():
+        if blocked(spot, rects, 0.4):
+            problems.append(f"Level{level + 1}/TurretSoldier at {spot} stands in {blocked(spot, rects, 0.4)}")
+        last = ROUTE[level]["cps"][-1]
+        if math.hypot(spot[0] - last[0], spot[1] - last[1]) > SHOOTER_RANGE * 0.8:
+            problems.append(f"Level{level + 1}/TurretSoldier at {spot} is not within sight of its last checkpoint")
     if problems:
         raise SystemExit("\n".join(problems))
     objects = sun_and_sky() + world + [player(ROUTE[0]["start"]), {"name": "Levels", "children": levels},

@@ -319,9 +319,13 @@ def fence_ring(half):
 
 def area51(street):
     world = {"name": "Base", "children": [
-        floor(64, 64, "#6e6248"),
-        {"name": "GroundArt", "static": True, "components": [{"type": "MeshRenderer", "mesh": AREA51 + "Ground"}]},
-        {"name": "Runway", "position": [0, 0.017, 2],
+        floor(64, 64),
+        # the base's ground level with the floor walked on, the land beyond it a little lower
+        {"name": "GroundArt", "static": True, "position": [0, -0.05, 0],
+         "components": [{"type": "MeshRenderer", "mesh": AREA51 + "Ground", "castShadows": False}]},
+        {"name": "Land", "position": [0, -0.06, 0],
+         "components": [{"type": "MeshRenderer", "mesh": AREA51 + "Land", "castShadows": False}]},
+        {"name": "Runway", "position": [0, -0.033, 2],
          "components": [{"type": "MeshRenderer", "mesh": AREA51 + "Runway", "castShadows": False}]},
         {"name": "Fence", "children": fence_ring(28)},
         solid("Hangar", (-17, 4, 14), (16, 8, 20.3), mesh=AREA51 + "Hangar"),
