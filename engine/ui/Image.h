@@ -37,9 +37,23 @@ public:
     // The operation "fillAmount" of event lists: kept inside 0..1.
     void SetFillAmount(float value);
 
+    // The picture library's id of the sprite found from a scene folder (kNone for a plain rect,
+    // with `error` set when a file cannot be drawn and `named` for a picture name without its
+    // file yet). Remembered until the sprite or the folder changes; a name without its file is
+    // looked for again, so a picture added later shows.
+    int Picture(const std::string& folder, std::string& error, bool& named) const;
+
     void Awake() override;
     // A sprite naming a picture file that cannot be read refuses the scene.
     void CheckFields(ReadContext& ctx) const override;
+
+private:
+    struct Found {
+        std::string sprite, folder, error;
+        int id = -1;
+        bool valid = false;
+    };
+    mutable Found found_;
 };
 
 }  // namespace uf
