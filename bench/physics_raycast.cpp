@@ -1,6 +1,7 @@
 // 10,000 ray casts through Physics::Raycast against the same casts made straight on Bullet, in a
-// yard of 500 colliders. The ratio of the two is what the wrapper costs: its filters, the look for
-// transforms moved since the last query, and filling the hit.
+// yard of 500 colliders. The engine casts with its own broadphase walk and closed-form shape tests
+// (see docs/physics.md), so the ratio is that gain less what the wrapper costs: its filters, the
+// look for transforms moved since the last query (QuerySync), and filling the hit.
 #include <benchmark/benchmark.h>
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/matrix.hpp>
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/ProjectSettings.h"
@@ -27,6 +28,7 @@ UF_REGISTER(ParticleSystem, Behaviour) {
     t.Field("additive", &ParticleSystem::additive);
     t.Field("endColor", &ParticleSystem::endColor);
     t.Field("endScale", &ParticleSystem::endScale);
+    t.Field("followEmitter", &ParticleSystem::followEmitter);
     t.Method("Play", &ParticleSystem::Play);
     t.Method("Stop", &ParticleSystem::Stop);
     t.Method("Clear", &ParticleSystem::Clear);
@@ -56,8 +58,21 @@ void ParticleSystem::Stop() { emitting_ = false; }
 
 void ParticleSystem::Simulate(float dt) {
     if (!(dt > 0.0f)) return;
+    if (followEmitter) FollowEmitter();
     Age(dt);
     if (emitting_) EmitOver(dt);
+}
+
+void ParticleSystem::FollowEmitter() {
+    const glm::mat4 now = transform()->localToWorldMatrix();
+    if (!particles_.empty()) {
+        const glm::mat4 moved = now * glm::inverse(emitterAt_);
+        for (Particle& p : particles_) {
+            p.position = glm::vec3(moved * glm::vec4(p.position, 1.0f));
+            p.velocity = glm::vec3(moved * glm::vec4(p.velocity, 0.0f));
+        }
+    }
+    emitterAt_ = now;
 }
 
 void ParticleSystem::Age(float dt) {
@@ -103,6 +118,7 @@ void ParticleSystem::Emit(int count) {
     const int room = std::max(maxParticles, 0) - static_cast<int>(particles_.size());
     count = std::min(count, room);
     const glm::vec3 origin = transform()->position();
+    if (followEmitter && particles_.empty()) emitterAt_ = transform()->localToWorldMatrix();
     for (int i = 0; i < count; ++i) {
         Particle p;
         p.position = origin;

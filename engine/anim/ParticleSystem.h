@@ -1,4 +1,5 @@
 #pragma once
+#include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 #include <string>
 #include <vector>
@@ -41,6 +42,9 @@ public:
     bool additive = false;             // light added (flashes, sparks) rather than blended (smoke, blood)
     Color endColor{1.0f, 1.0f, 1.0f, 0.0f};
     float endScale = 1.0f;
+    // Live particles move, turn and scale with the object as it moves (a muzzle flash riding a
+    // gun's kick and the player's run); otherwise they stay where they were emitted.
+    bool followEmitter = false;
 
     // Starts a round of emission; nothing when already emitting.
     void Play();
@@ -64,11 +68,13 @@ private:
     void Age(float dt);
     void EmitOver(float dt);
     void Emit(int count);
+    void FollowEmitter();
 
     std::vector<Particle> particles_;
     bool emitting_ = false;
     float roundTime_ = 0.0f;
-    float owed_ = 0.0f;  // particles due but not yet whole
+    float owed_ = 0.0f;          // particles due but not yet whole
+    glm::mat4 emitterAt_{1.0f};  // the object's placement when the particles were last carried
 };
 
 }  // namespace uf

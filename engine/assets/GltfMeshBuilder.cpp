@@ -109,16 +109,22 @@ bool GltfMeshBuilder::AddPrimitive(int mesh, std::size_t index, const glm::mat4&
     const auto optional = [&](const char* name, int components, std::vector<float>& values) {
         const int a = Attribute(p, name);
         if (a < 0) return true;
+        if (accessors_.Count(a) < 0) {
+            error = std::string(name) + " names accessor " + std::to_string(a) + ", which does not exist";
+            return false;
+        }
         if (accessors_.Count(a) != static_cast<long long>(count)) {
             error = std::string(name) + " has another count than POSITION";
             return false;
         }
         return accessors_.Floats(a, components, values, error);
     };
+    // A colour accessor that does not exist is refused by the count check below; only look at its type
+    // when it is there.
     const int colorAccessor = Attribute(p, "COLOR_0");
+    const bool colorExists = colorAccessor >= 0 && static_cast<std::size_t>(colorAccessor) < model_.accessors.size();
     const int colorComponents =
-        colorAccessor >= 0 && model_.accessors[static_cast<std::size_t>(colorAccessor)].type == TINYGLTF_TYPE_VEC3 ? 3
-                                                                                                                   : 4;
+        colorExists && model_.accessors[static_cast<std::size_t>(colorAccessor)].type == TINYGLTF_TYPE_VEC3 ? 3 : 4;
     if (!optional("NORMAL", 3, normals) || !optional("TEXCOORD_0", 2, uvs) ||
         !optional("COLOR_0", colorComponents, colors))
         return false;

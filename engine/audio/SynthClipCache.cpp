@@ -1,6 +1,8 @@
 #include "engine/audio/SynthClipCache.h"
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "engine/base/CacheFiles.h"
@@ -9,14 +11,33 @@ namespace uf {
 namespace {
 
 constexpr char kMagic[4] = {'U', 'F', 'S', 'C'};
-constexpr std::uint32_t kVersion = 1;
+constexpr std::uint32_t kVersion = 2;                        // 2: the checksum reads whole words
 constexpr std::size_t kHeaderBytes = 4 + 4 + 8 + 4 + 4 + 8;  // magic, version, key, channels, rate, frames
 constexpr std::uintmax_t kLargestFile = 64u << 20;           // about 5 minutes of stereo: refuses junk
 
+// FNV-1a over 8-byte words in four interleaved lanes: a menu's minute of music is checked in a
+// fraction of a millisecond rather than the several a byte-at-a-time hash takes.
 std::uint64_t Checksum(const unsigned char* data, std::size_t size) {
-    std::uint64_t h = 14695981039346656037ull;  // FNV-1a
-    for (std::size_t i = 0; i < size; ++i) h = (h ^ data[i]) * 1099511628211ull;
-    return h;
+    constexpr std::uint64_t kPrime = 1099511628211ull;
+    std::uint64_t lanes[4] = {14695981039346656037ull, 1ull, 2ull, 3ull};
+    std::size_t i = 0;
+    for (; i + 32 <= size; i += 32)
+        for (std::size_t lane = 0; lane < 4; ++lane) {
+            std::uint64_t word;
+            std::memcpy(&word, data + i + 8 * lane, sizeof word);
+            lanes[lane] = (lanes[lane] ^ word) * kPrime;
+        }
+    std::uint64_t h = lanes[0];
+    for (std::size_t lane = 1; lane < 4; ++lane) h = (h ^ lanes[lane]) * kPrime;
+    for (; i < size; ++i) h = (h ^ data[i]) * kPrime;
+    return (h ^ size) * kPrime;
+}
+
+// The file's checksum: the header and the samples, as stored one after the other.
+std::uint64_t Checksum(const unsigned char* header, const float* samples, std::size_t count) {
+    const std::uint64_t a = Checksum(header, kHeaderBytes);
+    const std::uint64_t b = Checksum(reinterpret_cast<const unsigned char*>(samples), count * sizeof(float));
+    return (a ^ (b + 0x9e3779b97f4a7c15ull + (a << 6) + (a >> 2))) * 1099511628211ull;
 }
 
 template <class T>
@@ -52,15 +73,17 @@ std::string SynthClipCache::DefaultDirectory() {
 
 std::string SynthClipCache::PathFor(std::uint64_t key) const { return directory_ + "/" + Hex(key) + ".clip"; }
 
+// The samples are read straight into the clip's buffer: a minute of music is a few megabytes.
 std::shared_ptr<const AudioClip> SynthClipCache::Load(std::uint64_t key, const std::string& name) const {
     if (directory_.empty()) return nullptr;
-    std::vector<unsigned char> bytes;
-    if (!CacheFiles::Read(PathFor(key), kLargestFile, bytes) || bytes.size() < kHeaderBytes + 8) return nullptr;
-    const std::size_t body = bytes.size() - 8;
-    std::uint64_t stored;
-    std::memcpy(&stored, bytes.data() + body, sizeof stored);
-    if (stored != Checksum(bytes.data(), body) || std::memcmp(bytes.data(), kMagic, 4) != 0) return nullptr;
-    const unsigned char* at = bytes.data() + 4;
+    const std::string path = PathFor(key);
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec || size > kLargestFile || size < kHeaderBytes + 8) return nullptr;
+    std::ifstream in(path, std::ios::binary);
+    unsigned char header[kHeaderBytes];
+    if (!in.read(reinterpret_cast<char*>(header), kHeaderBytes) || std::memcmp(header, kMagic, 4) != 0) return nullptr;
+    const unsigned char* at = header + 4;
     const auto version = Take<std::uint32_t>(at);
     const auto storedKey = Take<std::uint64_t>(at);
     const auto channels = Take<std::uint32_t>(at);
@@ -68,9 +91,13 @@ std::shared_ptr<const AudioClip> SynthClipCache::Load(std::uint64_t key, const s
     const auto frames = Take<std::uint64_t>(at);
     if (version != kVersion || storedKey != key || (channels != 1 && channels != 2) || rate == 0 || rate > 384000)
         return nullptr;
-    if (frames == 0 || frames > body || frames * channels * sizeof(float) != body - kHeaderBytes) return nullptr;
+    const std::uintmax_t body = size - kHeaderBytes - 8;
+    if (frames == 0 || frames > body || frames * channels * sizeof(float) != body) return nullptr;
     std::vector<float> samples(std::size_t(frames * channels));
-    std::memcpy(samples.data(), at, samples.size() * sizeof(float));
+    std::uint64_t stored = 0;
+    if (!in.read(reinterpret_cast<char*>(samples.data()), std::streamsize(body)) ||
+        !in.read(reinterpret_cast<char*>(&stored), sizeof stored) || stored != Checksum(header, samples.data(), samples.size()))
+        return nullptr;
     return std::make_shared<const AudioClip>(name, int(channels), int(rate), std::move(samples));
 }
 
@@ -83,9 +110,10 @@ bool SynthClipCache::Store(std::uint64_t key, const AudioClip& clip) const {
     Put(bytes, std::uint32_t(clip.SampleRate()));
     Put(bytes, std::uint64_t(clip.FrameCount()));
     const auto samples = clip.Samples();
+    const std::uint64_t sum = Checksum(bytes.data(), samples.data(), samples.size());
     const auto* raw = reinterpret_cast<const unsigned char*>(samples.data());
     bytes.insert(bytes.end(), raw, raw + samples.size_bytes());
-    Put(bytes, Checksum(bytes.data(), bytes.size()));
+    Put(bytes, sum);
     return CacheFiles::Write(PathFor(key), bytes);
 }
 

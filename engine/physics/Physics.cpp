@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.h"
 
 #include <BulletCollision/BroadphaseCollision/btBroadphaseInterface.h>
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <btBulletDynamicsCommon.h>
 #include <algorithm>
 #include <cmath>
@@ -13,6 +14,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/OverlapQuery.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RayCaster.h"
 #include "engine/physics/RayQuery.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SweepQuery.h"
@@ -66,6 +68,11 @@ RaycastHit MakeHit(PhysicsWorld& world, const Segment& segment, Collider* collid
     return hit;
 }
 
+void CastRay(PhysicsWorld& world, const Segment& segment, RayQuery& query) {
+    const auto& broadphase = static_cast<const btDbvtBroadphase&>(*world.Bullet().getBroadphase());
+    RayCaster::Cast(broadphase, segment.from, segment.to, query);
+}
+
 PhysicsWorld* ReadyWorld() {
     PhysicsWorld* world = PhysicsWorld::Find();
     if (world) world->SyncForQueries();
@@ -81,7 +88,7 @@ bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, Rayca
     if (!world || !MakeSegment(*world, origin, direction, maxDistance, segment)) return false;
     const QueryFilter filter = FilterFor(*world, layerMask, triggers);
     RayQuery query(*world, filter, false);
-    world->Bullet().rayTest(segment.from, segment.to, query);
+    CastRay(*world, segment, query);
     if (!query.hasHit()) return false;
     const RayQuery::Hit& h = query.nearest();
     hit = MakeHit(*world, segment, h.collider, h.fraction, h.normal, segment.from.lerp(segment.to, h.fraction));
@@ -102,7 +109,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const glm::vec3& origin, const glm::
     if (!world || !MakeSegment(*world, origin, direction, maxDistance, segment)) return hits;
     const QueryFilter filter = FilterFor(*world, layerMask, triggers);
     RayQuery query(*world, filter, true);
-    world->Bullet().rayTest(segment.from, segment.to, query);
+    CastRay(*world, segment, query);
     std::unordered_map<const Collider*, std::size_t> nearest;  // a mesh reports every triangle it meets
     for (const RayQuery::Hit& h : query.all()) {
         const RaycastHit hit =

@@ -79,8 +79,15 @@ bool PrefsStore::Save() {
         return false;
     }
     if (!SetAsidePending()) return false;
+    std::string text = ToJson().dump(2) + "\n";
+    // Nothing written since the save file last held these values: it is durable already, and
+    // rewriting it would only cost the disk's flush (the longest part of a short run).
+    if (text == durable_) return true;
     std::string why;
-    if (files_.Replace(ToJson().dump(2) + "\n", why)) return true;
+    if (files_.Replace(text, why)) {
+        durable_ = std::move(text);
+        return true;
+    }
     Report("Preferences could not be saved to " + Quoted(Path()) + ": " + why);
     return false;
 }
@@ -104,6 +111,7 @@ void PrefsStore::Load() {
     // An unreadable save may hold newer progress than the backup: nothing is loaded or saved
     // over it, and the player is told.
     if (!unreadable_.empty()) return;
+    if (loaded) durable_ = loaded->ToJson().dump(2) + "\n";
     if (!loaded) loaded = LoadFile(files_.Backup(), backupDamaged);
     if (loaded) data_ = std::move(*loaded);
     if (!mainDamaged) return;

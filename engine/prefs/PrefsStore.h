@@ -45,7 +45,8 @@ public:
     void DeleteAll();
 
     // Makes every value written so far durable. False (and reported) when the file cannot be
-    // written; the values in memory stay as they are.
+    // written; the values in memory stay as they are. The file is not written again when it
+    // already holds these values (read from it at start, or saved since).
     bool Save();
 
     // Current values, saved or not, in the save-file layout.
@@ -73,6 +74,8 @@ private:
     // A save file (or, with none, its backup) that exists but could not be read: it is never
     // renamed or saved over, so every save of this store is refused.
     std::filesystem::path unreadable_;
+    // The save text the main file holds (as this store would write it), empty when not known.
+    std::string durable_;
 };
 
 }  // namespace uf

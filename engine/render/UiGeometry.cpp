@@ -73,6 +73,18 @@ std::vector<glm::vec2> Radial(const PaintQuad& q, float amount) {
     return fan;
 }
 
+// The inscribed ellipse as a fan about the centre, fine enough that a 256-pixel disc looks round.
+std::vector<glm::vec2> Ellipse(const PixelRect& r, float amount) {
+    constexpr int kSegments = 48;
+    const glm::vec2 centre = r.center(), radii = (r.max - r.min) * 0.5f * amount;
+    std::vector<glm::vec2> fan{centre};
+    for (int i = 0; i <= kSegments; ++i) {
+        const float a = kTau * static_cast<float>(i % kSegments) / kSegments;
+        fan.push_back(centre + radii * glm::vec2(std::cos(a), std::sin(a)));
+    }
+    return fan;
+}
+
 }  // namespace
 
 std::vector<glm::vec2> UiGeometry::FillFan(const PaintQuad& q) {
@@ -86,6 +98,8 @@ std::vector<glm::vec2> UiGeometry::FillFan(const PaintQuad& q) {
     } else if (q.fill == PaintFill::Vertical) {
         if (q.origin == 1) r.min.y = r.max.y - r.height() * amount;
         else r.max.y = r.min.y + r.height() * amount;
+    } else if (q.fill == PaintFill::Ellipse) {
+        return Ellipse(r, amount);
     } else if (q.fill != PaintFill::Whole) {
         return Radial(q, amount);
     }

@@ -14,7 +14,8 @@ namespace uf {
 //   Radial90: a quarter turn about a corner (0 bottom-left, 1 top-left, 2 top-right, 3 bottom-right);
 //   Radial180: a half turn about the middle of an edge (0 bottom, 1 left, 2 top, 3 right);
 //   Radial360: a full turn about the centre, starting toward an edge (0 bottom, 1 right, 2 top, 3 left).
-enum class PaintFill { Whole, Horizontal, Vertical, Radial90, Radial180, Radial360 };
+// Ellipse keeps the ellipse inscribed in the quad, its radii times `amount`.
+enum class PaintFill { Whole, Horizontal, Vertical, Radial90, Radial180, Radial360, Ellipse };
 
 struct PaintQuad {
     PixelRect rect;

@@ -28,6 +28,7 @@ PaintFill FillOf(const uf::Image& image) {
         case FillMethod::Radial90: return PaintFill::Radial90;
         case FillMethod::Radial180: return PaintFill::Radial180;
         case FillMethod::Radial360: return PaintFill::Radial360;
+        case FillMethod::Ellipse: return PaintFill::Ellipse;
     }
     return PaintFill::Whole;
 }
@@ -45,7 +46,7 @@ int PictureOf(const uf::Image& image, const std::string& folder) {
     if (image.sprite.empty()) return -1;
     std::string error;
     bool named = false;
-    const int id = PictureLibrary::Instance().ResolveSprite(image.sprite, folder, error, named);
+    const int id = image.Picture(folder, error, named);
     static std::set<std::string> reported;
     if (id == PictureLibrary::kNone && !named && reported.insert(error).second)
         Debug::LogError("Image on " + Engine::PathOf(image.gameObject()) + ": " + error);
@@ -65,17 +66,19 @@ void UiPainter::Paint(UiPaintList& out, glm::ivec2) {
     bool haveFolder = false;
     std::string folder;
     for (const UiDrawItem& item : ui->DrawList()) {
-        if (const auto* image = dynamic_cast<const uf::Image*>(item.graphic)) {
-            if (!image->sprite.empty() && (!haveFolder || image->gameObject()->scene() != folderScene)) {
-                folderScene = image->gameObject()->scene();
-                folder = SceneFolderOf(*image);
+        if (item.kind == UiGraphicKind::Image) {
+            const auto& image = static_cast<const uf::Image&>(*item.graphic);
+            if (!image.sprite.empty() && (!haveFolder || image.gameObject()->scene() != folderScene)) {
+                folderScene = image.gameObject()->scene();
+                folder = SceneFolderOf(image);
                 haveFolder = true;
             }
-            out.Add(PaintQuad{Pixels(item.rect), Rgba(item.color), FillOf(*image), image->fillAmount, image->fillOrigin,
-                              image->fillClockwise, PictureOf(*image, folder)});
-        } else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
-            out.Add(PaintText{Pixels(item.rect), text->text, static_cast<float>(text->fontSize) * item.scale,
-                              Rgba(item.color), AlignOf(text->alignment), true});
+            out.Add(PaintQuad{Pixels(item.rect), Rgba(item.color), FillOf(image), image.fillAmount, image.fillOrigin,
+                              image.fillClockwise, PictureOf(image, folder)});
+        } else if (item.kind == UiGraphicKind::Text) {
+            const auto& text = static_cast<const Text&>(*item.graphic);
+            out.Add(PaintText{Pixels(item.rect), text.text, static_cast<float>(text.fontSize) * item.scale,
+                              Rgba(item.color), AlignOf(text.alignment), true});
         }
     }
 }

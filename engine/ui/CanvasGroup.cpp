@@ -16,20 +16,33 @@ UF_REGISTER(CanvasGroup, Behaviour) {
     t.Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
 }
 
-UiGroupState CanvasGroup::Combine(const UiGroupState& inherited, const GameObject& go) {
-    UiGroupState own;
-    bool restart = false;
-    for (const auto& c : go.Components()) {  // no list is built: this runs for every widget drawn
-        const auto* group = UiCast<CanvasGroup>(c.get());
-        if (!group || !group->enabled()) continue;
-        own.alpha *= std::isfinite(group->alpha) ? std::clamp(group->alpha, 0.0f, 1.0f) : 1.0f;
-        own.interactable = own.interactable && group->interactable;
-        own.blocksRaycasts = own.blocksRaycasts && group->blocksRaycasts;
-        restart = restart || group->ignoreParentGroups;
-    }
+void CanvasGroup::FoldInto(UiGroupState& own, bool& restart) const {
+    if (!enabled()) return;
+    own.alpha *= std::isfinite(alpha) ? std::clamp(alpha, 0.0f, 1.0f) : 1.0f;
+    own.interactable = own.interactable && interactable;
+    own.blocksRaycasts = own.blocksRaycasts && blocksRaycasts;
+    restart = restart || ignoreParentGroups;
+}
+
+UiGroupState CanvasGroup::Join(const UiGroupState& inherited, const UiGroupState& own, bool restart) {
     if (restart) return own;
     return {inherited.alpha * own.alpha, inherited.interactable && own.interactable,
             inherited.blocksRaycasts && own.blocksRaycasts};
+}
+
+UiGroupState CanvasGroup::Combine(const UiGroupState& inherited, const GameObject& go) {
+    UiGroupState own;
+    bool restart = false;
+    for (const auto& c : go.Components())  // no list is built: this runs for every widget drawn
+        if (const auto* group = UiCast<CanvasGroup>(c.get())) group->FoldInto(own, restart);
+    return Join(inherited, own, restart);
+}
+
+UiGroupState CanvasGroup::Combine(const UiGroupState& inherited, const CanvasGroup* const* groups, std::size_t count) {
+    UiGroupState own;
+    bool restart = false;
+    for (std::size_t i = 0; i < count; ++i) groups[i]->FoldInto(own, restart);
+    return Join(inherited, own, restart);
 }
 
 UiGroupState CanvasGroup::EffectiveFor(const GameObject* go) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+
 #include "engine/core/Behaviour.h"
 #include "engine/ui/UiGroupState.h"
 
@@ -19,8 +21,15 @@ public:
 
     // The state at an object given the state at its parent.
     static UiGroupState Combine(const UiGroupState& inherited, const GameObject& go);
+    // The same from the object's groups when they are already known (switched-off ones included).
+    static UiGroupState Combine(const UiGroupState& inherited, const CanvasGroup* const* groups, std::size_t count);
     // The state at an object, from every group above it (and on it).
     static UiGroupState EffectiveFor(const GameObject* go);
+
+private:
+    // Folds this group, when switched on, into the state of the groups on the same object.
+    void FoldInto(UiGroupState& own, bool& restart) const;
+    static UiGroupState Join(const UiGroupState& inherited, const UiGroupState& own, bool restart);
 };
 
 }  // namespace uf

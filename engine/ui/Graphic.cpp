@@ -25,15 +25,31 @@ std::optional<UiRect> Graphic::ScreenRect() const {
 
 void Graphic::SetTintSource(Selectable* source) { tintSource_ = source; }
 
-Color Graphic::CurrentTint() const {
+const Selectable* Graphic::LiveTintSource() const {
     const Selectable* source = tintSource_.get();
-    if (!source || !source->isActiveAndEnabled() || source->TargetGraphic() != this) return Color::White();
-    return source->CurrentTint();
+    return source && source->isActiveAndEnabled() && source->TargetGraphic() == this ? source : nullptr;
+}
+
+Color Graphic::CurrentTint() const {
+    const Selectable* source = LiveTintSource();
+    return source ? source->CurrentTint() : Color::White();
+}
+
+Color Graphic::Tinted(const Color& color, const Color& tint, float rendererAlpha, float groupAlpha) {
+    return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a * rendererAlpha * groupAlpha};
 }
 
 Color Graphic::EffectiveColorWithGroupAlpha(float groupAlpha) const {
-    const Color tint = CurrentTint();
-    return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a * rendererAlpha * groupAlpha};
+    return Tinted(color, CurrentTint(), rendererAlpha, groupAlpha);
+}
+
+Color Graphic::EffectiveColorUnder(const UiGroupState& groups) const {
+    const Selectable* source = LiveTintSource();
+    // A selectable on this object sits under the same groups; one elsewhere looks its own up.
+    const Color tint = !source                            ? Color::White()
+                       : source->gameObject() == gameObject() ? source->TintWhenGroupsAllow(groups.interactable)
+                                                              : source->CurrentTint();
+    return Tinted(color, tint, rendererAlpha, groups.alpha);
 }
 
 Color Graphic::EffectiveColor() const {

@@ -4,6 +4,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/Ref.h"
 #include "engine/core/Behaviour.h"
+#include "engine/ui/UiGroupState.h"
 #include "engine/ui/UiRect.h"
 
 namespace uf {
@@ -30,11 +31,17 @@ public:
     // What the renderer draws: color × tint, alpha also × rendererAlpha × the canvas groups above.
     Color EffectiveColor() const;
     Color EffectiveColorWithGroupAlpha(float groupAlpha) const;
+    // The same given the canvas groups' state at this object (the draw walk knows it).
+    Color EffectiveColorUnder(const UiGroupState& groups) const;
 
     // Made by the selectable whose targetGraphic this is; the last one to claim it wins.
     void SetTintSource(Selectable* source);
 
 private:
+    // The selectable tinting this graphic now, or null.
+    const Selectable* LiveTintSource() const;
+    static Color Tinted(const Color& color, const Color& tint, float rendererAlpha, float groupAlpha);
+
     Ref<Selectable> tintSource_;
 };
 

@@ -21,6 +21,18 @@ UF_REGISTER(Image, Graphic) {
 
 void Image::SetFillAmount(float value) { fillAmount = UiMath::Clamp01(value, fillAmount); }
 
+int Image::Picture(const std::string& folder, std::string& error, bool& named) const {
+    named = false;
+    if (found_.valid && found_.sprite == sprite && found_.folder == folder) {
+        error = found_.error;
+        return found_.id;
+    }
+    error.clear();
+    const int id = PictureLibrary::Instance().ResolveSprite(sprite, folder, error, named);
+    found_ = {sprite, folder, error, id, id != PictureLibrary::kNone || !named};
+    return id;
+}
+
 // Scene data is read as written; the range holds from the first activation on.
 void Image::Awake() { SetFillAmount(fillAmount); }
 

@@ -36,21 +36,29 @@ void Selectable::SetInteractable(bool value) { interactable = value; }
 
 bool Selectable::CanBeWorked() const { return isActiveAndEnabled() && IsInteractable(); }
 
-SelectionState Selectable::CurrentState() const {
-    if (!IsInteractable()) return SelectionState::Disabled;
+SelectionState Selectable::StateWhenInteractable(bool interactableNow) const {
+    if (!interactableNow) return SelectionState::Disabled;
     for (int id : pointersDown_)
         if (Has(pointersInside_, id)) return SelectionState::Pressed;
     return pointersInside_.empty() ? SelectionState::Normal : SelectionState::Highlighted;
 }
 
-Color Selectable::CurrentTint() const {
-    switch (CurrentState()) {
+SelectionState Selectable::CurrentState() const { return StateWhenInteractable(IsInteractable()); }
+
+Color Selectable::TintFor(SelectionState state) const {
+    switch (state) {
         case SelectionState::Highlighted: return highlightedColor;
         case SelectionState::Pressed: return pressedColor;
         case SelectionState::Disabled: return disabledColor;
         case SelectionState::Normal: break;
     }
     return normalColor;
+}
+
+Color Selectable::CurrentTint() const { return TintFor(CurrentState()); }
+
+Color Selectable::TintWhenGroupsAllow(bool groupsInteractable) const {
+    return TintFor(StateWhenInteractable(interactable && groupsInteractable));
 }
 
 Graphic* Selectable::TargetGraphic() const {

@@ -39,6 +39,9 @@ public:
     void SetInteractable(bool value);
     SelectionState CurrentState() const;
     Color CurrentTint() const;
+    // The same when the canvas groups above this object are already known to allow (or not)
+    // interaction: the draw walk has them at hand.
+    Color TintWhenGroupsAllow(bool groupsInteractable) const;
     // targetGraphic, or the Image on this object when none is set.
     Graphic* TargetGraphic() const;
     void SetTargetGraphic(Graphic* graphic);
@@ -57,6 +60,8 @@ protected:
 
 private:
     void ClaimTargetGraphic();
+    SelectionState StateWhenInteractable(bool interactableNow) const;
+    Color TintFor(SelectionState state) const;
     std::vector<int> pointersDown_;
     std::vector<int> pointersInside_;
 };

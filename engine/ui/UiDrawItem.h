@@ -7,6 +7,10 @@ namespace uf {
 class Canvas;
 class Graphic;
 
+// What a graphic is, found once when the widget tree is gathered, so that drawing it needs no
+// type search.
+enum class UiGraphicKind { Image, Text, Other };
+
 // One graphic as the renderer draws it this frame, in draw order (later on top).
 struct UiDrawItem {
     Graphic* graphic = nullptr;  // an Image or a Text
@@ -15,6 +19,7 @@ struct UiDrawItem {
     Color color;                 // colour × tint; alpha also × renderer alpha × canvas groups
     float scale = 1.0f;          // screen pixels per canvas unit along y (for font sizes)
     bool raycastable = false;    // takes pointers: raycastTarget and no group above blocks
+    UiGraphicKind kind = UiGraphicKind::Other;
 };
 
 }  // namespace uf

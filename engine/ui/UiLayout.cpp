@@ -34,7 +34,10 @@ glm::vec2 UiLayout::AnchorReference(const UiFrame& parent, const RectTransform& 
 }
 
 UiFrame UiLayout::ChildFrame(const UiFrame& parent, const Transform& child) {
-    const auto* rt = UiCast<RectTransform>(&child);
+    return ChildFrame(parent, UiCast<RectTransform>(&child));
+}
+
+UiFrame UiLayout::ChildFrame(const UiFrame& parent, const RectTransform* rt) {
     if (!rt) return parent;
     const glm::vec2 span = (rt->anchorMax - rt->anchorMin) * parent.local.size();
     const glm::vec2 size = span + rt->sizeDelta;

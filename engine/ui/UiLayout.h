@@ -22,6 +22,8 @@ public:
     static std::optional<UiFrame> FrameOf(const GameObject* go);
     // The frame of a child laid out inside its parent's frame.
     static UiFrame ChildFrame(const UiFrame& parent, const Transform& child);
+    // The same with the child's rect transform already found (null: a plain transform).
+    static UiFrame ChildFrame(const UiFrame& parent, const RectTransform* child);
     // The point of the parent's rect the child's anchoredPosition is measured from, in the
     // parent's units.
     static glm::vec2 AnchorReference(const UiFrame& parent, const RectTransform& child);

@@ -20,24 +20,26 @@ UiSystem* UiSystem::Find() { return Engine::HasCurrent() ? Engine::Current().Sys
 void UiSystem::RegisterCanvas(Canvas* canvas) {
     std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });
     if (std::find(canvases_.begin(), canvases_.end(), canvas) == canvases_.end()) canvases_.emplace_back(canvas);
+    tree_.Invalidate();
 }
 
 void UiSystem::UnregisterCanvas(Canvas* canvas) {
     std::erase_if(canvases_, [canvas](const Ref<Canvas>& c) { return !c || c.get() == canvas; });
+    tree_.Invalidate();
 }
 
-std::vector<Canvas*> UiSystem::Canvases() const {
-    std::vector<Canvas*> live;
-    for (const Ref<Canvas>& c : canvases_)
-        if (Canvas* canvas = c.get()) live.push_back(canvas);
-    return UiDrawList::Order(live);
-}
+std::vector<Canvas*> UiSystem::Canvases() const { return tree_.OrderedRoots(canvases_); }
 
-std::vector<UiDrawItem> UiSystem::DrawList() const { return UiDrawList::Build(Canvases()); }
+std::vector<UiDrawItem> UiSystem::DrawList() const {
+    std::vector<UiDrawItem> items;
+    tree_.Build(canvases_, false, items);
+    return items;
+}
 
 GameObject* UiSystem::Raycast(glm::vec2 screenPoint) const {
-    const std::vector<UiDrawItem> items = UiDrawList::Build(Canvases(), true);
-    const UiDrawItem* top = UiDrawList::Topmost(items, screenPoint);
+    raycastItems_.clear();
+    tree_.Build(canvases_, true, raycastItems_);
+    const UiDrawItem* top = UiDrawList::Topmost(raycastItems_, screenPoint);
     return top ? top->graphic->gameObject() : nullptr;
 }
 

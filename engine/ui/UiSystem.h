@@ -9,6 +9,7 @@
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/ScriptedPointers.h"
 #include "engine/ui/UiDrawItem.h"
+#include "engine/ui/UiWidgetTree.h"
 
 namespace uf {
 
@@ -50,6 +51,8 @@ private:
     void RouteMouse(bool fingerZeroDown);
 
     std::vector<Ref<Canvas>> canvases_;
+    mutable UiWidgetTree tree_;                   // what the walks go through, kept between frames
+    mutable std::vector<UiDrawItem> raycastItems_;  // reused by every pointer's raycast
     PointerRouter router_;
     ScriptedPointers scripted_;
     glm::vec2 lastMousePosition_{0.0f};

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "game/weapons/WeaponMelee.h"
+#include "kits/fps/ViewModel.h"
 
 namespace uf {
 
@@ -68,6 +69,8 @@ void MeleeAttackAnimationProperties::Play(int index) {
     Animation* player = _weaponAnimation.get();
     if (player) player->Play(entry.animationClip);
     WeaponMelee* weapon = _weapon.get();
+    // The arms holding the knife swing with it.
+    if (weapon) ViewModel::PlayClip(*weapon->gameObject(), entry.animationClip, player);
     if (weapon) entry.PlayAttackSound(weapon->transform()->position());
     currentAttackStartTime = entry.attackStartTime;
     const AnimationClip* clip = player ? player->GetClip(entry.animationClip) : nullptr;

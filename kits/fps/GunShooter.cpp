@@ -4,7 +4,6 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
-#include "engine/anim/Animation.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
@@ -24,6 +23,7 @@
 #include "kits/fps/GunFiring.h"
 #include "kits/fps/PlayerLink.h"
 #include "kits/fps/PowerupsManager.h"
+#include "kits/fps/ViewModel.h"
 
 namespace uf {
 
@@ -232,10 +232,7 @@ Routine GunShooter::ReloadRoutine() {
     SetReloading(false);
 }
 
-void GunShooter::PlayModelClip(const std::string& clip) const {
-    Animation* motion = GetComponentInChildren<Animation>();
-    if (motion && motion->GetClip(clip)) motion->Play(clip);
-}
+void GunShooter::PlayModelClip(const std::string& clip) const { ViewModel::PlayClip(*gameObject(), clip); }
 
 void GunShooter::SetReloading(bool on) {
     isReloading = on;

@@ -92,7 +92,7 @@ private:
                     int mask);
     void FireProjectile();
     Routine ReloadRoutine();
-    // The gun model's own motion: the clip player under the gun plays its "fire" or "reload".
+    // The gun's motion: the gun model and the arms holding it play their "fire" or "reload".
     void PlayModelClip(const std::string& clip) const;
     void SetReloading(bool on);
     float Interval() const;

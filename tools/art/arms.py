@@ -1,5 +1,8 @@
 """The player's arms seen from the camera: 7 bones, gloved hands, clips matched to the guns'.
 
+One file per way of holding (HOLDS): the right hand always at the grip, the left hand under a
+long gun, cupping a pistol hand, on the left Uzi, or down out of sight with the knife.
+
 The camera is at the origin looking along -y in Blender (+z once exported). An empty
 `GunMount` rides `Hand.R` at the grip with the camera's orientation at rest: a gun placed there
 (its own origin is its grip) sits in the right hand, its barrel straight ahead.
@@ -18,11 +21,27 @@ from artlib.mesh import MeshBuilder  # noqa: E402
 
 SLEEVE, CUFF, GLOVE, SKIN = "#4d5638", "#394029", "#222222", "#c99a78"
 SHOULDER = {"R": Vector((-0.2, 0.08, -0.3)), "L": Vector((0.2, 0.08, -0.3))}
-ELBOW = {"R": Vector((-0.26, -0.12, -0.3)), "L": Vector((0.12, -0.27, -0.32))}
-WRIST = {"R": Vector((-0.13, -0.3, -0.13)), "L": Vector((-0.06, -0.52, -0.11))}
+ELBOW = {"R": Vector((-0.26, -0.12, -0.3))}
+WRIST = {"R": Vector((-0.13, -0.3, -0.13))}
 POLE = {"R": Vector((-0.6, -0.1, -0.6)), "L": Vector((0.6, -0.2, -0.6))}
-HAND_DIR = {"R": Vector((0, -0.09, 0)), "L": Vector((-0.03, -0.085, 0.0))}
+HAND_DIR = {"R": Vector((0, -0.09, 0))}
 GRIP = WRIST["R"] + Vector((0, -0.05, 0.0))
+# The left arm's rest (elbow, wrist, hand direction) for each file.
+HOLDS = {
+    # Under the front of the receiver, ahead of the magazine.
+    "player_arms": ((0.1, -0.27, -0.34), (-0.1, -0.52, -0.15), (-0.02, -0.09, 0.0)),
+    # Fist beside the right one, a little lower, both round the grip.
+    "player_arms_pistol": ((0.12, -0.12, -0.38), (-0.085, -0.3, -0.15), (0, -0.09, 0.0)),
+    # On the left Uzi's grip, 0.2 m left of the right one.
+    "player_arms_dual": ((0.26, -0.12, -0.3), (0.07, -0.3, -0.13), (0, -0.09, 0.0)),
+    # Down at the side, out of sight (where the knife's and the grenade's clips put it).
+    "player_arms_knife": ((0.24, -0.12, -0.47), (0.22, -0.3, -0.58), (0, -0.09, 0.0)),
+}
+
+
+def use_hold(name):
+    elbow, wrist, hand = HOLDS[name]
+    ELBOW["L"], WRIST["L"], HAND_DIR["L"] = Vector(elbow), Vector(wrist), Vector(hand)
 
 
 def skeleton():
@@ -105,7 +124,8 @@ def clips(arm):
                           (20, pose(left=away))])
 
 
-def build():
+def build(name):
+    use_hold(name)
     scene.reset()
     arm = rig.armature("player_arms", skeleton())
     mb = MeshBuilder()
@@ -121,8 +141,9 @@ def build():
     mount.matrix_world = Matrix.Translation(GRIP)
     clips(arm)
     rig.rest_pose(arm)
-    export.glb(os.path.join(scene.assets_dir("characters"), "player_arms.glb"))
+    export.glb(os.path.join(scene.assets_dir("characters"), name + ".glb"))
 
 
 if __name__ == "__main__":
-    build()
+    for hold in HOLDS:
+        build(hold)

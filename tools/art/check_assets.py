@@ -32,19 +32,21 @@ EXPECTED = {
     "characters/zombie_dog.glb": (["walk", "run", "attack1", "hit0", "hit1", "death"], ["Head"], True),
     "characters/soldier_enemy.glb": (SOLDIER, ["Neck", "Head", "Muzzle"], True),
     "characters/soldier_companion.glb": (SOLDIER, ["Neck", "Head", "Muzzle"], True),
-    "characters/player_arms.glb": (["idle", "fire", "reload", "melee", "stab", "throw", "pin"],
-                                      ["Hand.R", "Hand.L", "GunMount"], True),
 }
+# One file per way of holding a weapon, the same bones and clips.
+for hold in ("", "_pistol", "_dual", "_knife"):
+    EXPECTED["characters/player_arms%s.glb" % hold] = (["idle", "fire", "reload", "melee", "stab", "throw", "pin"],
+                                                        ["Hand.R", "Hand.L", "GunMount"], True)
 for g in GUNS:
     EXPECTED["weapons/%s.glb" % g] = (GUN, [], False)
 for f in ("props/explosive_barrel.glb", "props/crate.glb", "props/CopCar.glb", "props/pickup_health.glb",
           "props/pickup_ammo.glb", "props/pickup_speed.glb", "levels/street.glb",
-          "levels/area51.glb", "levels/checkpoint.glb", "levels/arena.glb"):
+          "levels/area51.glb", "levels/checkpoint.glb", "levels/arena.glb", "levels/forest.glb"):
     EXPECTED[f] = ([], [], False)
 PICTURES = ["ui/%s.png" % g for g in GUNS] + [
     "ui/icon_%s.png" % n for n in ("fire", "aim", "reload", "grenade", "jump", "pause", "weapons")] + [
     "ui/coin.png", "ui/crosshair.png", "ui/crosshair_dot.png", "ui/crosshair_sniper.png",
-    "ui/aim_vignette.png"] + ["ui/%s.png" % n for n in (
+    "ui/aim_vignette.png", "ui/hit_marker.png", "ui/minimap_frame.png"] + ["ui/%s.png" % n for n in (
         "button_grey", "button_green", "frame_highlight", "panel", "padlock", "checkbox", "checkmark",
         "arrow_down", "bar_back", "bar_fill", "fx_muzzle_flash", "fx_blood", "fx_spark", "fx_smoke",
         "fx_explosion", "fx_bullet_hole", "slot_frame", "powerup_healthkit", "powerup_invincibility",

@@ -123,6 +123,29 @@ def crosshair_sniper():
     return c
 
 
+def hit_marker():
+    """Four short diagonal strokes round the aim point, white on a dark edge."""
+    c = Canvas(64, 64)
+    strokes = [(14, 14, 26, 26), (50, 14, 38, 26), (14, 50, 26, 38), (50, 50, 38, 38)]
+    for x0, y0, x1, y1 in strokes:
+        c.fill(c.line(x0, y0, x1, y1, 7), "#000000", 0.6)
+    for x0, y0, x1, y1 in strokes:
+        c.fill(c.line(x0, y0, x1, y1, 3.5), WHITE)
+    return c
+
+
+def minimap_frame():
+    """The round minimap's bezel: a dark ring with a light inner edge and a tick at the top (ahead)."""
+    n = 256
+    c = Canvas(n, n)
+    m = n / 2
+    c.fill(c.ring(m, m, m - 6, 10), "#1a1f26", 0.9)
+    c.fill(c.ring(m, m, m - 11, 2.5), "#c8d0d8", 0.8)
+    c.fill(c.ring(m, m, m - 1.5, 2.5), "#000000", 0.5)
+    c.fill(c.polygon([(m - 9, 2), (m + 9, 2), (m, 18)]), "#e8ecf0")
+    return c
+
+
 def aim_vignette():
     n = 512
     c = Canvas(n, n)
@@ -363,7 +386,8 @@ PICTURES = {
     "icon_jump": lambda: _icon(icon_jump), "icon_pause": lambda: _icon(icon_pause),
     "icon_weapons": lambda: _icon(icon_weapons),
     "coin": coin, "crosshair": crosshair, "crosshair_dot": crosshair_dot,
-    "crosshair_sniper": crosshair_sniper, "aim_vignette": aim_vignette,
+    "crosshair_sniper": crosshair_sniper, "aim_vignette": aim_vignette, "hit_marker": hit_marker,
+    "minimap_frame": minimap_frame,
     "button_grey": lambda: button("#6a7078", "#3a3f46", "#1c1f23"),
     "button_green": lambda: button("#5ac85a", "#2a8a2e", "#174a1a"),
     "frame_highlight": frame_highlight, "panel": panel, "padlock": padlock, "checkbox": checkbox,

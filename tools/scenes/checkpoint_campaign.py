@@ -21,10 +21,16 @@ OUT = os.path.join(HERE, "..", "..", "scenes", "checkpoint.json")
 ZOMBIE = "prefabs/zombie.json"
 DOG = "prefabs/zombiedog.json"
 COMPANION = "prefabs/companion.json"
+SHOOTER = "prefabs/shooter.json"
 MAP_MARKER_HEIGHT = 39.5  # metres over the ground: where the map centre is (the camera 40 m up, less 0.5)
 # The art's models (tools/art); a box drawn by one keeps its collider at the box's size.
 YARD = "assets/levels/checkpoint.glb#"
 CRATE = "assets/props/crate.glb#Crate"
+BUS = "assets/levels/street.glb#BusWreck"
+# The flat pieces (slabs 0.1 deep, asphalt, gravel): the land's top is level with the ground
+# plane that is walked on; the strips painted over it stand 1.2 cm higher.
+LAND_Y = -0.048
+STRIP_Y = LAND_Y + 0.012
 
 # ---------------------------------------------------------------- the route
 
@@ -73,15 +79,24 @@ PACKS = {
 KENNEL_POINTS = {"yardkennel": [(13.5, 15), (16.5, 15)], "depotkennel": [(128.5, 106), (128.5, 110)]}
 # A companion soldier who joins the player at a checkpoint, standing by until then.
 COMPANIONS = {(4, 0): (3, 92), (7, 0): (77, 134)}
+# A turret soldier (prefabs/shooter.json) standing guard over a level's last checkpoint, on from
+# the level's start. It counts itself into the level's total (so it is in no wave: a wave's
+# enemies are counted by the level already), and it sees and shoots only within `range`, so it
+# is met at that last checkpoint, whose wave's clearing walks nowhere.
+SHOOTERS = {3: ((-3.5, 95), 180)}  # level: ((x, z), facing); beside the bus at the end of Main Street
+SHOOTER_RANGE = 16
 
 # ---------------------------------------------------------------- scene pieces
 
 
-def box(name, pos, scale, color, rot=None, collider=True, static=True, art=None):
-    """A solid box; with `art`, drawn by that model at its own size, the collider keeping the box."""
+def box(name, pos, scale, color, rot=None, collider=True, static=True, art=None, tint=False):
+    """A solid box; with `art`, drawn by that model at its own size, the collider keeping the box
+    (and with tint, the model, made near white, takes the box's colour)."""
     if art:
-        o = {"name": name, "static": static, "position": list(pos), "scale": [1, 1, 1],
-             "components": [{"type": "MeshRenderer", "mesh": art}]}
+        renderer = {"type": "MeshRenderer", "mesh": art}
+        if tint:
+            renderer["color"] = color
+        o = {"name": name, "static": static, "position": list(pos), "scale": [1, 1, 1], "components": [renderer]}
         if collider:
             o["components"].append({"type": "BoxCollider", "size": list(scale)})
     else:
@@ -94,22 +109,27 @@ def box(name, pos, scale, color, rot=None, collider=True, static=True, art=None)
     return o
 
 
-def painted(name, pos, scale, color):
-    """A flat strip on the ground (asphalt, pavement): drawn only, walked on through the floor."""
-    return {"name": name, "position": [pos[0], 0.01, pos[1]], "scale": [scale[0] / 10, 1, scale[1] / 10],
-            "components": [{"type": "MeshRenderer", "mesh": "plane", "color": color}]}
+def painted(name, pos, art, rot=None):
+    """A flat strip on the ground (asphalt, gravel): drawn only, walked on through the floor."""
+    o = {"name": name, "position": [pos[0], STRIP_Y, pos[1]],
+         "components": [{"type": "MeshRenderer", "mesh": YARD + art, "castShadows": False}]}
+    if rot:
+        o["rotation"] = [0, rot, 0]
+    return o
 
 
 def ground():
-    return {"name": "Ground", "static": True, "position": [55, 0, 65], "scale": [17, 1, 18],
-            "components": [{"type": "MeshRenderer", "mesh": "plane", "color": "#6e6654"},
-                           {"type": "MeshCollider", "mesh": "plane"}]}
+    """The plane walked on everywhere, and the land drawn over it (170 by 180 m)."""
+    return [{"name": "Ground", "static": True, "position": [55, 0, 65], "scale": [17, 1, 18],
+             "components": [{"type": "MeshCollider", "mesh": "plane"}]},
+            {"name": "Land", "position": [55, LAND_Y, 65],
+             "components": [{"type": "MeshRenderer", "mesh": YARD + "Land", "castShadows": False}]}]
 
 
 def yard():
     wall = "#5f6a58"
     children = [
-        painted("Gravel", (0, 0), (40, 40), "#8b7d5e"),
+        painted("Gravel", (0, 0), "Yard"),
         box("FenceBackL", (-12, 1.5, 20), (16, 3, 0.4), wall, art=YARD + "Fence"),
         box("FenceBackR", (12, 1.5, 20), (16, 3, 0.4), wall, art=YARD + "Fence"),
         box("FenceLeft", (-20, 1.5, 0), (40, 3, 0.4), wall, rot=90, art=YARD + "Fence"),
@@ -124,46 +144,48 @@ def yard():
         box("CrateA", (-6, 0.5, 15), (1, 1, 1), "#8a6a3a", art=CRATE),
         box("CrateB", (-4.8, 0.5, 15.4), (1, 1, 1), "#8a6a3a", art=CRATE),
         box("Tower", (-16, 4, -16), (2, 8, 2), "#5a5048", art=YARD + "Tower"),
-        box("KennelBack", (15, 1.2, 17.5), (6, 2.4, 0.3), "#7a6a50"),
-        box("KennelLeft", (12, 1.2, 15), (0.3, 2.4, 5), "#7a6a50"),
-        box("KennelRight", (18, 1.2, 15), (0.3, 2.4, 5), "#7a6a50"),
+        box("KennelBack", (15, 1.2, 17.5), (6, 2.4, 0.3), "#7a6a50", art=YARD + "Kennel6"),
+        box("KennelLeft", (12, 1.2, 15), (5, 2.4, 0.3), "#7a6a50", rot=90, art=YARD + "Kennel5"),
+        box("KennelRight", (18, 1.2, 15), (5, 2.4, 0.3), "#7a6a50", rot=90, art=YARD + "Kennel5"),
     ]
     return {"name": "Yard", "children": children}
 
 
 def street_blocks():
     """Main Street (north of the gate), the crossing and Market Row (east)."""
-    children = [painted("MainStreet", (0, 80), (14, 120), "#3b3b3d"),
-                painted("MarketRow", (60, 140), (106, 14), "#3b3b3d")]
+    children = [painted("MainStreet", (0, 80), "MainStreet"),
+                painted("MarketRow", (60, 140), "MarketRow", rot=90)]
     colors = ["#8c7b6b", "#6b7a8c", "#9a8f7a", "#7d6a5c", "#8a8f94", "#a08670"]
     i = 0
     for z in range(28, 132, 16):  # both sides of Main Street, with alleys between the blocks
         h = 6 + (i * 5) % 9
-        children.append(box(f"BlockW{i}", (-14, h / 2, z), (14, h, 12), colors[i % 6]))
-        children.append(box(f"BlockE{i}", (14, (h + 3) / 2, z + 4), (14, h + 3, 12), colors[(i + 3) % 6]))
+        children.append(box(f"BlockW{i}", (-14, h / 2, z), (14, h, 12), colors[i % 6], art=f"{YARD}Block14_{h}", tint=True))
+        children.append(box(f"BlockE{i}", (14, (h + 3) / 2, z + 4), (14, h + 3, 12), colors[(i + 3) % 6],
+                            art=f"{YARD}Block14_{h + 3}", tint=True))
         i += 1
     for x in range(22, 96, 16):  # both sides of Market Row
         h = 7 + (i * 3) % 8
-        children.append(box(f"BlockN{i}", (x, h / 2, 155), (12, h, 12), colors[i % 6]))
+        children.append(box(f"BlockN{i}", (x, h / 2, 155), (12, h, 12), colors[i % 6], art=f"{YARD}Block12_{h}", tint=True))
         if x != 54:  # the shop whose shutter opens
-            children.append(box(f"BlockS{i}", (x + 4, (h + 2) / 2, 125), (12, h + 2, 12), colors[(i + 2) % 6]))
+            children.append(box(f"BlockS{i}", (x + 4, (h + 2) / 2, 125), (12, h + 2, 12), colors[(i + 2) % 6],
+                                art=f"{YARD}Block12_{h + 2}", tint=True))
         i += 1
     shop = "#9a8f7a"
     children += [
-        box("ShopBack", (58, 4, 119.2), (12, 8, 0.4), shop),
-        box("ShopWest", (52.2, 4, 125), (0.4, 8, 12), shop),
-        box("ShopEast", (63.8, 4, 125), (0.4, 8, 12), shop),
-        box("ShopRoof", (58, 8, 125), (12, 0.4, 12), shop),
-        box("ShopFrontW", (53.5, 4, 130.8), (3, 8, 0.4), shop),
-        box("ShopFrontE", (62.5, 4, 130.8), (3, 8, 0.4), shop),
-        box("ShopSign", (58, 5.5, 130.8), (6, 5, 0.4), "#b04a3a"),
-        box("NorthEnd", (0, 6, 162), (30, 12, 2), "#7d6a5c"),
-        box("EastEnd", (122, 6, 140), (2, 12, 30), "#7d6a5c"),
-        box("Bus", (-5.5, 1.6, 100), (2.6, 3.2, 10), "#c8a23a"),
+        box("ShopBack", (58, 4, 119.2), (12, 8, 0.4), shop, rot=180, art=YARD + "ShopWall"),
+        box("ShopWest", (52.2, 4, 125), (12, 8, 0.4), shop, rot=90, art=YARD + "ShopWall"),
+        box("ShopEast", (63.8, 4, 125), (12, 8, 0.4), shop, rot=-90, art=YARD + "ShopWall"),
+        box("ShopRoof", (58, 8, 125), (12, 0.4, 12), shop, art=YARD + "ShopRoof"),
+        box("ShopFrontW", (53.5, 4, 130.8), (3, 8, 0.4), shop, art=YARD + "ShopFront"),
+        box("ShopFrontE", (62.5, 4, 130.8), (3, 8, 0.4), shop, art=YARD + "ShopFront"),
+        box("ShopSign", (58, 5.5, 130.8), (6, 5, 0.4), "#b04a3a", art=YARD + "ShopSign"),
+        box("NorthEnd", (0, 6, 162), (30, 12, 2), "#7d6a5c", art=YARD + "EndBlock", tint=True),
+        box("EastEnd", (122, 6, 140), (30, 12, 2), "#7d6a5c", rot=90, art=YARD + "EndBlock", tint=True),
+        box("Bus", (-5.5, 1.6, 100), (2.6, 3.2, 10), "#c8a23a", art=BUS),
         box("CarA", (4.5, 0.8, 60), (2, 1.6, 4.4), "#6b2f2f", art=YARD + "BurntCar"),
         box("CarB", (45, 0.8, 146), (2, 1.6, 4.4), "#2f4f6b", rot=90, art=YARD + "BurntCar"),
-        box("BarricadeA", (-5, 0.6, 72), (3, 1.2, 0.6), "#a89a70"),
-        box("BarricadeB", (64, 0.6, 134.5), (3, 1.2, 0.6), "#a89a70"),
+        box("BarricadeA", (-5, 0.6, 72), (3, 1.2, 0.6), "#a89a70", art=YARD + "Barricade"),
+        box("BarricadeB", (64, 0.6, 134.5), (3, 1.2, 0.6), "#a89a70", art=YARD + "Barricade"),
     ]
     return {"name": "Streets", "children": children}
 
@@ -171,26 +193,26 @@ def street_blocks():
 def depot():
     wall = "#5a5a52"
     children = [
-        painted("DepotYard", (112, 110), (40, 46), "#7a705c"),
-        box("DepotNorthW", (96, 2, 133), (8, 4, 0.5), wall),
-        box("DepotNorthE", (124, 2, 133), (16, 4, 0.5), wall),
-        box("DepotWest", (92, 2, 110), (0.5, 4, 46), wall),
-        box("DepotEast", (132, 2, 110), (0.5, 4, 46), wall),
-        box("DepotSouthW", (102, 2, 87), (20, 4, 0.5), wall),
-        box("DepotSouthE", (131, 2, 87), (2, 4, 0.5), wall),
-        box("Warehouse", (124, 4, 124), (12, 8, 10), "#6f6a60"),
-        box("FuelTanks", (100, 1.5, 120), (4, 3, 6), "#9a9a90"),
-        box("KennelBack", (130, 1.2, 108), (0.3, 2.4, 6), "#7a6a50"),
-        box("KennelSouth", (128.5, 1.2, 105), (3, 2.4, 0.3), "#7a6a50"),
-        box("KennelNorth", (128.5, 1.2, 111), (3, 2.4, 0.3), "#7a6a50"),
-        box("Pallets", (108, 0.6, 102), (2, 1.2, 2), "#8a6a3a"),
+        painted("DepotYard", (112, 110), "DepotYard"),
+        box("DepotNorthW", (96, 2, 133), (8, 4, 0.5), wall, rot=180, art=YARD + "DepotWall8"),
+        box("DepotNorthE", (124, 2, 133), (16, 4, 0.5), wall, rot=180, art=YARD + "DepotWall16"),
+        box("DepotWest", (92, 2, 110), (46, 4, 0.5), wall, rot=90, art=YARD + "DepotWall46"),
+        box("DepotEast", (132, 2, 110), (46, 4, 0.5), wall, rot=-90, art=YARD + "DepotWall46"),
+        box("DepotSouthW", (102, 2, 87), (20, 4, 0.5), wall, art=YARD + "DepotWall20"),
+        box("DepotSouthE", (131, 2, 87), (2, 4, 0.5), wall, art=YARD + "DepotWall2"),
+        box("Warehouse", (124, 4, 124), (12, 8, 10), "#6f6a60", rot=180, art=YARD + "Warehouse"),
+        box("FuelTanks", (100, 1.5, 120), (4, 3, 6), "#9a9a90", art=YARD + "FuelTanks"),
+        box("KennelBack", (130, 1.2, 108), (6, 2.4, 0.3), "#7a6a50", rot=90, art=YARD + "Kennel6"),
+        box("KennelSouth", (128.5, 1.2, 105), (3, 2.4, 0.3), "#7a6a50", art=YARD + "Kennel3"),
+        box("KennelNorth", (128.5, 1.2, 111), (3, 2.4, 0.3), "#7a6a50", art=YARD + "Kennel3"),
+        box("Pallets", (108, 0.6, 102), (2, 1.2, 2), "#8a6a3a", art=YARD + "Pallets"),
     ]
     return {"name": "Depot", "children": children}
 
 
-def door(name, pos, scale, slide, wait, color, rot=None):
+def door(name, pos, scale, slide, wait, color, art, rot=None):
     """A sliding door (along its own -x) with its sound; opened by an extra event."""
-    o = box(name, pos, scale, color, rot=rot, static=False)
+    o = box(name, pos, scale, color, rot=rot, static=False, art=YARD + art)
     o["id"] = name.lower()
     o["components"] += [{"type": "AudioSource", "clip": "reload", "playOnAwake": False},
                         {"type": "Door", "translateValue": slide, "easeTime": 1.2, "ease": "CubicOut",
@@ -200,10 +222,10 @@ def door(name, pos, scale, slide, wait, color, rot=None):
 
 def doors():
     return {"name": "Doors", "children": [
-        door("YardGate", (0, 1.5, 19.5), (8, 3, 0.3), 8, 600, "#d8c23a"),
-        door("YardKennel", (15, 1.2, 12.5), (6, 2.4, 0.3), 6, 600, "#6a5a40"),
-        door("DepotKennel", (127, 1.2, 108), (6, 2.4, 0.3), 6, 600, "#6a5a40", rot=90),
-        door("Shutter", (58, 1.5, 131.1), (6, 3, 0.3), 6, 600, "#8a8a84"),
+        door("YardGate", (0, 1.5, 19.5), (8, 3, 0.3), 8, 600, "#d8c23a", "Gate"),
+        door("YardKennel", (15, 1.2, 12.5), (6, 2.4, 0.3), 6, 600, "#6a5a40", "KennelDoor"),
+        door("DepotKennel", (127, 1.2, 108), (6, 2.4, 0.3), 6, 600, "#6a5a40", "KennelDoor", rot=90),
+        door("Shutter", (58, 1.5, 131.1), (6, 3, 0.3), 6, 600, "#8a8a84", "Shutter"),
     ]}
 
 
@@ -274,8 +296,9 @@ def checkpoint(level, j, cp, nxt, origin, cp_index):
                             # the last wave ends the level: the end screen's Next walks on
                             "OnWaveClearedEvents": [] if last else [{"target": "@mover:MoveBetweenPointsHelperScript", "call": "NextCP"}]}],
             "children": members}
-    marker = {"name": "Marker", "position": [0, 0.02, 0], "scale": [2.4, 0.02, 2.4],
-              "components": [{"type": "MeshRenderer", "mesh": "cylinder", "color": "#e0c040"}]}
+    # the mark on the ground, over the painted strips
+    marker = {"name": "Marker", "position": [0, 0.045, 0],
+              "components": [{"type": "MeshRenderer", "mesh": YARD + "Marker", "castShadows": False}]}
     # The checkpoint on the minimap: a disc at the height of the map's centre (StayInside1),
     # held at the map's rim while the checkpoint is farther.
     map_marker = {"name": "MapMarker", "position": [0, MAP_MARKER_HEIGHT, 0], "scale": [3, 0.05, 3],
@@ -345,6 +368,10 @@ def campaign():
             if lv == level:
                 root["children"].append({"prefab": COMPANION, "id": f"ally{level}", "name": "Companion", "active": False,
                                          "position": local(spot, origin), "rotation": [0, 0, 0]})
+        if level in SHOOTERS:
+            spot, facing = SHOOTERS[level]
+            root["children"].append({"prefab": SHOOTER, "name": "TurretSoldier", "position": local(spot, origin),
+                                     "rotation": [0, facing, 0], "set": {":ShooterEnemy.range": SHOOTER_RANGE}})
         levels.append(root)
         gobjs.append({"GO": [f"@level{level}"] + [f"@cp{i}" for i in range(first + 1, cp_index)]})
         origin = cps[-1]
@@ -463,7 +490,7 @@ def kennel_points():
         {"id": f"{k}p{i}", "name": f"{k}{i}", "position": at(p)} for k, ps in KENNEL_POINTS.items() for i, p in enumerate(ps)]}
 
 
-WORLD = [ground(), yard(), street_blocks(), depot(), doors(), kennel_points()]
+WORLD = ground() + [yard(), street_blocks(), depot(), doors(), kennel_points()]
 RECTS = footprints(WORLD)
 
 
@@ -487,6 +514,12 @@ def main():
                     p = (base[0] + e["position"][0], base[1] + e["position"][2])
                     if blocked(p, rects, 0.4):
                         problems.append(f"{level['name']}/{cp['name']}/{e['name']} at {p} stands in {blocked(p, rects, 0.4)}")
+    for level, (spot, _) in SHOOTERS.items():
+        if blocked(spot, rects, 0.4):
+            problems.append(f"Level{level + 1}/TurretSoldier at {spot} stands in {blocked(spot, rects, 0.4)}")
+        last = ROUTE[level]["cps"][-1]
+        if math.hypot(spot[0] - last[0], spot[1] - last[1]) > SHOOTER_RANGE * 0.8:
+            problems.append(f"Level{level + 1}/TurretSoldier at {spot} is not within sight of its last checkpoint")
     if problems:
         raise SystemExit("\n".join(problems))
     objects = sun_and_sky() + world + [player(ROUTE[0]["start"]), {"name": "Levels", "children": levels},

@@ -28,6 +28,8 @@ SCENES = os.path.join(HERE, "..", "..", "scenes")
 
 AREA51 = "assets/levels/area51.glb#"
 CAMP = "assets/levels/checkpoint.glb#"
+FOREST = "assets/levels/forest.glb#"
+TREE_HEIGHT = 6.0  # how tall tools/art/levels.py makes every tree
 
 
 # ---------------------------------------------------------------- pieces
@@ -226,22 +228,20 @@ FOREST_DOGS = [(-7, 14), (7, 22), (-5, 34), (8, 2)]
 
 
 def tree(n, x, z, rng):
+    """A tree of the forest's models (assets/levels/forest.glb), TREE_HEIGHT tall as made, scaled
+    to its own height; the draws from rng stay as they were, so the forest keeps its layout."""
     height = rng.uniform(5, 8)
     dead = rng.random() < 0.45
-    kids = [decal("Trunk", (0, height / 2, 0), (0.45, height / 2, 0.45), "#3b2f25")]
-    kids[0]["components"][0]["mesh"] = "cylinder"
-    for b in range(2):
-        kids.append({"name": "Branch%d" % (b + 1), "position": [0, height * (0.55 + 0.2 * b), 0],
-                     "rotation": [rng.uniform(30, 60), rng.uniform(0, 360), 0], "scale": [0.12, 1.4, 0.12],
-                     "components": [{"type": "MeshRenderer", "mesh": "cylinder", "color": "#33281f"}]})
+    tilt, turn = rng.uniform(30, 60), rng.uniform(0, 360)
+    rng.uniform(30, 60), rng.uniform(0, 360)
     if not dead:
-        size = rng.uniform(2.4, 3.4)
-        kids.append({"name": "Crown", "position": [0, height + 0.6, 0], "scale": [size, size * 0.8, size],
-                     "components": [{"type": "MeshRenderer", "mesh": "sphere",
-                                     "color": rng.choice(["#4b4f36", "#55503a", "#3f4630"])}]})
+        rng.uniform(2.4, 3.4), rng.choice(["#4b4f36", "#55503a", "#3f4630"])
+    model = "%s%d" % ("DeadTree" if dead else "Tree", 1 + int(tilt + turn) % 3)
+    s = round(height / TREE_HEIGHT, 3)
     return {"name": "Tree%d" % n, "static": True, "position": [x, 0, z], "rotation": [0, rng.uniform(0, 360), 0],
             "components": [{"type": "BoxCollider", "center": [0, height / 2, 0], "size": [0.6, height, 0.6]}],
-            "children": kids}
+            "children": [{"name": "Model", "position": [0, round(height / 2, 3), 0], "scale": [s, s, s],
+                          "components": [{"type": "MeshRenderer", "mesh": FOREST + model}]}]}
 
 
 def forest_trees(keep_clear):
@@ -259,26 +259,23 @@ def forest_trees(keep_clear):
 def log(name, x, z, rot):
     return {"name": name, "static": True, "position": [x, 0.35, z], "rotation": [0, rot, 0],
             "components": [{"type": "BoxCollider", "size": [5, 0.7, 0.7]}],
-            "children": [{"name": "Wood", "rotation": [0, 0, 90], "scale": [0.7, 2.5, 0.7],
-                          "components": [{"type": "MeshRenderer", "mesh": "cylinder", "color": "#4a3a2c"}]}]}
+            "children": [{"name": "Wood", "position": [0, 0.1, 0],
+                          "components": [{"type": "MeshRenderer", "mesh": FOREST + "Log"}]}]}
 
 
 def forest(street):
     clear = [(x, z, 1.8) for x, z in FOREST_ZOMBIES + FOREST_DOGS] + [
         (0, -36, 6), (10, 10, 5), (-9, -26, 3), (6, -28, 2), (-4, 20, 2), (3, 34, 2), (13, -12, 3), (-13, 0, 3)]
     world = {"name": "Forest", "children": [
-        floor(40, 94, "#37382a"),
-        decal("Path", (0, 0.01, 2), (4.5, 0.02, 88), "#55493a"),
+        floor(40, 94),
+        {"name": "GroundArt", "static": True, "position": [0, -0.05, 0],
+         "components": [{"type": "MeshRenderer", "mesh": FOREST + "Ground", "castShadows": False}]},
         {"name": "Trees", "children": forest_trees(clear)},
-        {"name": "Cabin", "children": [
-            solid("Walls", (10, 1.5, 10), (6, 3, 5), color="#4b3a2a", scale=(6, 3, 5), collider=(1, 1, 1)),
-            decal("RoofL", (10, 3.4, 8.9), (6.6, 0.25, 3.0), "#2e2a26"),
-            decal("RoofR", (10, 3.4, 11.1), (6.6, 0.25, 3.0), "#2e2a26"),
-            decal("Door", (7.0, 1.0, 10), (0.1, 2, 1.1), "#221a14")]},
+        {"name": "Cabin", "children": [solid("Walls", (10, 1.5, 10), (6, 3, 5), mesh=FOREST + "Cabin")]},
         {"name": "Logs", "children": [log("Log1", -9, -26, 20), log("Log2", 6, -28, 70), log("Log3", -4, 20, 100),
                                       log("Log4", 3, 34, 160), log("Log5", 13, -12, 40)]},
         {"name": "Rocks", "children": [
-            solid("Rock%d" % (i + 1), (x, 0.5, z), (1, 1, 1), mesh="sphere", color="#5a5a54", scale=(s, s * 0.7, s))
+            solid("Rock%d" % (i + 1), (x, 0.5, z), (1, 1, 1), mesh=FOREST + "Rock", scale=(s, s * 0.7, s))
             for i, (x, z, s) in enumerate([(-13, 0, 1.8), (14, 24, 2.2), (-6, 40, 1.5), (8, -20, 1.4)])]},
         bounds(18, -42, 46)]}
     group, candidates = zombies(FOREST_ZOMBIES, "prefabs/zombie.json", FOREST_DOGS)
@@ -322,9 +319,14 @@ def fence_ring(half):
 
 def area51(street):
     world = {"name": "Base", "children": [
-        floor(64, 64, "#6e6248"),
-        {"name": "GroundArt", "static": True, "components": [{"type": "MeshRenderer", "mesh": AREA51 + "Ground"}]},
-        decal("Runway", (0, 0.06, 2), (6, 0.02, 56), "#4e4a40"),
+        floor(64, 64),
+        # the base's ground level with the floor walked on, the land beyond it a little lower
+        {"name": "GroundArt", "static": True, "position": [0, -0.05, 0],
+         "components": [{"type": "MeshRenderer", "mesh": AREA51 + "Ground", "castShadows": False}]},
+        {"name": "Land", "position": [0, -0.06, 0],
+         "components": [{"type": "MeshRenderer", "mesh": AREA51 + "Land", "castShadows": False}]},
+        {"name": "Runway", "position": [0, -0.033, 2],
+         "components": [{"type": "MeshRenderer", "mesh": AREA51 + "Runway", "castShadows": False}]},
         {"name": "Fence", "children": fence_ring(28)},
         solid("Hangar", (-17, 4, 14), (16, 8, 20.3), mesh=AREA51 + "Hangar"),
         solid("BunkerA", (19, 1.7, -12), (6, 3.4, 5.1), mesh=AREA51 + "Bunker"),

@@ -1,4 +1,5 @@
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/ParticleSystem.h"
@@ -99,6 +100,39 @@ TEST_F(ParticleTest, StopEndsEmissionAndSwitchingOffClears) {
     Frames(1);
     EXPECT_EQ(waiting->particles().size(), 1u);
     EXPECT_EQ(AnimationSystem::Find()->ParticleSystems().size(), 2u);
+}
+
+// A flash on a gun: the burst rides the emitter as it moves and turns; without the flag the
+// particles stay where they were emitted.
+TEST_F(ParticleTest, ParticlesFollowingTheEmitterMoveAndTurnWithIt) {
+    const glm::quat turn = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
+    for (const bool follow : {true, false}) {
+        ParticleSystem* ps = MakeSystem([](ParticleSystem& p) {
+            p.playOnAwake = false;
+            p.burst = 3;
+            p.speed = 1;
+            p.rate = 0;
+            p.lifetime = 1;
+        });
+        ps->followEmitter = follow;
+        ps->Play();
+        Frames(1);
+        std::vector<glm::vec3> before;
+        for (const Particle& p : ps->particles()) before.push_back(p.velocity);
+        Transform* t = ps->transform();
+        t->localPosition = {1, 2, 5};  // 2 ahead, and turned a quarter
+        t->localRotation = turn;
+        Frames(1);
+        ASSERT_EQ(ps->particles().size(), 3u);
+        for (std::size_t i = 0; i < 3; ++i) {
+            const Particle& p = ps->particles()[i];
+            const glm::vec3 velocity = follow ? turn * before[i] : before[i];
+            const glm::vec3 origin = follow ? glm::vec3(1, 2, 5) : glm::vec3(1, 2, 3);
+            EXPECT_NEAR(glm::length(p.velocity - velocity), 0.0f, 1e-4f) << "follow " << follow;
+            EXPECT_NEAR(glm::length(p.position - (origin + velocity * p.age)), 0.0f, 1e-4f) << "follow " << follow;
+        }
+        ps->gameObject()->SetActive(false);
+    }
 }
 
 std::vector<glm::vec3> Positions(std::uint64_t seed) {

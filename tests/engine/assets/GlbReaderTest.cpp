@@ -174,6 +174,12 @@ INSTANTIATE_TEST_SUITE_P(
                "vertex 0 lies beyond the largest coordinate"},  // 1e30
         Damage{"VertexNotANumber", [](auto& b) { SetFirstBinaryWord(b, 0x7FC00000); },
                "accessor 0 holds a number that is not finite"},
+        Damage{"ColourAccessorMissing",
+               [](auto& b) {
+                   EditJson(b,
+                            [](nlohmann::json& d) { d["meshes"][0]["primitives"][0]["attributes"]["COLOR_0"] = 99; });
+               },
+               "COLOR_0 names accessor 99, which does not exist"},
         Damage{"HierarchyLoop",
                [](auto& b) {
                    EditJson(b, [](nlohmann::json& d) { d["nodes"][4]["children"] = nlohmann::json::array({0}); });

@@ -212,6 +212,33 @@ TEST_F(PrefsStoreTest, SaveKeepsThePreviousFileAsBackup) {
     EXPECT_FALSE(std::filesystem::exists(WithSuffix(file, ".tmp")));
 }
 
+// A run that changes nothing leaves the save file alone; a changed value, a value set back and a
+// save restored from its backup are all written.
+TEST_F(PrefsStoreTest, ASaveOfUnchangedValuesLeavesTheFileAlone) {
+    WriteText(file, R"({"format": 1, "int": {"Coins": 5}})");
+    {
+        PrefsStore store = Open();
+        store.SetInt("Coins", 5);  // the same value again
+        ASSERT_TRUE(store.Save());
+        EXPECT_EQ(test::ReadText(file), R"({"format": 1, "int": {"Coins": 5}})");
+        EXPECT_FALSE(std::filesystem::exists(WithSuffix(file, ".bak")));
+        store.SetInt("Coins", 6);
+        ASSERT_TRUE(store.Save());
+        EXPECT_EQ(Open().GetInt("Coins"), 6);
+        store.SetInt("Coins", 5);
+        ASSERT_TRUE(store.Save());
+        EXPECT_EQ(Open().GetInt("Coins"), 5);
+    }
+    std::filesystem::rename(file, WithSuffix(file, ".bak"));  // a save cut short: only the backup
+    {
+        PrefsStore store = Open();
+        ASSERT_TRUE(store.Save());
+    }
+    EXPECT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(Open().GetInt("Coins"), 5);
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(PrefsStoreTest, SaveCreatesMissingFolders) {
     file = folder / "a" / "b" / "prefs.json";
     PrefsStore store = Open();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <glm/geometric.hpp>
 
 #include "engine/render/Font.h"
 #include "engine/render/UiGeometry.h"
@@ -111,6 +112,39 @@ TEST(UiGeometryTest, RadialAnglesAreThoseOfTheSquareTheRectIsStretchedFrom) {
     const auto fan = UiGeometry::FillFan(q);
     EXPECT_NEAR(fan.back().x, 0.0f, 1e-3f);
     EXPECT_NEAR(fan.back().y, 0.0f, 1e-3f);
+}
+
+// A round minimap from a square picture: the fan stays inside the inscribed ellipse, covers
+// nearly all of it, and the picture is still mapped over the whole rect.
+TEST(UiGeometryTest, AnEllipseFillKeepsTheInscribedEllipseOfTheRectAndItsPictureMapping) {
+    struct Case {
+        PixelRect rect;
+        float amount, radiusX, radiusY;
+    };
+    for (const Case& c : {Case{{{100, 100}, {300, 300}}, 1.0f, 100, 100}, Case{{{0, 0}, {400, 100}}, 1.0f, 200, 50},
+                          Case{{{100, 100}, {300, 300}}, 0.5f, 50, 50}}) {
+        PaintQuad q = Quad(PaintFill::Ellipse, c.amount);
+        q.rect = c.rect;
+        const auto fan = UiGeometry::FillFan(q);
+        const float full = 3.14159265f * c.radiusX * c.radiusY;
+        EXPECT_GT(FanArea(fan), 0.99f * full);
+        EXPECT_LE(FanArea(fan), full);
+        for (const glm::vec2 p : fan) {
+            const glm::vec2 d = (p - c.rect.center()) / glm::vec2(c.radiusX, c.radiusY);
+            EXPECT_LE(glm::dot(d, d), 1.0f + 1e-4f) << p.x << "," << p.y;
+        }
+    }
+    EXPECT_TRUE(UiGeometry::FillFan(Quad(PaintFill::Ellipse, 0.0f)).empty());
+    PaintQuad q = Quad(PaintFill::Ellipse, 1.0f);
+    q.picture = 7;
+    UiPaintList list;
+    list.Add(q);
+    UiGeometry g;
+    g.Build(list, nullptr);
+    ASSERT_EQ(g.batches().size(), 1u);
+    EXPECT_EQ(g.batches()[0].picture, 7);
+    for (const UiGeometry::Vertex& v : g.vertices())
+        if (v.position == glm::vec2(300, 200)) EXPECT_NEAR(glm::distance(v.uv, glm::vec2(1.0f, 0.5f)), 0.0f, 1e-5f);
 }
 
 TEST(UiGeometryTest, DrawOrderIsKeptAndTextJoinsTheRunOfItsAtlas) {

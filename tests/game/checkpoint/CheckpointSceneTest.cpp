@@ -173,6 +173,27 @@ TEST_F(CheckpointSceneTest, ALevelCompletedBeforeItsLastCheckpointWalksOnFromThe
     EXPECT_TRUE(Active(walked, "/Levels/Level2/CP1/Wave"));
 }
 
+TEST_F(CheckpointSceneTest, TheTurretSoldierAtTheEndOfMainStreetCountsOnceInItsLevel) {
+    // Level 4's five waves hold 3, 4, 3, 4 and 3 zombies; the soldier by the bus counts itself in.
+    const std::string mid = (dir / "mid.json").string();
+    const std::string after = (dir / "after.json").string();
+    Play(3,
+         "@frame 60 dump " + mid +
+             "\n"
+             "@frame 61 call /Levels/Level4/TurretSoldier:ShooterEnemy Die\n"
+             "@frame 62 dump " +
+             after + "\n",
+         63);
+    const json start = json::parse(Read(mid));
+    EXPECT_TRUE(Active(start, "/Levels/Level4/TurretSoldier"));
+    EXPECT_EQ(Field(start, "/GameController", "GameControllerScript", "TotalEnemies"), 18);
+    EXPECT_EQ(Hud(start, "ZombieCount"), "Enemies: 0 / 18");
+    EXPECT_EQ(Field(start, "/Player", "FPSPlayerController", "isDead"), false);
+    const json shot = json::parse(Read(after));
+    EXPECT_EQ(Field(shot, "/GameController", "GameControllerScript", "EnemiesKilled"), 1);
+    EXPECT_EQ(Field(shot, "/GameController", "GameControllerScript", "TotalEnemies"), 18);
+}
+
 TEST_F(CheckpointSceneTest, EveryLevelPlayedReturnsToTheMenu) {
     Play(10, "", 5);
     EXPECT_EQ(Dump()["activeScene"], 0);

@@ -2,7 +2,8 @@
 import bpy
 
 
-def glb(path, animations=True):
+def glb(path, animations=True, extras=False):
+    """extras: objects' custom properties go out as their nodes' extras (a piece's offset)."""
     bpy.context.scene.frame_set(1)
     bpy.ops.export_scene.gltf(
         filepath=path,
@@ -19,7 +20,7 @@ def glb(path, animations=True):
         export_force_sampling=True,
         export_optimize_animation_size=True,
         export_current_frame=False,
-        export_extras=False,
+        export_extras=extras,
         export_cameras=False,
         export_lights=False,
     )

@@ -20,9 +20,41 @@ def centred(mb, height=None):
     return mb
 
 
+class Pieces:
+    """Routes each primitive of a prop to the piece it breaks off with. Unsplit, every primitive
+    goes into one builder in the order drawn (the whole model); split, into one builder per piece."""
+
+    def __init__(self, split):
+        self.split = split
+        self.whole = MeshBuilder()
+        self.parts = {}
+
+    def __call__(self, piece):
+        if not self.split:
+            return self.whole
+        return self.parts.setdefault(piece, MeshBuilder())
+
+    def result(self):
+        """The whole model centred, or {piece: (builder centred, offset)}: each piece centred on
+        its own box, its offset being where that centre sits in the whole model (Blender axes)."""
+        if not self.split:
+            return centred(self.whole)
+        verts = [v for mb in self.parts.values() for v in mb.verts]
+        lo = Vector([min(v[i] for v in verts) for i in range(3)])
+        hi = Vector([max(v[i] for v in verts) for i in range(3)])
+        whole_centre = (lo + hi) / 2
+        out = {}
+        for name, mb in self.parts.items():
+            plo = Vector([min(v[i] for v in mb.verts) for i in range(3)])
+            phi = Vector([max(v[i] for v in mb.verts) for i in range(3)])
+            out[name] = (centred(mb), tuple((plo + phi) / 2 - whole_centre))
+        return out
+
+
 def windows_on_face(mb, rng, axis, sign, extent, along, height, floors, per_floor, colour, w=1.1, h=1.4,
-                    start=0.9, lit_chance=0.15, broken_chance=0.15):
-    """Windows on the face at axis = sign * extent: a dark pane in a frame, some lit, some boarded."""
+                    start=0.9, lit_chance=0.15, broken_chance=0.15, frames=True):
+    """Windows on the face at axis = sign * extent: a dark pane in a frame, some lit, some boarded
+    (without frames: the pane alone, a third of the triangles, for far and many blocks)."""
     floor_h = height / floors
     for f in range(floors):
         z = f * floor_h + start + h / 2 if f == 0 else f * floor_h + floor_h * 0.35 + h / 2
@@ -33,7 +65,10 @@ def windows_on_face(mb, rng, axis, sign, extent, along, height, floors, per_floo
             roll = rng.random()
             pane = GLASS_LIT if roll < lit_chance else "#6b4a2a" if roll < lit_chance + broken_chance else GLASS
             depth = 0.06
-            if axis == 0:
+            if not frames:
+                centre = (sign * (extent + 0.02), t, z) if axis == 0 else (t, sign * (extent + 0.02), z)
+                mb.box(centre, (depth, w, h) if axis == 0 else (w, depth, h), pane)
+            elif axis == 0:
                 mb.box((sign * (extent + 0.01), t, z), (0.05, w + 0.16, h + 0.16), FRAME)
                 mb.box((sign * (extent + 0.03), t, z), (depth, w, h), pane)
                 mb.box((sign * (extent + 0.08), t, z - h / 2 - 0.05), (0.16, w + 0.3, 0.1), shade(colour, 0.8))
@@ -43,7 +78,7 @@ def windows_on_face(mb, rng, axis, sign, extent, along, height, floors, per_floo
                 mb.box((t, sign * (extent + 0.08), z - h / 2 - 0.05), (w + 0.3, 0.16, 0.1), shade(colour, 0.8))
 
 
-def building(width, height, depth, colour, seed, shop=False):
+def building(width, height, depth, colour, seed, shop=False, frames=True):
     """A block of flats: walls, a cornice, floors of windows on all four sides, a roof, a door."""
     rng = random.Random(seed)
     mb = MeshBuilder()
@@ -51,10 +86,10 @@ def building(width, height, depth, colour, seed, shop=False):
     mb.box((0, 0, height + 0.15), (width + 0.3, depth + 0.3, 0.3), shade(colour, 0.7))      # cornice
     mb.box((0, 0, 0.4), (width + 0.1, depth + 0.1, 0.8), shade(colour, 0.6))               # plinth
     floors = max(2, int(height // 3))
-    windows_on_face(mb, rng, 0, 1, width / 2, depth, height, floors, max(2, int(depth // 2.6)), colour)
-    windows_on_face(mb, rng, 0, -1, width / 2, depth, height, floors, max(2, int(depth // 2.6)), colour)
-    windows_on_face(mb, rng, 1, 1, depth / 2, width, height, floors, max(1, int(width // 2.6)), colour)
-    windows_on_face(mb, rng, 1, -1, depth / 2, width, height, floors, max(1, int(width // 2.6)), colour)
+    windows_on_face(mb, rng, 0, 1, width / 2, depth, height, floors, max(2, int(depth // 2.6)), colour, frames=frames)
+    windows_on_face(mb, rng, 0, -1, width / 2, depth, height, floors, max(2, int(depth // 2.6)), colour, frames=frames)
+    windows_on_face(mb, rng, 1, 1, depth / 2, width, height, floors, max(1, int(width // 2.6)), colour, frames=frames)
+    windows_on_face(mb, rng, 1, -1, depth / 2, width, height, floors, max(1, int(width // 2.6)), colour, frames=frames)
     for sign in (1, -1):
         mb.box((sign * (width / 2 + 0.04), 0, 1.1), (0.08, 1.3, 2.2), "#3a2a1e")           # doors
         if shop:
@@ -132,46 +167,56 @@ def container(length, width, height, colour, seed):
     return centred(mb)
 
 
-def car(length=4.4, width=2.0, height=1.4, paint="#8f2f2a", burnt=True, seed=1, police=False):
-    """A saloon car; burnt: scorched paint, no glass, sitting on its rims."""
+def car(length=4.4, width=2.0, height=1.4, paint="#8f2f2a", burnt=True, seed=1, police=False, split=False):
+    """A saloon car; burnt: scorched paint, no glass, sitting on its rims. Split, it comes apart
+    for a breakable prop: Body, Hood (the front with its lights), Cabin, Wheel<side><end>,
+    LightBar (police)."""
     rng = random.Random(seed)
     # Fire leaves a grey-brown shell with only a hint of the old paint.
     body = mix(paint, "#2e2a27", 0.8) if burnt else paint
     soot = "#1e1c1a"
     glass = soot if burnt else "#26323c"
-    mb = MeshBuilder()
+    to = Pieces(split)
     lift = 0.05 if burnt else 0.18
-    mb.box((0, 0, lift + 0.42), (width, length, 0.55), body, taper=(0.97, 0.98))
-    mb.box((0, 0.15, lift + 0.95), (width * 0.86, length * 0.48, 0.5), body, taper=(0.8, 0.72))
-    mb.box((0, 0.15, lift + 0.95), (width * 0.87, length * 0.4, 0.38), glass, taper=(0.8, 0.7))
-    mb.box((0, -length / 2 - 0.02, lift + 0.35), (width * 0.9, 0.06, 0.18), "#2a2a2a")       # bumpers
-    mb.box((0, length / 2 + 0.02, lift + 0.35), (width * 0.9, 0.06, 0.18), "#2a2a2a")
+    hood = length * 0.26  # the front (-y) stretch that breaks off as the hood
+    if split:
+        to("Body").box((0, hood / 2, lift + 0.42), (width, length - hood, 0.55), body, taper=(0.97, 0.98))
+        to("Hood").box((0, -length / 2 + hood / 2, lift + 0.42), (width, hood, 0.55), body, taper=(0.97, 0.94))
+    else:
+        to("Body").box((0, 0, lift + 0.42), (width, length, 0.55), body, taper=(0.97, 0.98))
+    to("Cabin").box((0, 0.15, lift + 0.95), (width * 0.86, length * 0.48, 0.5), body, taper=(0.8, 0.72))
+    to("Cabin").box((0, 0.15, lift + 0.95), (width * 0.87, length * 0.4, 0.38), glass, taper=(0.8, 0.7))
+    to("Hood").box((0, -length / 2 - 0.02, lift + 0.35), (width * 0.9, 0.06, 0.18), "#2a2a2a")       # bumpers
+    to("Body").box((0, length / 2 + 0.02, lift + 0.35), (width * 0.9, 0.06, 0.18), "#2a2a2a")
     lights = "#2a2a2a" if burnt else "#f0e8c0"
     for sx in (1, -1):
-        mb.box((sx * width * 0.35, -length / 2 - 0.03, lift + 0.55), (0.3, 0.04, 0.12), lights)
-        mb.box((sx * width * 0.35, length / 2 + 0.03, lift + 0.55), (0.3, 0.04, 0.12),
-               "#3a1a1a" if burnt else "#b02020")
+        to("Hood").box((sx * width * 0.35, -length / 2 - 0.03, lift + 0.55), (0.3, 0.04, 0.12), lights)
+        to("Body").box((sx * width * 0.35, length / 2 + 0.03, lift + 0.55), (0.3, 0.04, 0.12),
+                       "#3a1a1a" if burnt else "#b02020")
         for sy in (1, -1):
             y = sy * length * 0.32
             r = 0.3 if burnt else 0.34
-            mb.cylinder((sx * (width / 2 - 0.18), y, r), (sx * (width / 2 + 0.02), y, r), r,
-                        "#3a3836" if burnt else "#1a1a1a", segments=10)
-            mb.cylinder((sx * (width / 2 + 0.0), y, r), (sx * (width / 2 + 0.03), y, r), r * 0.55,
-                        "#5a5550" if burnt else "#9a9a9a", segments=8)
+            # glTF mirrors x, so the model's right (-x here) is R
+            wheel = to("Wheel%s%s" % ("L" if sx > 0 else "R", "F" if sy < 0 else "B"))
+            wheel.cylinder((sx * (width / 2 - 0.18), y, r), (sx * (width / 2 + 0.02), y, r), r,
+                           "#3a3836" if burnt else "#1a1a1a", segments=10)
+            wheel.cylinder((sx * (width / 2 + 0.0), y, r), (sx * (width / 2 + 0.03), y, r), r * 0.55,
+                           "#5a5550" if burnt else "#9a9a9a", segments=8)
     if burnt:
         for sx in (1, -1):
-            mb.box((sx * (width / 2 + 0.004), 0, lift + 0.3), (0.02, length * 0.8, 0.22), mix(paint, "#5a3a22", 0.4))
+            to("Body").box((sx * (width / 2 + 0.004), 0, lift + 0.3), (0.02, length * 0.8, 0.22),
+                           mix(paint, "#5a3a22", 0.4))
         for _ in range(6):
-            mb.box((rng.uniform(-0.7, 0.7), rng.uniform(-1.8, 1.8), lift + 0.71), (rng.uniform(0.3, 0.6),
-                   rng.uniform(0.3, 0.8), 0.02), rng.choice((soot, "#6a3a20", "#4a2a1a")))
+            to("Body").box((rng.uniform(-0.7, 0.7), rng.uniform(-1.8, 1.8), lift + 0.71), (rng.uniform(0.3, 0.6),
+                           rng.uniform(0.3, 0.8), 0.02), rng.choice((soot, "#6a3a20", "#4a2a1a")))
     if police:
-        mb.box((0, 0.1, lift + 1.22), (1.0, 0.25, 0.1), "#222222")
-        mb.box((0.27, 0.1, lift + 1.3), (0.42, 0.22, 0.1), "#2050e0")
-        mb.box((-0.27, 0.1, lift + 1.3), (0.42, 0.22, 0.1), "#e02020")
+        to("LightBar").box((0, 0.1, lift + 1.22), (1.0, 0.25, 0.1), "#222222")
+        to("LightBar").box((0.27, 0.1, lift + 1.3), (0.42, 0.22, 0.1), "#2050e0")
+        to("LightBar").box((-0.27, 0.1, lift + 1.3), (0.42, 0.22, 0.1), "#e02020")
         for sx in (1, -1):
-            mb.box((sx * (width / 2 + 0.005), 0.1, lift + 0.45), (0.02, length * 0.55, 0.22), "#f2f2f2")
-            mb.box((sx * (width / 2 + 0.01), -0.2, lift + 0.45), (0.02, 0.9, 0.14), "#1a2a6a")
-    return centred(mb)
+            to("Body").box((sx * (width / 2 + 0.005), 0.1, lift + 0.45), (0.02, length * 0.55, 0.22), "#f2f2f2")
+            to("Body").box((sx * (width / 2 + 0.01), -0.2, lift + 0.45), (0.02, 0.9, 0.14), "#1a2a6a")
+    return to.result()
 
 
 def sandbags(length, height, depth, seed):
@@ -209,16 +254,52 @@ def crate(size=1.0, wood="#8a6a3a"):
     return centred(mb)
 
 
-def barrel(radius=0.3, height=0.9, paint="#b81e14"):
-    mb = MeshBuilder()
-    mb.cylinder((0, 0, 0), (0, 0, height), radius, paint, segments=14)
+def crate_pieces(size=1.0, wood="#8a6a3a"):
+    """The crate as it splinters: Lid, Base and four walls (WallFront, WallBack, WallLeft,
+    WallRight), each a board panel with its frame and brace, together the crate's cube."""
+    to = Pieces(True)
+    s = size
+    t = s * 0.1
+    dark = shade(wood, 0.7)
+    panel = s * 0.08
+    for piece, z in (("Base", panel / 2), ("Lid", s - panel / 2)):
+        to(piece).box((0, 0, z), (s - 2 * panel, s - 2 * panel, panel), wood)
+        for b in (-1, 1):
+            to(piece).box((0, b * (s / 2 - t / 2 - panel), z), (s - 2 * panel, t, panel + 0.01), dark)
+    # front and back (y) are full width; left and right (x) fit between them
+    for piece, sy in (("WallFront", -1), ("WallBack", 1)):
+        y = sy * (s / 2 - panel / 2)
+        to(piece).box((0, y, s / 2), (s, panel, s), wood)
+        for a in (-1, 1):
+            to(piece).box((a * (s / 2 - t / 2), y + sy * 0.006, s / 2), (t, panel, s + 0.004), dark)
+            to(piece).box((0, y + sy * 0.006, s / 2 + a * (s / 2 - t / 2)), (s, panel, t), dark)
+        to(piece).box((0, y + sy * 0.012, s / 2), (s * 0.95, panel, t * 0.9), dark, rot=(0, 45, 0))
+    for piece, sx in (("WallLeft", 1), ("WallRight", -1)):
+        x = sx * (s / 2 - panel / 2)
+        to(piece).box((x, 0, s / 2), (panel, s - 2 * panel, s - 2 * panel), wood)
+        to(piece).box((x + sx * 0.006, 0, s / 2), (panel, s * 0.78, t * 0.9), dark, rot=(45, 0, 0))
+    return to.result()
+
+
+def barrel(radius=0.3, height=0.9, paint="#b81e14", split=False):
+    """The red explosive drum; split, it bursts into thirds: Top (lid, bung), Middle (the yellow
+    band and the warning label) and Bottom."""
+    to = Pieces(split)
+    third = height / 3
+    sections = ("Bottom", "Middle", "Top")
+    if split:
+        for i, piece in enumerate(sections):
+            to(piece).cylinder((0, 0, i * third), (0, 0, (i + 1) * third - 0.004), radius, paint, segments=14)
+    else:
+        to("Middle").cylinder((0, 0, 0), (0, 0, height), radius, paint, segments=14)
     for z in (0.02, height * 0.33, height * 0.66, height - 0.015):
-        mb.cylinder((0, 0, z - 0.02), (0, 0, z + 0.02), radius + 0.015, shade(paint, 0.7), segments=14)
-    mb.cylinder((0, 0, height * 0.42), (0, 0, height * 0.58), radius + 0.005, "#e8c020", segments=14)
-    mb.box((0, -radius - 0.012, height / 2), (0.18, 0.02, 0.14), "#f2f2f2", rot=(0, 45, 0))  # warning
-    mb.box((0, -radius - 0.02, height / 2), (0.09, 0.02, 0.07), "#1a1a1a", rot=(0, 45, 0))
-    mb.cylinder((0.12, 0.05, height), (0.12, 0.05, height + 0.03), 0.04, "#5a5a5a", segments=6)  # bung
-    return centred(mb)
+        piece = sections[min(2, int(z / third))]
+        to(piece).cylinder((0, 0, z - 0.02), (0, 0, z + 0.02), radius + 0.015, shade(paint, 0.7), segments=14)
+    to("Middle").cylinder((0, 0, height * 0.42), (0, 0, height * 0.58), radius + 0.005, "#e8c020", segments=14)
+    to("Middle").box((0, -radius - 0.012, height / 2), (0.18, 0.02, 0.14), "#f2f2f2", rot=(0, 45, 0))  # warning
+    to("Middle").box((0, -radius - 0.02, height / 2), (0.09, 0.02, 0.07), "#1a1a1a", rot=(0, 45, 0))
+    to("Top").cylinder((0.12, 0.05, height), (0.12, 0.05, height + 0.03), 0.04, "#5a5a5a", segments=6)  # bung
+    return to.result()
 
 
 def medkit():

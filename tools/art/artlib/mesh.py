@@ -20,6 +20,18 @@ def srgb(hex_colour):
     return tuple(out) + (1.0,)
 
 
+def shown(hex_colour):
+    """The colour to give a part so that it shows on screen as hex_colour does on a plain shape:
+    the game draws vertex colours as stored (linear), a shape's own colour as written."""
+    h = hex_colour.lstrip("#")
+    out = []
+    for i in (0, 2, 4):
+        c = int(h[i:i + 2], 16) / 255.0
+        c = c * 12.92 if c <= 0.0031308 else 1.055 * c ** (1 / 2.4) - 0.055
+        out.append(min(255, int(round(c * 255))))
+    return "#%02x%02x%02x" % tuple(out)
+
+
 def shade(hex_colour, factor):
     """The same hue, lighter (factor > 1) or darker (< 1), still as '#rrggbb'."""
     h = hex_colour.lstrip("#")
