@@ -1,8 +1,9 @@
 // Frame times of the level scenes played in a window, as a player sees them on this machine
 // (under xvfb-run, OpenGL ES on llvmpipe): the game binary runs each scene in a 1280 x 720
 // window for a while, holding the fire button, and records every frame's real length; the
-// figures are the 50th and 99th percentiles and the longest frame, after the scene's first
-// frame (its load). Goal: no frame above 100 ms.
+// figures are the 50th and 99th percentiles and the longest frame. The scene loads before the
+// first frame (and the renderer prepares its meshes, pictures and shaders then), so every frame
+// counts, the first one drawn too. Goal: no frame above 100 ms.
 //
 //     xvfb-run -a -s "-screen 0 1280x720x24" build/bench_journey_frames
 #include <benchmark/benchmark.h>
@@ -66,7 +67,7 @@ void PlayInWindow(benchmark::State& state, int scene, int frames) {
         state.SkipWithError("the recording holds no frames");
         return;
     }
-    ms.erase(ms.begin());  // the first frame carries the scene's load
+    ms.erase(ms.begin());  // the length given to the first frame, before any was measured
     state.counters["frames"] = static_cast<double>(ms.size());
     state.counters["p50_ms"] = Percentile(ms, 0.50);
     state.counters["p99_ms"] = Percentile(ms, 0.99);

@@ -18,14 +18,8 @@ std::unique_ptr<GlFramebuffer> GlFramebuffer::Create(glm::ivec2 size, std::strin
     fb->size_ = size;
     glGenFramebuffers(1, &fb->framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, fb->framebuffer_);
-    glGenRenderbuffers(1, &fb->color_);
-    glBindRenderbuffer(GL_RENDERBUFFER, fb->color_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, fb->color_);
-    glGenRenderbuffers(1, &fb->depth_);
-    glBindRenderbuffer(GL_RENDERBUFFER, fb->depth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, fb->depth_);
+    fb->color_ = AttachRenderbuffer(GL_RGBA8, GL_COLOR_ATTACHMENT0, size);
+    fb->depth_ = AttachRenderbuffer(GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT, size);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         error = "the offscreen framebuffer is incomplete";
         return nullptr;
@@ -44,6 +38,15 @@ void GlFramebuffer::Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, framebuffer
 Picture GlFramebuffer::Read() const {
     Bind();
     return ReadBoundFramebuffer(size_);
+}
+
+GLuint AttachRenderbuffer(GLenum format, GLenum attachment, glm::ivec2 size) {
+    GLuint buffer = 0;
+    glGenRenderbuffers(1, &buffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    return buffer;
 }
 
 Picture ReadBoundFramebuffer(glm::ivec2 size) {

@@ -34,4 +34,8 @@ private:
 // The pixels of the bound framebuffer's lower-left `size` area, rows from the top.
 Picture ReadBoundFramebuffer(glm::ivec2 size);
 
+// A new renderbuffer of `format` and `size`, attached to the bound framebuffer at `attachment`
+// (a colour or the depth buffer); the caller deletes it.
+GLuint AttachRenderbuffer(GLenum format, GLenum attachment, glm::ivec2 size);
+
 }  // namespace uf

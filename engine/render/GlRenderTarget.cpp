@@ -1,5 +1,7 @@
 #include "engine/render/GlRenderTarget.h"
 
+#include "engine/render/GlFramebuffer.h"
+
 namespace uf {
 
 std::unique_ptr<GlRenderTarget> GlRenderTarget::Create(glm::ivec2 size, std::string& error) {
@@ -15,10 +17,7 @@ std::unique_ptr<GlRenderTarget> GlRenderTarget::Create(glm::ivec2 size, std::str
     glGenFramebuffers(1, &t->framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, t->framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t->color_, 0);
-    glGenRenderbuffers(1, &t->depth_);
-    glBindRenderbuffer(GL_RENDERBUFFER, t->depth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t->depth_);
+    t->depth_ = AttachRenderbuffer(GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT, size);
     const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     if (status != GL_FRAMEBUFFER_COMPLETE) {
         error = "a camera's picture framebuffer is incomplete (status " + std::to_string(status) + ")";

@@ -102,6 +102,10 @@ const GlScenePass::GpuMesh& GlScenePass::MeshFor(int id) {
     return m;
 }
 
+void GlScenePass::UploadMeshes() {
+    for (int id = 0; id < MeshLibrary::Instance().Count(); ++id) MeshFor(id);
+}
+
 void GlScenePass::SetUniforms(const Program& p, const FrameDrawList& f, const glm::mat4& viewProjection,
                               const glm::mat4& lightMatrix, bool shadows) const {
     const Uniforms& u = p.u;

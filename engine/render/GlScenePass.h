@@ -24,6 +24,8 @@ public:
     GlScenePass& operator=(const GlScenePass&) = delete;
 
     bool Init(std::string& error);
+    // Puts every mesh of the mesh library on the GPU that is not there yet.
+    void UploadMeshes();
     // Puts this frame's instances on the GPU; before DrawShadowCasters and Draw.
     void Upload(const FrameDrawList& frame);
     // Depth from the sun into the bound shadow map.

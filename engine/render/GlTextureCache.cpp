@@ -31,4 +31,10 @@ GLuint GlTextureCache::Get(int picture) {
     return textures_[index] = texture;
 }
 
+void GlTextureCache::UploadAll() {
+    const PictureLibrary& library = PictureLibrary::Instance();
+    for (int picture = 0; picture < library.Count(); ++picture)
+        if (!library.IsRenderTarget(picture)) Get(picture);
+}
+
 }  // namespace uf

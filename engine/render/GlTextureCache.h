@@ -17,6 +17,8 @@ public:
 
     // The texture of a picture id; the white picture's for an id that is not one.
     GLuint Get(int picture);
+    // Uploads every picture of the library not uploaded yet (render targets have their own).
+    void UploadAll();
     // A render target's picture is the texture a camera draws into (owned by its target).
     void SetTarget(int picture, GLuint texture) { targets_[picture] = texture; }
 

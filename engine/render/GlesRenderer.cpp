@@ -2,8 +2,11 @@
 
 #include <cstring>
 
+#include "engine/assets/PictureLibrary.h"
 #include "engine/core/Debug.h"
 #include "engine/render/FrameDrawList.h"
+#include "engine/render/MeshLibrary.h"
+#include "engine/render/WarmUpFrame.h"
 
 namespace uf {
 
@@ -81,12 +84,40 @@ void GlesRenderer::Render(const FrameDrawList& frame) {
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    DrawWorld(frame, light, shadows);
+    ui_.Draw(frame.ui, frame.viewport);
+}
+
+void GlesRenderer::DrawWorld(const FrameDrawList& frame, const glm::mat4& light, GLuint shadows) {
     sky_.Draw(frame);
     scene_.DrawOpaque(frame, light, shadows);
     quads_.DrawDecals(frame);
     scene_.DrawTransparent(frame);
     quads_.DrawParticles(frame);
-    ui_.Draw(frame.ui, frame.viewport);
+}
+
+void GlesRenderer::Prepare() {
+    scene_.UploadMeshes();
+    textures_.UploadAll();
+    const FrameDrawList warm = WarmUpFrame::Build(MeshLibrary::Instance(), PictureLibrary::Instance());
+    const glm::mat4 nowhere = WarmUpFrame::Nowhere();
+    GLint screen = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 0, 0);
+    scene_.Upload(warm);
+    const GLuint shadows = DrawShadows(warm, nowhere);
+    DrawWorld(warm, nowhere, shadows);
+    DrawWorld(warm, nowhere, 0);  // a level without the sun's shadows
+    ui_.Draw(warm.ui, glm::ivec2(16));
+    std::string error;
+    if (const auto picture = GlRenderTarget::Create({16, 16}, error)) {  // as the minimap's
+        picture->Bind();
+        scene_.DrawOpaque(warm, nowhere, 0);
+        scene_.DrawTransparent(warm);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen));
+    glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace uf

@@ -23,10 +23,15 @@ public:
     // nullptr with `error` set when the context is not GLES 3 or a shader fails.
     static std::unique_ptr<GlesRenderer> Create(std::string& error);
     void Render(const FrameDrawList& frame) override;
+    // Uploads the libraries' new meshes and pictures and draws a warm-up frame (WarmUpFrame)
+    // into the bound framebuffer, a camera's picture and the shadow map, scissored to nothing.
+    void Prepare() override;
 
 private:
     GlesRenderer() : scene_(textures_), quads_(textures_), ui_(textures_) {}
     GLuint DrawShadows(const FrameDrawList& frame, const glm::mat4& light);
+    // The camera's view, after its background: sky, meshes, decals and particles.
+    void DrawWorld(const FrameDrawList& frame, const glm::mat4& light, GLuint shadows);
     void DrawTargets(const FrameDrawList& frame);
     GlRenderTarget* TargetFor(const FrameDrawList& view);
 

@@ -27,6 +27,12 @@ void OffscreenRenderer::Render(const FrameDrawList& frame) {
     gles_->Render(frame);
 }
 
+void OffscreenRenderer::Prepare() {
+    context_->MakeCurrent();
+    framebuffer_->Bind();
+    gles_->Prepare();
+}
+
 Picture OffscreenRenderer::Read() {
     context_->MakeCurrent();
     return framebuffer_->Read();

@@ -18,6 +18,7 @@ public:
     ~OffscreenRenderer() override;
 
     void Render(const FrameDrawList& frame) override;
+    void Prepare() override;
     std::optional<glm::ivec2> FixedSize() const override { return framebuffer_->size(); }
 
     // The last frame drawn (waits for the drawing to finish).

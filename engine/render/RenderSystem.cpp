@@ -84,6 +84,8 @@ void RenderSystem::OnRender() {
     renderer_->Render(frame_);
 }
 
+void RenderSystem::OnSceneLoaded() { renderer_->Prepare(); }
+
 const FrameDrawList& RenderSystem::LastFrame() const {
     if (frameStale_) {
         BuildDrawList(frame_, frameSize_);

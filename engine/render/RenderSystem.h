@@ -31,6 +31,7 @@ public:
     static RenderSystem* Find();
 
     void OnRender() override;
+    void OnSceneLoaded() override;
 
     void SetRenderer(std::unique_ptr<Renderer> renderer);  // nullptr: back to the null renderer
     Renderer& renderer() const { return *renderer_; }

@@ -18,6 +18,10 @@ public:
     // False for a renderer that only counts frames: the render system then skips gathering the
     // list until someone reads it, so headless runs pay nothing for drawing.
     virtual bool DrawsFrames() const { return true; }
+    // After a scene has loaded: puts what the libraries now hold (meshes, pictures) where the
+    // renderer draws from, and readies its drawing, so that the level's frames do not pay for it.
+    // Touches no pixel of the frame being shown.
+    virtual void Prepare() {}
 };
 
 }  // namespace uf

@@ -31,6 +31,7 @@ UF_REGISTER(CreatureVoice, Behaviour) {
     t.Field("hurtClip", &CreatureVoice::hurtClip);
     t.Field("pitchSpread", &CreatureVoice::pitchSpread);
     t.Method("PlayCall", &CreatureVoice::PlayCall);
+    t.Method("PlayStep", &CreatureVoice::PlayStep);
     t.Method("PlayAttack", &CreatureVoice::PlayAttack);
     t.Method("PlayHurt", &CreatureVoice::PlayHurt);
     t.Method("Silence", &CreatureVoice::Silence);
@@ -99,7 +100,7 @@ void CreatureVoice::Update() {
     stepTravel_ += travelled;
     if (stepTravel_ < stepLength) return;
     stepTravel_ = std::fmod(stepTravel_, stepLength);
-    Play(stepClip, stepVolume);
+    PlayStep();
 }
 
 void CreatureVoice::Play(const std::string& clip, float volume) {
@@ -109,6 +110,7 @@ void CreatureVoice::Play(const std::string& clip, float volume) {
 }
 
 void CreatureVoice::PlayCall() { Play(callClip, callVolume); }
+void CreatureVoice::PlayStep() { Play(stepClip, stepVolume); }
 void CreatureVoice::PlayAttack() { Play(attackClip, 1.0f); }
 void CreatureVoice::PlayHurt() { Play(hurtClip, 1.0f); }
 void CreatureVoice::Silence() { silenced_ = true; }

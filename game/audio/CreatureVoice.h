@@ -15,7 +15,7 @@ class AudioSource;
 // What a zombie or a dog sounds like between the sounds its AI plays: now and then a call (a
 // groan, a growl) at an uneven moment, far more often while it runs at the player, so that a
 // player hears them coming; footsteps by the ground it covers; its attack and hurt sounds for
-// the scene to bind to its events. Everything plays on its own 3D source, which also gets a
+// the scene to bind to its events, and footfalls for its walk and run clips to call. Everything plays on its own 3D source, which also gets a
 // pitch of its own (each creature a slightly different voice). Silence() (bound to its death)
 // ends the calls and steps; what already sounds goes on.
 class CreatureVoice : public Behaviour {
@@ -29,7 +29,7 @@ public:
     float alertSpeed = 2.0f;          // moving faster than this (units/s) it is chasing...
     float alertIntervalScale = 0.3f;  // ...and calls this much sooner
     std::string stepClip = "footstep";
-    float stepLength = 0.8f;  // ground covered per footstep; 0 for none
+    float stepLength = 0.8f;  // ground covered per footstep; 0 for none (its clips step instead)
     float stepVolume = 0.3f;
     std::string attackClip = "bite";
     std::string hurtClip;
@@ -39,6 +39,9 @@ public:
     void Update() override;
 
     void PlayCall();
+    // One footfall at `stepVolume`: for the walk and run clips' events (set `stepLength` to 0
+    // then, or every step sounds twice).
+    void PlayStep();
     void PlayAttack();
     void PlayHurt();
     void Silence();

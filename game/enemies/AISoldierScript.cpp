@@ -15,6 +15,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Image.h"
+#include "game/audio/CreatureVoice.h"
 #include "game/enemies/EnemyWeapon.h"
 #include "game/enemies/LevelControllerLookup.h"
 #include "game/level/GameControllerScript.h"
@@ -51,6 +52,11 @@ UF_REGISTER(AISoldierScript, Behaviour) {
     t.Method("resetAllowShoot", &AISoldierScript::resetAllowShoot);
     t.Routine("MultipleFires", &AISoldierScript::MultipleFires);
     t.Routine("Patrol", &AISoldierScript::Patrol);
+}
+
+void AISoldierScript::PlayFootstepSound() {
+    // Its voice keeps the step's clip and loudness and falls silent with its death.
+    if (auto* voice = GetComponent<CreatureVoice>()) voice->PlayStep();
 }
 
 void AISoldierScript::Start() {

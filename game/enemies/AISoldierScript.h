@@ -57,7 +57,8 @@ public:
     void OnDeath();
     void setRagdollOn();
     void setRagdollOff();
-    void PlayFootstepSound() {}
+    // Called by the walk and run clips at each footfall: a step on the soldier's own voice.
+    void PlayFootstepSound();
     virtual bool InShootDistance(float range);
     void Shoot();
     Routine MultipleFires();

@@ -17,10 +17,13 @@ UF_REGISTER(EnemySight, Behaviour) {
 }
 
 bool EnemySight::CanSee(const Transform* target) const {
+    return target && CanSeePoint(target->position(), target);
+}
+
+bool EnemySight::CanSeePoint(const glm::vec3& to, const Transform* target) const {
     if (!target) return false;
     const Transform* eye = eyes ? eyes.get() : transform();
     const glm::vec3 from = eye->position();
-    const glm::vec3 to = target->position();
     const glm::vec3 along = to - from;
     const float distance = glm::length(along);
     if (distance > viewDistance) return false;

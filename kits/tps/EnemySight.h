@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "engine/base/Ref.h"
 #include "engine/core/Behaviour.h"
 
@@ -21,6 +23,8 @@ public:
     std::vector<std::string> obstacleMask{"Default", "Obstacle"};
 
     bool CanSee(const Transform* target) const;
+    // `point` of `target` (its chest, say, rather than its feet on the ground), by the same rules.
+    bool CanSeePoint(const glm::vec3& point, const Transform* target) const;
 };
 
 }  // namespace uf

@@ -46,6 +46,7 @@ UF_REGISTER(ZombieAI, Behaviour) {
     t.Method("ApplyDamage", &ZombieAI::ApplyDamage);
     t.Method("Alert", &ZombieAI::Alert);
     t.Method("Die", &ZombieAI::Die);
+    t.Method("Bite", &ZombieAI::Bite);
 }
 
 namespace {
@@ -188,9 +189,13 @@ glm::vec3 ZombieAI::Approach(const glm::vec3& playerPosition) const {
     return ZombieCrowd::ApproachPoint(transform()->position(), playerPosition, slotAngle_, attackRange);
 }
 
+bool ZombieAI::InReach(const FPSPlayerController& player) const {
+    return Flat(transform()->position(), player.transform()->position()) <= attackRange + kReachSlack;
+}
+
 void ZombieAI::Attack(FPSPlayerController& player) {
     const glm::vec3 playerPosition = player.transform()->position();
-    if (Flat(transform()->position(), playerPosition) > attackRange + kReachSlack) {
+    if (!InReach(player)) {
         aiState = State::Chase;
         return Chase(player);
     }
@@ -200,8 +205,28 @@ void ZombieAI::Attack(FPSPlayerController& player) {
     if (Time::time() < nextAttack_) return;
     nextAttack_ = Time::time() + attackInterval;
     Animate("attack1");
+    biteDue_ = true;
+    // Without an attack clip that calls the blow, the bite lands as the attack starts.
+    if (!BitesOnItsClip()) Bite();
+}
+
+bool ZombieAI::BitesOnItsClip() const {
+    if (!animator_ || !animator_->isActiveAndEnabled()) return false;
+    for (const AnimatorState& st : animator_->states)
+        if (st.name == "attack1")
+            return std::any_of(st.events.begin(), st.events.end(),
+                               [](const AnimationEvent& e) { return e.call == "Bite"; });
+    return false;
+}
+
+void ZombieAI::Bite() {
+    if (!biteDue_) return;  // no attack under way: a hit or its death cut it short
+    biteDue_ = false;
+    if (aiState != State::Attack) return;
+    FPSPlayerController* player = Player();
     Sound("bite");
-    player.ApplyDamage(attackDamage);
+    // The player stepped back out of reach during the lunge: the jaws close on air.
+    if (player && !player->isDead && InReach(*player)) player->ApplyDamage(attackDamage);
 }
 
 void ZombieAI::FaceTowards(const glm::vec3& point) {
@@ -233,6 +258,7 @@ void ZombieAI::ApplyDamage(int amount) {
     // A zombie not switched on is not in the fight (a candidate the level did not choose).
     if (aiState == State::Dead || !isActiveAndEnabled()) return;
     health -= amount;
+    biteDue_ = false;  // a hit or death breaks off the attack before its blow
     if (health <= 0) return Die();
     Alert();
     Animate(Random::Range(0, 2) == 0 ? "hit0" : "hit1");
@@ -243,6 +269,7 @@ void ZombieAI::ApplyDamage(int amount) {
 void ZombieAI::Die() {
     if (aiState == State::Dead) return;
     aiState = State::Dead;
+    biteDue_ = false;
     if (agent_) {
         agent_->SetIsStopped(true);
         agent_->SetEnabled(false);

@@ -57,6 +57,9 @@ public:
     // Every zombie within `radius` of `point` hears it.
     static void AttractAll(const glm::vec3& point, float radius);
     void Die();
+    // The blow of an attack: the attack clip calls it at the moment its jaws close, so the bite
+    // lands when it is seen. An attack cut short before then (a hit, its death) bites nothing.
+    void Bite();
 
     void Start() override;
     void Update() override;
@@ -68,6 +71,8 @@ private:
     void Look();
     void Chase(FPSPlayerController& player);
     void Attack(FPSPlayerController& player);
+    bool InReach(const FPSPlayerController& player) const;
+    bool BitesOnItsClip() const;
     glm::vec3 Approach(const glm::vec3& playerPosition) const;
     void FaceTowards(const glm::vec3& point);
     void Animate(const std::string& trigger);
@@ -89,6 +94,7 @@ private:
     float nextLook_ = 0.0f;
     float nextWander_ = 0.0f;
     float nextAttack_ = 0.0f;
+    bool biteDue_ = false;  // an attack has started and its blow has not come yet
     float stunnedUntil_ = 0.0f;
     float nextPlayerSearch_ = 0.0f;
     float slotAngle_ = 0.0f;     // its own side of the player (radians)
