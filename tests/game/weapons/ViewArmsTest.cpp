@@ -7,10 +7,12 @@
 #include <string>
 
 #include "engine/anim/Animation.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "kits/fps/FPSPlayerController.h"
 #include "kits/fps/GunShooter.h"
 #include "kits/fps/WeaponHandler.h"
@@ -102,6 +104,25 @@ TEST_F(ViewArmsTest, TheArmsFireReloadAndSwingWithTheWeapon) {
     Inputs().shootInput = false;
 }
 
+// Each Uzi flashes at its own barrel's tip, shot by shot in turn.
+TEST_F(ViewArmsTest, TheTwinUzisFlashInTurnAtTheirOwnMuzzles) {
+    Equip(2);
+    const std::string model = kGuns + "Gun2/Model/Body/gun_uzi/";
+    auto* right = Find<ParticleSystem>(model + "Muzzle/Flash");
+    auto* left = Find<ParticleSystem>(model + "Muzzle.L/Flash");
+    ASSERT_NE(right, nullptr);
+    ASSERT_NE(left, nullptr);
+    EXPECT_LT(left->transform()->position().x, right->transform()->position().x - 0.15f) << "the left gun's tip";
+    auto* gun = Find<GunShooter>(kGuns + "Gun2");
+    gun->Shoot();
+    EXPECT_TRUE(right->isEmitting());
+    EXPECT_FALSE(left->isPlaying());
+    Seconds(0.2);
+    gun->Shoot();
+    EXPECT_TRUE(left->isEmitting());
+    EXPECT_FALSE(right->isEmitting());
+}
+
 TEST_F(ViewArmsTest, ThroughTheSniperScopeTheArmsAreOutOfSightAndComeBackAfter) {
     const Held& sniper = kHeld[3];
     Equip(sniper.id);
@@ -109,11 +130,14 @@ TEST_F(ViewArmsTest, ThroughTheSniperScopeTheArmsAreOutOfSightAndComeBackAfter) 
     Inputs().ironsightInput = true;
     Seconds(0.5);
     EXPECT_FALSE(arms->activeInHierarchy());
-    EXPECT_TRUE(Object("/GameController/HUD/Scope/ScopeView")->activeSelf());
+    EXPECT_TRUE(Object("/GameController/AimView/Scope/ScopeView")->activeSelf());
+    // The scope's black surround lies under the touch controls and the HUD, which stay usable.
+    EXPECT_LT(Find<Canvas>("/GameController/AimView")->sortOrder, Find<Canvas>("/Player/Controls")->sortOrder);
+    EXPECT_LT(Find<Canvas>("/GameController/AimView")->sortOrder, Find<Canvas>("/GameController/HUD")->sortOrder);
     Inputs().ironsightInput = false;
     Seconds(0.5);
     EXPECT_TRUE(arms->activeInHierarchy());
-    EXPECT_FALSE(Object("/GameController/HUD/Scope/ScopeView")->activeSelf());
+    EXPECT_FALSE(Object("/GameController/AimView/Scope/ScopeView")->activeSelf());
 }
 
 }  // namespace
