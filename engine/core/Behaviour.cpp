@@ -12,6 +12,10 @@ UF_REGISTER(Behaviour, Component) { t.Method("enabled", &Behaviour::SetEnabled);
 
 void Behaviour::SetEnabled(bool value) { Engine::Current().SetEnabled(this, value); }
 
+void Behaviour::NothingToDoIn(std::uint8_t phase) {
+    if (Engine::HasCurrent()) Engine::Current().SkipPhase(this, phase);
+}
+
 RoutineHandle Behaviour::StartCoroutine(Routine routine) {
     if (!gameObject()->activeInHierarchy()) {
         Debug::LogError("Coroutine couldn't be started because the the game object '" + name() + "' is inactive!");

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -21,9 +22,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // A class that does not override one of these is passed over by that frame phase after its
+    // first call (the engine learns it from these bodies being reached).
+    virtual void FixedUpdate() { NothingToDoIn(kFixedUpdatePhase); }
+    virtual void Update() { NothingToDoIn(kUpdatePhase); }
+    virtual void LateUpdate() { NothingToDoIn(kLateUpdatePhase); }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider* /*other*/) {}
@@ -46,8 +49,12 @@ public:
     bool IsInvoking() const;
     bool IsInvoking(const std::string& method) const;
 
+    // The frame phases, as bits of the engine's per-behaviour skip marks.
+    static constexpr std::uint8_t kFixedUpdatePhase = 1, kUpdatePhase = 2, kLateUpdatePhase = 4;
+
 private:
     friend class Engine;
+    void NothingToDoIn(std::uint8_t phase);
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

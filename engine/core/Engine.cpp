@@ -86,12 +86,25 @@ bool Engine::HasCurrent() { return current != nullptr; }
 // ---------------------------------------------------------------- the frame
 
 template <class Fn>
-void Engine::ForEachLive(Fn fn) {
+void Engine::ForEachLive(std::uint8_t phase, Fn fn) {
     const std::size_t count = behaviours_.size();  // ones added during the pass start next frame
     for (std::size_t i = 0; i < count; ++i) {
+        if (skipPhases_[i] & (phase | kAsleep)) continue;
         Behaviour* b = behaviours_[i];
         if (b && b->live_ && b->started_) fn(b);
     }
+}
+
+void Engine::SkipPhase(const Behaviour* b, std::uint8_t phase) {
+    if (b->slot_ < behaviours_.size() && behaviours_[b->slot_] == b) skipPhases_[b->slot_] |= phase;
+}
+
+// Kept beside the list so the frame's passes need not visit the many sleeping behaviours
+// (pooled bullets, enemies not yet in play, hidden panels) to find them asleep.
+void Engine::NoteAwake(const Behaviour* b) {
+    if (b->slot_ >= behaviours_.size() || behaviours_[b->slot_] != b) return;
+    std::uint8_t& marks = skipPhases_[b->slot_];
+    marks = b->live_ && b->started_ ? marks & ~kAsleep : marks | kAsleep;
 }
 
 namespace {
@@ -147,19 +160,19 @@ void Engine::Frame(double realDeltaTime) {
         fixedAccumulator_ -= Time::fixedDeltaTime_;
         Time::fixedTime_ += Time::fixedDeltaTime_;
         Time::inFixedStep_ = true;
-        Timed(0, [&] { ForEachLive([](Behaviour* b) { b->FixedUpdate(); }); });
+        Timed(0, [&] { ForEachLive(Behaviour::kFixedUpdatePhase, [](Behaviour* b) { b->FixedUpdate(); }); });
         EachSystem([](EngineSystem& s) { s.OnFixedStep(Time::fixedDeltaTime_); });
         Timed(0, [&] { routines_.ResumeFixedStepWaits(); });
         Time::inFixedStep_ = false;
     }
 
     Timed(0, [&] {
-        ForEachLive([](Behaviour* b) { b->Update(); });
+        ForEachLive(Behaviour::kUpdatePhase, [](Behaviour* b) { b->Update(); });
         calls_.RunDue(Time::time_);
         routines_.ResumeFrameAndTimeWaits(Time::frameCount_, Time::time_);
     });
     EachSystem([](EngineSystem& s) { s.OnAnimate(Time::deltaTime_); });
-    Timed(0, [&] { ForEachLive([](Behaviour* b) { b->LateUpdate(); }); });
+    Timed(0, [&] { ForEachLive(Behaviour::kLateUpdatePhase, [](Behaviour* b) { b->LateUpdate(); }); });
     EachSystem([](EngineSystem& s) { s.OnRender(); });
     EndOfFrame();
     EachSystem([&](EngineSystem& s) { s.OnFrameEnd(static_cast<float>(realDeltaTime)); });
@@ -196,6 +209,7 @@ void Engine::RunPendingStarts() {
         b->startQueued_ = false;
         if (b->started_ || !b->live_) continue;  // queued again when it is next enabled
         b->started_ = true;
+        NoteAwake(b);
         b->Start();
     }
     pendingStarts_.clear();
@@ -241,6 +255,7 @@ Component* Engine::AddComponent(GameObject* go, const TypeInfo& type) {
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
         b->slot_ = behaviours_.size();
         behaviours_.push_back(b);
+        skipPhases_.push_back(kAsleep);
         if (!staging_ || go->scene_ != staging_.get()) AwakeAndEnable(b);
     }
     return c;
@@ -255,6 +270,7 @@ void Engine::AwakeAndEnable(Behaviour* b) {
     }
     if (b->enabled_ && !b->live_ && go->activeInHierarchy_) {
         b->live_ = true;
+        NoteAwake(b);
         b->OnEnable();
         QueueStart(b);
     }
@@ -267,6 +283,7 @@ void Engine::SetEnabled(Behaviour* b, bool value) {
         AwakeAndEnable(b);
     } else if (b->live_) {
         b->live_ = false;
+        NoteAwake(b);
         b->OnDisable();
     }
 }
@@ -313,6 +330,7 @@ void Engine::DisableForDeactivation(GameObject* go) {
         if (!b) continue;
         if (b->live_) {
             b->live_ = false;
+            NoteAwake(b);
             b->OnDisable();
         }
         routines_.StopAll(b);
@@ -374,6 +392,7 @@ void Engine::ProcessDestroys() {
 void Engine::Retire(Behaviour* b) {
     if (b->live_) {
         b->live_ = false;
+        NoteAwake(b);
         b->OnDisable();
     }
     if (b->awoken_) {
@@ -431,8 +450,16 @@ void Engine::DeleteTree(GameObject* go) {
 
 void Engine::CompactBehaviours() {
     if (!behavioursDirty_) return;
-    std::erase(behaviours_, nullptr);
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->slot_ = i;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+        if (!behaviours_[i]) continue;
+        behaviours_[kept] = behaviours_[i];
+        skipPhases_[kept] = skipPhases_[i];
+        behaviours_[kept]->slot_ = kept;
+        ++kept;
+    }
+    behaviours_.resize(kept);
+    skipPhases_.resize(kept);
     behavioursDirty_ = false;
 }
 

@@ -136,8 +136,14 @@ private:
 
     void RunPendingStarts();
     void QueueStart(Behaviour* b);
+    // Calls `fn` on every live, started behaviour that has not shown it has nothing to do in
+    // `phase` (a Behaviour::k...Phase bit).
     template <class Fn>
-    void ForEachLive(Fn fn);
+    void ForEachLive(std::uint8_t phase, Fn fn);
+    friend class Behaviour;
+    void SkipPhase(const Behaviour* b, std::uint8_t phase);
+    void NoteAwake(const Behaviour* b);
+    static constexpr std::uint8_t kAsleep = 0x80;  // a skip mark: not live or not started yet
     void RefreshHierarchy(GameObject* go);
     void UpdateHierarchyFlags(GameObject* go, std::vector<GameObject*>& changed);
     void AwakeAndEnable(Behaviour* b);
@@ -159,6 +165,7 @@ private:
     std::unique_ptr<Scene> dontDestroy_;
     std::unique_ptr<Scene> staging_;
     std::vector<Behaviour*> behaviours_;  // update order = creation order; null = removed
+    std::vector<std::uint8_t> skipPhases_;  // beside behaviours_: the phases each one has no work in
     bool behavioursDirty_ = false;
     std::vector<Ref<Behaviour>> pendingStarts_;
     std::vector<Ref<Object>> destroyQueue_;

@@ -8,10 +8,12 @@ namespace uf {
 
 bool MinimapHooks::Install() {
     Minimap::skipHook() = [](const GameObject& go) {
-        for (const char* marker : {"ZombieHead", "AISoldierHead", "NoMinimapIcon"}) {
-            const TypeInfo* type = TypeRegistry::Instance().Find(marker);
+        // Looked up by name once the registry is complete (the classes live in other folders).
+        static const TypeInfo* const markers[] = {TypeRegistry::Instance().Find("ZombieHead"),
+                                                  TypeRegistry::Instance().Find("AISoldierHead"),
+                                                  TypeRegistry::Instance().Find("NoMinimapIcon")};
+        for (const TypeInfo* type : markers)
             if (type && go.GetComponent(*type)) return true;
-        }
         return false;
     };
     return true;

@@ -44,8 +44,8 @@ void ItemIdentifier_Powerups::Update() {
         isActive = false;  // used up (a health kit at once, the others when their time is over)
         SetUI();
     }
-    if (Button* button = GetComponent<Button>()) button->interactable = !isActive;
-    if (CanvasGroup* group = GetComponent<CanvasGroup>()) group->alpha = isActive ? 0.2f : 1.0f;
+    if (Button* button = button_.Get(*gameObject())) button->interactable = !isActive;
+    if (CanvasGroup* group = group_.Get(*gameObject())) group->alpha = isActive ? 0.2f : 1.0f;
 }
 
 }  // namespace uf

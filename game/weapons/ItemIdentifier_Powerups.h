@@ -1,10 +1,13 @@
 #pragma once
 #include "engine/base/Ref.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/CachedComponent.h"
 #include "kits/fps/PowerupType.h"
 
 namespace uf {
 
+class Button;
+class CanvasGroup;
 class Image;
 class PowerupsManager;
 class Text;
@@ -25,6 +28,10 @@ public:
 
     void Start() override;
     void Update() override;
+
+private:
+    CachedComponent<Button> button_;
+    CachedComponent<CanvasGroup> group_;
 };
 
 }  // namespace uf

@@ -63,8 +63,8 @@ void ItemIdentifier_Weapons::OnItemSelect() {
 void ItemIdentifier_Weapons::Update() {
     const AmmoManager* ammo = AmmoManager::Instance.get();
     const bool busy = ammo && ammo->Busy();
-    if (Button* button = GetComponent<Button>()) button->interactable = !busy;
-    if (CanvasGroup* group = GetComponent<CanvasGroup>()) group->alpha = busy ? 0.2f : 1.0f;
+    if (Button* button = button_.Get(*gameObject())) button->interactable = !busy;
+    if (CanvasGroup* group = group_.Get(*gameObject())) group->alpha = busy ? 0.2f : 1.0f;
 }
 
 }  // namespace uf

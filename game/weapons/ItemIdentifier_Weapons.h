@@ -4,9 +4,12 @@
 
 #include "engine/base/Ref.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/CachedComponent.h"
 
 namespace uf {
 
+class Button;
+class CanvasGroup;
 class Image;
 class WeaponHandler;
 
@@ -30,6 +33,9 @@ public:
 
 private:
     int CurrentId() const;
+
+    CachedComponent<Button> button_;
+    CachedComponent<CanvasGroup> group_;
 };
 
 }  // namespace uf

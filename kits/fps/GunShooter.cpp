@@ -57,6 +57,7 @@ UF_REGISTER(GunShooter, Behaviour) {
     t.Field("reloadSound", &GunShooter::reloadSound);
     t.Field("emptySound", &GunShooter::emptySound);
     t.Field("muzzleFlash", &GunShooter::muzzleFlash);
+    t.Field("otherFlashes", &GunShooter::otherFlashes);
     t.Field("recoil", &GunShooter::recoil);
     t.ReadOnly("isReloading", &GunShooter::isReloading);
     t.Method("Reload", &GunShooter::Reload);
@@ -147,10 +148,7 @@ void GunShooter::Dry(bool pressed) {
 void GunShooter::Shoot() {
     if (!PowerupsManager::InfiniteAmmoActive()) currentAmmo = std::max(currentAmmo - 1, 0);
     if (!fireSound.empty()) AudioSource::PlayClipAtPoint(fireSound, transform()->position());
-    if (ParticleSystem* flash = muzzleFlash.get()) {
-        flash->Stop();
-        flash->Play();
-    }
+    Flash();
     bob.Kick(recoil);
     PlayerLink::KickView(recoil * 0.5f);
     PlayModelClip("fire");
@@ -165,6 +163,14 @@ void GunShooter::Shoot() {
         Debug::LogError("GunShooter on '" + name() + "': no weapon camera and no main camera to aim with");
     }
     if (currentAmmo <= 0 && totalAmmo > 0) Reload();
+}
+
+void GunShooter::Flash() {
+    const std::size_t turn = flashTurn_++ % (otherFlashes.size() + 1);
+    if (ParticleSystem* flash = turn == 0 ? muzzleFlash.get() : otherFlashes[turn - 1].get()) {
+        flash->Stop();
+        flash->Play();
+    }
 }
 
 void GunShooter::CastPellet(const glm::vec3& origin, const glm::vec3& forward, const glm::vec3& right,

@@ -56,6 +56,8 @@ public:
     std::string reloadSound = "reload";
     std::string emptySound = "empty_click";
     Ref<ParticleSystem> muzzleFlash;
+    // Further flashes taking turns with muzzleFlash, one a shot (the left gun of a pair).
+    std::vector<Ref<ParticleSystem>> otherFlashes;
     float recoil = 1.5f;  // degrees of kick
     bool isReloading = false;
 
@@ -97,6 +99,7 @@ private:
     void SetReloading(bool on);
     float Interval() const;
     void SwayWithView();
+    void Flash();
 
     float cooldown_ = 0.0f;
     bool wasHeld_ = false;
@@ -105,6 +108,7 @@ private:
     glm::vec3 lastBodyPosition_{0.0f};
     glm::vec2 lastLook_{0.0f};  // the view's yaw and pitch last frame, degrees
     bool lookKnown_ = false;
+    std::size_t flashTurn_ = 0;
 };
 
 }  // namespace uf

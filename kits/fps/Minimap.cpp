@@ -8,6 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/FieldCodec.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -54,20 +55,42 @@ void Minimap::FollowTarget() {
         view->orthographicSize = range;
 }
 
-glm::vec2 Minimap::MapPoint(const glm::vec3& world) const {
+Minimap::View Minimap::CameraView() const {
+    View view;
     const Transform* cam = minimapCamera.get();
-    if (!cam || !(range > 0.0f)) return glm::vec2(0.0f);
+    if (!cam || !(range > 0.0f)) return view;
     const float yaw = glm::radians(cam->eulerAngles().y);
-    const glm::vec3 right{std::cos(yaw), 0.0f, -std::sin(yaw)};
-    const glm::vec3 up{std::sin(yaw), 0.0f, std::cos(yaw)};
-    const glm::vec3 d = world - cam->position();
-    glm::vec2 p{glm::dot(d, right) / range, glm::dot(d, up) / range};
+    view.valid = true;
+    view.origin = cam->position();
+    view.right = {std::cos(yaw), 0.0f, -std::sin(yaw)};
+    view.up = {std::sin(yaw), 0.0f, std::cos(yaw)};
+    return view;
+}
+
+glm::vec2 Minimap::MapPoint(const View& view, const glm::vec3& world) const {
+    if (!view.valid) return glm::vec2(0.0f);
+    const glm::vec3 d = world - view.origin;
+    glm::vec2 p{glm::dot(d, view.right) / range, glm::dot(d, view.up) / range};
     const float length = glm::length(p);
     if (length > 1.0f) p /= length;  // far things wait on the rim, in their direction
     return p;
 }
 
-RectTransform* Minimap::Dot(std::size_t index) {
+glm::vec2 Minimap::MapPoint(const glm::vec3& world) const { return MapPoint(CameraView(), world); }
+
+bool Minimap::Skipped(const GameObject& go) {
+    if (!skipHook()) return false;
+    // The hook answers from the object's components, so its answers hold until the tree changes.
+    if (skipsAt_ != HierarchyVersion::Current()) {
+        skips_.clear();
+        skipsAt_ = HierarchyVersion::Current();
+    }
+    const auto [it, added] = skips_.try_emplace(&go, false);
+    if (added) it->second = skipHook()(go);
+    return it->second;
+}
+
+Minimap::DotParts Minimap::Dot(std::size_t index) {
     while (dots_.size() <= index) {
         Engine& engine = Engine::Current();
         GameObject* go = engine.CreateObject("Icon" + std::to_string(dots_.size()), gameObject()->scene(),
@@ -75,10 +98,11 @@ RectTransform* Minimap::Dot(std::size_t index) {
         go->transform()->SetParent(transform(), false);
         Image* image = go->AddComponent<Image>();
         image->raycastTarget = false;
-        dots_.emplace_back(go);
+        dots_.push_back({go, image});
     }
-    GameObject* go = dots_[index].get();
-    return go ? static_cast<RectTransform*>(go->transform()) : nullptr;
+    GameObject* go = dots_[index].object.get();
+    if (!go) return {};
+    return {static_cast<RectTransform*>(go->transform()), dots_[index].image.get()};
 }
 
 void Minimap::LateUpdate() {
@@ -88,22 +112,23 @@ void Minimap::LateUpdate() {
     if (!rect) return;
     const float radius = std::min(rect->width(), rect->height()) * 0.5f;
     const glm::vec2 centre = rect->center();
+    const View view = CameraView();
     std::size_t used = 0;
     for (const MinimapIcon& icon : icons) {
         for (GameObject* go : GameObject::FindGameObjectsWithTag(icon.tag)) {
-            if (skipHook() && skipHook()(*go)) continue;
-            RectTransform* dot = Dot(used++);
-            if (!dot) continue;
-            dot->gameObject()->SetActive(true);
-            dot->anchorMin = dot->anchorMax = panel->pivot;
-            dot->sizeDelta = glm::vec2(iconSize * radius / 10.0f);
-            dot->anchoredPosition = centre + MapPoint(go->transform()->position()) * radius;
-            if (Image* image = dot->gameObject()->GetComponent<Image>()) image->color = icon.color;
+            if (Skipped(*go)) continue;
+            const DotParts dot = Dot(used++);
+            if (!dot.rect) continue;
+            dot.rect->gameObject()->SetActive(true);
+            dot.rect->anchorMin = dot.rect->anchorMax = panel->pivot;
+            dot.rect->sizeDelta = glm::vec2(iconSize * radius / 10.0f);
+            dot.rect->anchoredPosition = centre + MapPoint(view, go->transform()->position()) * radius;
+            if (dot.image) dot.image->color = icon.color;
         }
     }
     shown_ = static_cast<int>(used);
     for (std::size_t i = used; i < dots_.size(); ++i)
-        if (GameObject* go = dots_[i].get()) go->SetActive(false);
+        if (GameObject* go = dots_[i].object.get()) go->SetActive(false);
 }
 
 }  // namespace uf

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <functional>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 namespace uf {
 
 class GameObject;
+class Image;
 class RectTransform;
 class Transform;
 
@@ -41,7 +44,8 @@ public:
     float range = 30.0f;    // metres from the centre to the rim
     float height = 40.0f;
 
-    // True for an object that must get no icon.
+    // True for an object that must get no icon; answered from the object's components (an
+    // answer is kept until the object tree changes).
     static std::function<bool(const GameObject&)>& skipHook();
     // Where a world point shows on the map, in units of its radius (the rim at length 1).
     glm::vec2 MapPoint(const glm::vec3& world) const;
@@ -51,10 +55,28 @@ public:
     void CheckFields(ReadContext& ctx) const override;
 
 private:
+    // The map camera's place and heading on the ground, read once a frame.
+    struct View {
+        bool valid = false;
+        glm::vec3 origin{0.0f}, right{0.0f}, up{0.0f};
+    };
+    struct DotObject {
+        Ref<GameObject> object;
+        Ref<Image> image;
+    };
+    struct DotParts {
+        RectTransform* rect = nullptr;
+        Image* image = nullptr;
+    };
     void FollowTarget();
-    RectTransform* Dot(std::size_t index);
+    View CameraView() const;
+    glm::vec2 MapPoint(const View& view, const glm::vec3& world) const;
+    bool Skipped(const GameObject& go);
+    DotParts Dot(std::size_t index);
 
-    std::vector<Ref<GameObject>> dots_;
+    std::vector<DotObject> dots_;
+    std::unordered_map<const GameObject*, bool> skips_;
+    std::uint64_t skipsAt_ = 0;
     int shown_ = 0;
 };
 

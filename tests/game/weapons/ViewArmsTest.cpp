@@ -7,10 +7,12 @@
 #include <string>
 
 #include "engine/anim/Animation.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "kits/fps/FPSPlayerController.h"
 #include "kits/fps/GunShooter.h"
 #include "kits/fps/WeaponHandler.h"
@@ -25,7 +27,7 @@ struct Held {
     int id;
     std::string weapon;  // under kGuns
     std::string arms;    // the arms' object, under the weapon
-    std::string grip;    // the object at the weapon's grip, under the weapon
+    std::string grip;    // the object at the weapon's grip and turned as held, under the weapon (empty: itself)
     std::string model;   // the arms' model file
 };
 
@@ -34,7 +36,7 @@ const Held kHeld[] = {
     {2, "Gun2", "Model/Arms", "Model/Body", "player_arms_dual.glb"},
     {5, "Gun5", "Model/Arms", "Model/Body", "player_arms.glb"},
     {9, "Gun9", "Model/Arms", "Model/Body", "player_arms.glb"},
-    {12, "Knife", "Arms", "Blade", "player_arms_knife.glb"},
+    {12, "Knife", "Arms", "", "player_arms_knife.glb"},  // the blade itself is tilted up in the fist
 };
 
 class ViewArmsTest : public GameFixture {
@@ -65,7 +67,7 @@ TEST_F(ViewArmsTest, EachWeaponIsHeldByItsOwnArmsWithTheRightHandOnTheGripAndOnl
         EXPECT_EQ(renderer->mesh, "assets/characters/" + h.model) << h.weapon;
         const Transform* mount = renderer->Bone("GunMount");
         ASSERT_NE(mount, nullptr) << h.weapon;
-        const Transform* grip = Object(kGuns + h.weapon + "/" + h.grip)->transform();
+        const Transform* grip = Object(kGuns + h.weapon + (h.grip.empty() ? "" : "/" + h.grip))->transform();
         EXPECT_LT(glm::distance(mount->position(), grip->position()), 0.002f) << h.weapon;
         EXPECT_GT(glm::dot(mount->forward(), grip->forward()), 0.999f) << h.weapon;
         for (const Held& other : kHeld)
@@ -102,6 +104,25 @@ TEST_F(ViewArmsTest, TheArmsFireReloadAndSwingWithTheWeapon) {
     Inputs().shootInput = false;
 }
 
+// Each Uzi flashes at its own barrel's tip, shot by shot in turn.
+TEST_F(ViewArmsTest, TheTwinUzisFlashInTurnAtTheirOwnMuzzles) {
+    Equip(2);
+    const std::string model = kGuns + "Gun2/Model/Body/gun_uzi/";
+    auto* right = Find<ParticleSystem>(model + "Muzzle/Flash");
+    auto* left = Find<ParticleSystem>(model + "Muzzle.L/Flash");
+    ASSERT_NE(right, nullptr);
+    ASSERT_NE(left, nullptr);
+    EXPECT_LT(left->transform()->position().x, right->transform()->position().x - 0.15f) << "the left gun's tip";
+    auto* gun = Find<GunShooter>(kGuns + "Gun2");
+    gun->Shoot();
+    EXPECT_TRUE(right->isEmitting());
+    EXPECT_FALSE(left->isPlaying());
+    Seconds(0.2);
+    gun->Shoot();
+    EXPECT_TRUE(left->isEmitting());
+    EXPECT_FALSE(right->isEmitting());
+}
+
 TEST_F(ViewArmsTest, ThroughTheSniperScopeTheArmsAreOutOfSightAndComeBackAfter) {
     const Held& sniper = kHeld[3];
     Equip(sniper.id);
@@ -109,11 +130,14 @@ TEST_F(ViewArmsTest, ThroughTheSniperScopeTheArmsAreOutOfSightAndComeBackAfter) 
     Inputs().ironsightInput = true;
     Seconds(0.5);
     EXPECT_FALSE(arms->activeInHierarchy());
-    EXPECT_TRUE(Object("/GameController/HUD/Scope/ScopeView")->activeSelf());
+    EXPECT_TRUE(Object("/GameController/AimView/Scope/ScopeView")->activeSelf());
+    // The scope's black surround lies under the touch controls and the HUD, which stay usable.
+    EXPECT_LT(Find<Canvas>("/GameController/AimView")->sortOrder, Find<Canvas>("/Player/Controls")->sortOrder);
+    EXPECT_LT(Find<Canvas>("/GameController/AimView")->sortOrder, Find<Canvas>("/GameController/HUD")->sortOrder);
     Inputs().ironsightInput = false;
     Seconds(0.5);
     EXPECT_TRUE(arms->activeInHierarchy());
-    EXPECT_FALSE(Object("/GameController/HUD/Scope/ScopeView")->activeSelf());
+    EXPECT_FALSE(Object("/GameController/AimView/Scope/ScopeView")->activeSelf());
 }
 
 }  // namespace
