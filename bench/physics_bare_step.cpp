@@ -1,8 +1,9 @@
 // A physics step of ours against bare Bullet, side by side in one process: the same heap as
 // bench/physics_step.cpp (a floor, N boxes and balls of 1 kg dropped and put back up every 60
 // steps so they stay awake), once through our components and PhysicsWorld, once as a bare
-// btDiscreteDynamicsWorld with the same shapes, friction, damping and sleeping thresholds. Reported: microseconds per
-// step of each and their ratio, for several heap sizes (the cost per body as the heap grows).
+// btDiscreteDynamicsWorld with the same shapes, friction, damping and sleeping thresholds.
+// Reported: microseconds per step of each and their ratio, for several heap sizes (the cost per
+// body as the heap grows).
 #include <benchmark/benchmark.h>
 
 #include <btBulletDynamicsCommon.h>

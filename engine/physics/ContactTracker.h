@@ -59,7 +59,7 @@ private:
         void Rehash();
     };
 
-    PairList triggers_, touching_;  // as of the last step
+    PairList triggers_, touching_;          // as of the last step
     PairList nextTriggers_, nextTouching_;  // the lists being found, swapped in when done
 };
 
