@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "engine/assets/PictureLibrary.h"
@@ -19,8 +21,11 @@
 namespace uf {
 namespace {
 
+// Each test runs in its own process beside the others: each writes its files in its own folder.
+std::string WarmFolder() { return ::testing::TempDir() + "/warm-" + std::to_string(::getpid()); }
+
 std::vector<std::uint8_t> TwoByTwoPng() {
-    const std::string path = ::testing::TempDir() + "/warm/two.png";
+    const std::string path = WarmFolder() + "/two.png";
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     std::string error;
     EXPECT_TRUE(PngFile::Write(path, Picture{2, 2, std::vector<std::uint8_t>(12, 200)}, error)) << error;
@@ -33,12 +38,16 @@ class WarmUpFrameTest : public OffscreenScene {
 protected:
     void SetUp() override {
         OffscreenScene::SetUp();
-        const std::string arm = ::testing::TempDir() + "/warm/arm.glb", quad = ::testing::TempDir() + "/warm/quad.glb";
+        const std::string arm = WarmFolder() + "/arm.glb", quad = WarmFolder() + "/quad.glb";
         testing::WriteFile(arm, testing::ArmModel());
         testing::WriteFile(quad, testing::PictureQuadModel(TwoByTwoPng(), {1, 1, 1, 1}));
         std::string error;
         ASSERT_NE(MeshLibrary::Instance().Resolve(arm, "", error), MeshLibrary::kNone) << error;
         ASSERT_NE(MeshLibrary::Instance().Resolve(quad + "#Quad", "", error), MeshLibrary::kNone) << error;
+    }
+    void TearDown() override {
+        OffscreenScene::TearDown();
+        std::filesystem::remove_all(WarmFolder());
     }
 };
 
