@@ -12,6 +12,10 @@ class GameObject;
 // What the player can know of the enemies: the minimap's dots (where every enemy in play is)
 // and, by line of sight from the camera, which of them stand in the open with a body that can
 // still be shot (a fallen enemy's colliders are gone). Nothing of an enemy's own state is read.
+//
+// A line of sight is cast when a question first needs it and kept for the frame: the answers
+// are those of casting every line at Refresh, as nothing moves between Refresh and the bot's
+// questions in the same step.
 class BotEyes {
 public:
     struct Enemy {
@@ -19,15 +23,24 @@ public:
         glm::vec3 position{0.0f};  // its feet, as the minimap places it
         glm::vec3 aim{0.0f};       // the head, or the middle of a body without one
         glm::vec3 middle{0.0f};    // half way up the body
-        bool headInSight = false;
         float distance = 0.0f;
-        bool inSight = false;
+
+    private:
+        friend class BotEyes;
+        enum class Sight : unsigned char { Unknown, Head, MiddleOnly, None };
+        mutable Sight sight = Sight::Unknown;
     };
 
     // Looks again from `eye`: the dots every few frames, the lines of sight every frame.
     void Refresh(const glm::vec3& eye, bool lookForDots);
-    void Forget() { enemies_.clear(); }
+    void Forget() {
+        enemies_.clear();
+        byDistance_.clear();
+    }
     const std::vector<Enemy>& Enemies() const { return enemies_; }
+    // Whether the enemy stands in the open (its head or its middle), and whether its head does.
+    bool InSight(const Enemy& e) const;
+    bool HeadInSight(const Enemy& e) const;
     // The nearest enemy in sight, or null.
     const Enemy* NearestInSight() const;
     const Enemy* NearestDot() const;
@@ -39,7 +52,10 @@ public:
 
 private:
     void CollectDots();
+    void Look(const Enemy& e) const;
     std::vector<Enemy> enemies_;
+    std::vector<const Enemy*> byDistance_;  // nearest first (ties in the list's order)
+    glm::vec3 eye_{0.0f};
 };
 
 }  // namespace uf

@@ -207,7 +207,7 @@ void LevelPilot::LogGivingUp(const glm::vec3& at) const {
                        " s without a kill, standing at " + Place(at) + "; enemies on the map:";
     for (const BotEyes::Enemy& e : eyes_.Enemies())
         line += " " + (e.body.get() ? e.body->name : std::string("?")) + " " + Place(e.position) +
-                (e.inSight ? " (in sight)" : "");
+                (eyes_.InSight(e) ? " (in sight)" : "");
     Debug::Log(line);
 }
 
@@ -216,7 +216,7 @@ const BotEyes::Enemy* LevelPilot::ChooseTarget() {
     if (!nearest) return nullptr;
     // Stay on the one being shot unless another is much nearer.
     for (const BotEyes::Enemy& e : eyes_.Enemies())
-        if (e.inSight && e.body.get() == target_.get() && nearest->distance > 0.6f * e.distance) return &e;
+        if (e.body.get() == target_.get() && nearest->distance > 0.6f * e.distance && eyes_.InSight(e)) return &e;
     return nearest;
 }
 
@@ -251,7 +251,7 @@ void LevelPilot::Fight(BotFingers& fingers, const BotEyes::Enemy* target, float 
         aimOffsetAt_ = now;
     }
     const glm::vec3 meant =
-        target->headInSight ? glm::mix(target->middle, target->aim, skill_.headBias) : target->middle;
+        eyes_.HeadInSight(*target) ? glm::mix(target->middle, target->aim, skill_.headBias) : target->middle;
     look_.Towards(fingers, meant + aimOffset_, skill_.turnPerFrame);
     // Out of the gun's best distance a shot is still worth it when they are shooting back.
     const InHand weapon = WeaponInHand();
