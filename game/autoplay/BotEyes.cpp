@@ -81,29 +81,23 @@ void BotEyes::Refresh(const glm::vec3& eye, bool lookForDots) {
         e.distance = glm::length(e.aim - eye);
         // The head first; a body half behind a car still shows its middle.
         e.middle = e.position + glm::vec3(0.0f, 0.65f * (e.aim.y - e.position.y), 0.0f);
-        e.sight = Enemy::Sight::Unknown;
+        e.head = e.half = Enemy::Sight::Unknown;
         byDistance_.push_back(&e);
     }
     std::stable_sort(byDistance_.begin(), byDistance_.end(),
                      [](const Enemy* a, const Enemy* b) { return a->distance < b->distance; });
 }
 
-void BotEyes::Look(const Enemy& e) const {
-    if (e.sight != Enemy::Sight::Unknown) return;
-    const GameObject* body = e.body.get();
-    e.sight = LineOfSight(eye_, e.aim, body)      ? Enemy::Sight::Head
-              : LineOfSight(eye_, e.middle, body) ? Enemy::Sight::MiddleOnly
-                                                  : Enemy::Sight::None;
-}
-
-bool BotEyes::InSight(const Enemy& e) const {
-    Look(e);
-    return e.sight == Enemy::Sight::Head || e.sight == Enemy::Sight::MiddleOnly;
-}
-
 bool BotEyes::HeadInSight(const Enemy& e) const {
-    Look(e);
-    return e.sight == Enemy::Sight::Head;
+    if (e.head == Enemy::Sight::Unknown)
+        e.head = LineOfSight(eye_, e.aim, e.body.get()) ? Enemy::Sight::Open : Enemy::Sight::Hidden;
+    return e.head == Enemy::Sight::Open;
+}
+
+bool BotEyes::MiddleInSight(const Enemy& e) const {
+    if (e.half == Enemy::Sight::Unknown)
+        e.half = LineOfSight(eye_, e.middle, e.body.get()) ? Enemy::Sight::Open : Enemy::Sight::Hidden;
+    return e.half == Enemy::Sight::Open;
 }
 
 // Nearest first, so the lines beyond the first enemy in sight are never cast.

@@ -27,8 +27,8 @@ public:
 
     private:
         friend class BotEyes;
-        enum class Sight : unsigned char { Unknown, Head, MiddleOnly, None };
-        mutable Sight sight = Sight::Unknown;
+        enum class Sight : unsigned char { Unknown, Open, Hidden };
+        mutable Sight head = Sight::Unknown, half = Sight::Unknown;
     };
 
     // Looks again from `eye`: the dots every few frames, the lines of sight every frame.
@@ -38,9 +38,10 @@ public:
         byDistance_.clear();
     }
     const std::vector<Enemy>& Enemies() const { return enemies_; }
-    // Whether the enemy stands in the open (its head or its middle), and whether its head does.
-    bool InSight(const Enemy& e) const;
+    // Whether the enemy's head, its middle, or either stands in the open.
     bool HeadInSight(const Enemy& e) const;
+    bool MiddleInSight(const Enemy& e) const;
+    bool InSight(const Enemy& e) const { return HeadInSight(e) || MiddleInSight(e); }
     // The nearest enemy in sight, or null.
     const Enemy* NearestInSight() const;
     const Enemy* NearestDot() const;
@@ -52,7 +53,6 @@ public:
 
 private:
     void CollectDots();
-    void Look(const Enemy& e) const;
     std::vector<Enemy> enemies_;
     std::vector<const Enemy*> byDistance_;  // nearest first (ties in the list's order)
     glm::vec3 eye_{0.0f};

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 #include "engine/core/Objects.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshLibrary.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/weapons/DestructibleProps.h"
 #include "tests/game/GameFixture.h"
@@ -17,6 +20,16 @@ namespace uf {
 namespace {
 
 class PropBreakTest : public GameFixture {};
+
+// The size of a mesh's box, from its vertices.
+glm::vec3 Extent(const MeshData& mesh) {
+    glm::vec3 lo(1e9f), hi(-1e9f);
+    for (const MeshData::Vertex& v : mesh.vertices) {
+        lo = glm::min(lo, v.position);
+        hi = glm::max(hi, v.position);
+    }
+    return hi - lo;
+}
 
 struct Piece {
     MeshRenderer* renderer;
@@ -41,9 +54,14 @@ TEST_F(PropBreakTest, EveryWorldsPropsAreModelPiecesThatFlyApartWhenTheyBreak) {
                 EXPECT_EQ(r->mesh.rfind("assets/props/", 0), 0u) << r->mesh << ": a piece of the prop's model";
                 EXPECT_NE(r->mesh.find(".glb#"), std::string::npos) << r->mesh;
                 EXPECT_GE(r->MeshId(), 0) << r->mesh;
-                const Collider* c = r->GetComponent<Collider>();
+                const auto* c = r->GetComponent<BoxCollider>();
                 ASSERT_NE(c, nullptr);
                 EXPECT_FALSE(c->enabled()) << "a whole prop is hit by its own box";
+                // the piece flies as the body it is drawn as
+                if (r->MeshId() >= 0) {
+                    const glm::vec3 extent = Extent(MeshLibrary::Instance().Get(r->MeshId()));
+                    for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(c->size[axis], extent[axis], 0.01f) << r->mesh;
+                }
                 pieces.push_back({r.get(), r->transform()->position()});
             }
             prop->OnDamage(prop->Health);
