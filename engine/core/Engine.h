@@ -167,7 +167,7 @@ private:
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::unique_ptr<Scene> dontDestroy_;
     std::unique_ptr<Scene> staging_;
-    std::vector<Behaviour*> behaviours_;  // update order = creation order; null = removed
+    std::vector<Behaviour*> behaviours_;    // update order = creation order; null = removed
     std::vector<std::uint8_t> skipPhases_;  // beside behaviours_: the phases each one has no work in
     bool behavioursDirty_ = false;
     std::vector<Ref<Behaviour>> pendingStarts_;
