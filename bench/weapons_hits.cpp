@@ -1,6 +1,8 @@
 // The two hot paths of the player's weapons: a burst of 200 instant-hit rays in the real street
 // level (ray, hit rules, damage by tag; goal <= 0.5 ms), and a grenade blast among 50 zombies'
-// colliders with a wall in between (overlap, line of sight, damage; goal <= 0.2 ms).
+// colliders with a wall in between (overlap, line of sight, damage; goal <= 0.2 ms). The rays run
+// with hit handling (0), without (1), and with hit handling among zombies that each carry a
+// switched-off ragdoll of six bodies (2), which must cost the rays nothing.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -12,6 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/ProjectFile.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/weapons/ThrowableItem.h"
@@ -27,6 +30,23 @@ void LoadProject() {
     (void)loaded;
 }
 
+// A zombie's ragdoll as it waits for its death: six bodies with their colliders under a switched-off
+// child (torso, head, arms, legs).
+void AddSwitchedOffRagdoll(GameObject* zombie) {
+    GameObject* ragdoll = GameObject::Create("Ragdoll");
+    ragdoll->transform()->SetParent(zombie->transform(), false);
+    ragdoll->SetActive(false);
+    const glm::vec3 parts[] = {{0, 1.1f, 0}, {0, 1.6f, 0}, {-0.3f, 1.2f, 0}, {0.3f, 1.2f, 0}, {-0.1f, 0.5f, 0},
+                               {0.1f, 0.5f, 0}};
+    for (const glm::vec3& at : parts) {
+        GameObject* part = GameObject::Create("Part");
+        part->transform()->SetParent(ragdoll->transform(), false);
+        part->transform()->localPosition = at;
+        part->AddComponent<CapsuleCollider>()->radius = 0.1f;
+        part->AddComponent<Rigidbody>();
+    }
+}
+
 void BM_GunRaysInTheStreet(benchmark::State& state) {
     LoadProject();
     Debug::SetKeepEntries(false);
@@ -37,6 +57,14 @@ void BM_GunRaysInTheStreet(benchmark::State& state) {
         state.SkipWithError("the street level did not load");
         return;
     }
+    const bool ragdolls = state.range(0) == 2;  // each zombie with a switched-off ragdoll
+    int ragdollCount = 0;
+    if (ragdolls)
+        for (GameObject* zombie : std::vector<GameObject*>(engine.ObjectsInOrder(true)))
+            if (zombie->tag == "KrelZombie" && zombie->GetComponent<ZombieAI>()) {
+                AddSwitchedOffRagdoll(zombie);
+                ++ragdollCount;
+            }
     for (int i = 0; i < 5; ++i) engine.Frame(1.0 / 60);
     GameObject* gunObject = engine.FindByPath("/Player/Main Camera/Guns/Gun5");
     auto* gun = gunObject ? gunObject->GetComponent<GunShooter>() : nullptr;
@@ -59,8 +87,9 @@ void BM_GunRaysInTheStreet(benchmark::State& state) {
     GunShooter::hitRule() = hitRule;
     BulletHits::damageRule() = damageRule;
     state.SetItemsProcessed(state.iterations() * 200);
+    if (ragdolls) state.counters["ragdolls"] = ragdollCount;
 }
-BENCHMARK(BM_GunRaysInTheStreet)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GunRaysInTheStreet)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 void BM_GrenadeAmongFiftyColliders(benchmark::State& state) {
     LoadProject();

@@ -123,19 +123,33 @@ void PhysicsWorld::SyncForQueries() { Sync(false); }
 void PhysicsWorld::Sync(bool everything) {
     if (syncing_) return;
     syncing_ = true;
-    SyncBodies();
+    const bool allBodies = everything || lookAtAllBodies_;
+    SyncBodies(allBodies);
     SyncColliders(everything);
-    for (auto& b : bodies_)
-        if (b->RebuildShape())
-            for (ColliderProxy* rider : b->riders()) rider->FollowBody();
+    // A body out of Bullet is rebuilt when it is back, which is a look at all.
+    const auto rebuild = [](BodyProxy& b) {
+        if (b.RebuildShape())
+            for (ColliderProxy* rider : b.riders()) rider->FollowBody();
+    };
+    if (allBodies)
+        for (auto& b : bodies_) rebuild(*b);
+    else
+        for (BodyProxy* b : live_) rebuild(*b);
     syncing_ = false;
 }
 
-void PhysicsWorld::SyncBodies() {
-    for (auto& b : bodies_) {
-        const GameObject* go = b->rigidbody()->gameObject();
-        b->SetPresent(go->activeInHierarchy() && !Staged(go));
-        if (!b->present() || b->CheckMoved() == PoseWatch::Change::None) continue;
+void PhysicsWorld::SyncBodies(bool all) {
+    if (all) {
+        live_.clear();
+        for (auto& b : bodies_) {
+            const GameObject* go = b->rigidbody()->gameObject();
+            b->SetPresent(go->activeInHierarchy() && !Staged(go));
+            if (b->present()) live_.push_back(b.get());
+        }
+        lookAtAllBodies_ = false;
+    }
+    for (BodyProxy* b : live_) {
+        if (b->CheckMoved() == PoseWatch::Change::None) continue;
         const bool rescaled = b->FollowTransform();
         for (ColliderProxy* rider : b->riders()) rider->FollowBody();
         if (!rescaled) continue;
@@ -263,6 +277,7 @@ void PhysicsWorld::AddCollider(Collider* collider) {
     auto proxy = std::make_unique<ColliderProxy>(collider, *world_, meshes_);
     proxy->slot = colliders_.size();
     collider->proxy_ = proxy.get();
+    lookAtAllBodies_ = true;  // its body may have come back with it
     Queue(*proxy);
     colliders_.push_back(std::move(proxy));
 }
@@ -272,6 +287,7 @@ void PhysicsWorld::RemoveCollider(Collider* collider, bool notify) {
     if (!proxy) return;
     const std::vector<Collider*> partners = tracker_.Forget(collider);
     collider->proxy_ = nullptr;
+    lookAtAllBodies_ = true;  // its body may have gone with it
     Unwatch(*proxy);
     if (proxy->needsPlacing) std::erase(toPlace_, proxy);
     SwapPop(colliders_, proxy->slot);
@@ -285,6 +301,7 @@ void PhysicsWorld::AddRigidbody(Rigidbody* rigidbody) {
     proxy->slot = bodies_.size();
     rigidbody->proxy_ = proxy.get();
     bodies_.push_back(std::move(proxy));
+    lookAtAllBodies_ = true;
     // Colliders already in the world may belong to it now.
     for (auto& p : colliders_) Queue(*p);
 }
@@ -299,6 +316,8 @@ void PhysicsWorld::RemoveRigidbody(Rigidbody* rigidbody) {
             Queue(*p);
         }
     rigidbody->proxy_ = nullptr;
+    std::erase(live_, proxy);
+    lookAtAllBodies_ = true;
     SwapPop(bodies_, proxy->slot);
 }
 

@@ -94,7 +94,7 @@ private:
     void Place(ColliderProxy& proxy);
     void Rewatch(ColliderProxy& proxy);
     void Unwatch(ColliderProxy& proxy);
-    void SyncBodies();
+    void SyncBodies(bool everything);
     void SyncColliders(bool everything);
     // Colliders placed together in larger numbers than this go in in a shuffled order.
     static constexpr std::size_t kSpreadOutBatch = 512;
@@ -114,6 +114,12 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     std::vector<std::unique_ptr<ColliderProxy>> colliders_;
     std::vector<std::unique_ptr<BodyProxy>> bodies_;
+    // The bodies in Bullet as of the last look over them all. Until a collider or a body comes or
+    // goes, a query looks only at these: a body's object switched on or off switches its
+    // colliders, and a body without any is nothing a query can meet (steps look at all of them).
+    // So a zombie's switched-off ragdoll costs queries nothing.
+    std::vector<BodyProxy*> live_;
+    bool lookAtAllBodies_ = true;
     std::vector<QuickWatch> quick_[2];  // [1]: objects marked static, looked at before steps only
     std::vector<ColliderProxy*> toPlace_;
     float lastDt_ = 0.02f;

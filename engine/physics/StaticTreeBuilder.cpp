@@ -1,7 +1,6 @@
 #include "engine/physics/StaticTreeBuilder.h"
 
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
-#include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 #include <algorithm>
 #include <cstdint>
@@ -91,21 +90,6 @@ void SortAlongCurve(std::vector<Keyed>& leaves) {
     std::stable_sort(leaves.begin(), leaves.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
 }
 
-// Offers the pairs of one new fixed object with moving ones, as Bullet does when it adds one.
-struct PairFinder : btDbvt::ICollide {
-    btDbvtBroadphase* broadphase = nullptr;
-    btDbvtProxy* proxy = nullptr;
-    void Process(const btDbvtNode* leaf) override {
-        auto* other = static_cast<btDbvtProxy*>(leaf->data);
-        if (other == proxy) return;
-        btDbvtProxy* a = other;
-        btDbvtProxy* b = proxy;
-        if (a->m_uniqueId > b->m_uniqueId) std::swap(a, b);
-        broadphase->m_paircache->addOverlappingPair(a, b);
-        ++broadphase->m_newpairs;
-    }
-};
-
 }  // namespace
 
 void StaticTreeBuilder::Take(btCollisionObject& object) {
@@ -140,23 +124,6 @@ void StaticTreeBuilder::Finish() {
     fixed.m_root = Build(leaves, 0, leaves.size(), nullptr);
     fixed.m_leaves = static_cast<int>(leaves.size());
     fixed.m_opath = 0;
-    // The new fixed objects against the moving ones, and against things at rest that Bullet had
-    // moved to the fixed tree (a sleeping body); fixed objects never meet each other.
-    PairFinder finder;
-    finder.broadphase = &broadphase_;
-    btDbvt& moving = broadphase_.m_sets[0];
-    if (moving.m_root)
-        for (btDbvtProxy* proxy : taken_) {
-            finder.proxy = proxy;
-            moving.collideTV(moving.m_root, proxy->leaf->volume, finder);
-        }
-    for (btDbvtNode* leaf : old) {
-        auto* proxy = static_cast<btDbvtProxy*>(leaf->data);
-        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (object && object->isStaticObject()) continue;
-        finder.proxy = proxy;
-        fixed.collideTV(fixed.m_root, leaf->volume, finder);
-    }
     taken_.clear();
 }
 

@@ -13,8 +13,11 @@ namespace uf {
 // trees outgrow the caches and each insertion costs more than the one before. Here each static
 // object leaves the moving tree as soon as it was added, and `Finish` makes the fixed tree anew
 // from all its leaves at once: sorted along a space-filling curve and paired up, so it is
-// balanced and its cost grows in step with the number of objects. Pairs of the new objects with
-// moving ones are then found the way Bullet finds them when it adds an object.
+// balanced and its cost grows in step with the number of objects. Pairs need nothing more: Bullet
+// paired each object with what was in its trees when it was added, and pairs every moving object
+// placed in a batch (a trigger or mesh riding a body, a character controller: all kept awake)
+// anew at its first bounds update in the next step, which widens its bounds by the contact
+// threshold; so one placed after a fixed object had left the moving tree still meets it (tested).
 class StaticTreeBuilder {
 public:
     explicit StaticTreeBuilder(btDbvtBroadphase& broadphase) : broadphase_(broadphase) {}

@@ -111,6 +111,35 @@ TEST_F(QueryTest, QueriesSeeCollidersAddedMovedAndSwitchedOffThisFrame) {
     EXPECT_EQ(HitName({3, 0, 0}, kForward), "Box");
 }
 
+// A ragdoll waits switched off under its zombie: its bodies are in nobody's way until it is
+// switched on, and out of the way again at once when it is switched off or a part's collider is.
+TEST_F(QueryTest, SwitchedOffBodiesAreNotInTheWayOfRays) {
+    Box("Wall", {0, 0, 10}, glm::vec3(1));
+    GameObject* ragdoll = Make("Ragdoll", {0, 0, 0});
+    ragdoll->SetActive(false);
+    GameObject* torso = Make("Torso", {0, 0, 4}, ragdoll);
+    torso->AddComponent<SphereCollider>()->radius = 0.5f;
+    torso->AddComponent<Rigidbody>()->useGravity = false;
+    GameObject* leg = Make("Leg", {0, 0, 2}, torso);  // a part of its own under the torso, as ragdolls are
+    leg->AddComponent<SphereCollider>()->radius = 0.5f;
+    leg->AddComponent<Rigidbody>()->useGravity = false;
+    Step();
+    EXPECT_EQ(HitName({0, 0, 0}, kForward), "Wall");
+    ragdoll->SetActive(true);
+    EXPECT_EQ(HitName({0, 0, 0}, kForward), "Torso");
+    torso->GetComponent<SphereCollider>()->SetEnabled(false);
+    EXPECT_EQ(HitName({0, 0, 0}, kForward), "Leg");
+    torso->GetComponent<SphereCollider>()->SetEnabled(true);
+    Step();
+    leg->transform()->localPosition.z = -2;  // the leg swung in front of the torso, without a step
+    EXPECT_EQ(HitName({0, 0, 0}, kForward), "Leg");
+    ragdoll->SetActive(false);
+    EXPECT_EQ(HitName({0, 0, 0}, kForward), "Wall");
+    leg->transform()->localPosition.z = 2;
+    ragdoll->SetActive(true);
+    EXPECT_EQ(HitName({0, 0, 0}, kForward), "Torso");
+}
+
 TEST_F(QueryTest, ObjectsMarkedStaticAreLookedAtOnlyBeforeSteps) {
     GameObject* wall = Box("Wall", {0, 0, 5}, glm::vec3(1));
     wall->isStatic = true;
@@ -234,6 +263,51 @@ TEST_F(QueryTest, BoundsFollowEveryMoveOfTheColliderItsParentsAndItsBody) {
         EXPECT_NEAR(glm::length(b.center - c.partCentre), 0.0f, 1e-4f) << c.change;
         EXPECT_NEAR(a.extents.x, 0.5f, 0.05f) << c.change;
     }
+}
+
+// Whatever moved — the collider, a parent, its body, a body's parent — the very next ray finds
+// it at its new place and not at its old one, and so does the next step.
+TEST_F(QueryTest, RaysFindCollidersWhereverTheirTransformsMovedThem) {
+    ProjectSettings::Current().queriesHitTriggers = true;
+    GameObject* holder = Make("Holder", {0, 0, 0});
+    GameObject* crate = Box("Crate", {0, 0, 0}, glm::vec3(1));
+    crate->transform()->SetParent(holder->transform(), false);
+    GameObject* mover = Ball("Mover", {0, 0, 10}, 0.5f, true);  // kinematic
+    GameObject* zone = Box("Zone", {0, 0, 20}, glm::vec3(1), true);
+    zone->AddComponent<Rigidbody>()->isKinematic = true;  // a trigger riding a kinematic body
+    GameObject* rig = Make("Rig", {0, 0, 30});
+    GameObject* limb = Ball("Limb", {0, 0, 0}, 0.5f, true);
+    limb->transform()->SetParent(rig->transform(), false);
+    GameObject* part = Box("Part", {0, 0, 0}, glm::vec3(1));
+    part->transform()->SetParent(limb->transform(), false);
+    part->transform()->localPosition = {0, 0, 2};  // a solid part of the limb's body, 2 further on
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        const char* name;
+        float oldZ, newZ;
+    };
+    const Case cases[] = {
+        {"collider", [&] { crate->transform()->localPosition.z = 3; }, "Crate", 0, 3},
+        {"its parent", [&] { holder->transform()->localPosition.z = 2; }, "Crate", 3, 5},
+        {"kinematic body", [&] { mover->transform()->localPosition.z = 12; }, "Mover", 10, 12},
+        {"trigger's body", [&] { zone->transform()->localPosition.z = 23; }, "Zone", 20, 23},
+        {"a body's parent", [&] { rig->transform()->localPosition.z = 36; }, "Limb", 30, 36},
+        {"part on its body", [&] { part->transform()->localPosition.z = 3; }, "Part", 38, 39},
+    };
+    Step();
+    const auto downAt = [](float z) { return HitName({0, 5, z}, {0, -1, 0}, Physics::kAllLayers); };
+    for (const Case& c : cases) {
+        EXPECT_EQ(downAt(c.oldZ), c.name) << c.change << " before";
+        c.apply();
+        EXPECT_EQ(downAt(c.newZ), c.name) << c.change;
+        EXPECT_EQ(downAt(c.oldZ), "none") << c.change;
+    }
+    // The step sees the moves too: the trigger moved onto the kinematic ball.
+    zone->AddComponent<ContactLog>();
+    zone->transform()->localPosition.z = 12;
+    Step();
+    EXPECT_EQ(zone->GetComponent<ContactLog>()->calls, (std::vector<std::string>{"Enter:Mover"}));
 }
 
 TEST_F(QueryTest, MeshCollidersAreOneSidedAndUnknownMeshesAreRefused) {

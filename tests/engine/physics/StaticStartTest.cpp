@@ -59,5 +59,23 @@ TEST_F(StaticStartTest, CollidersPlacedInBulkMeetEverythingAsBefore) {
     EXPECT_LE(PhysicsWorld::Find()->BroadphaseDepth(), 12);  // 1,024 leaves paired up: 10 levels
 }
 
+// Moving objects placed in the same batch as a scene's fixed colliders meet them, whichever was
+// placed first: a zombie's hit zone (a trigger on its kinematic body) standing in a crate from the
+// first frame is inside it without having to move.
+TEST_F(StaticStartTest, MovingObjectsPlacedWithABulkOfFixedOnesMeetThemStandingStill) {
+    std::vector<ContactLog*> zones;
+    for (int i = 0; i < 1024; ++i) {
+        const glm::vec3 at(static_cast<float>(i % 32) * 3.0f, 0, static_cast<float>(i / 32) * 3.0f);
+        Box("Crate", at, glm::vec3(1))->isStatic = true;
+        if (i % 64 != 0) continue;
+        GameObject* zone = Box("Zone", at + glm::vec3(0.2f, 0, 0), glm::vec3(0.5f), true);
+        zone->AddComponent<Rigidbody>()->isKinematic = true;
+        zones.push_back(zone->AddComponent<ContactLog>());
+    }
+    Step(3);
+    for (std::size_t i = 0; i < zones.size(); ++i)
+        EXPECT_EQ(zones[i]->calls, (std::vector<std::string>{"Enter:Crate"})) << "zone " << i;
+}
+
 }  // namespace
 }  // namespace uf
