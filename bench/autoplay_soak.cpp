@@ -2,25 +2,20 @@
 // hour unless UF_SOAK_SECONDS says otherwise), watching the process's resident memory, the
 // objects alive at each scene load and the error lines. tools/soak.sh runs it and judges it.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
 
+#include "bench/autoplay_run.h"
 #include "engine/core/Debug.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/LaunchSettings.h"
-#include "engine/core/ProjectSettings.h"
 #include "engine/core/Scene.h"
-#include "engine/prefs/PlayerPrefs.h"
-#include "engine/scene/ProjectFile.h"
-#include "engine/scene/SceneLoader.h"
-#include "game/autoplay/AutoplaySystem.h"
 
 namespace uf {
 
@@ -33,11 +28,33 @@ double ResidentMiB() {
     return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+// One line of /proc/self/status in MiB ("RssAnon", "RssFile"), 0 when absent.
+double StatusMiB(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    double kib = 0;
+    while (status >> word)
+        if (word == key + ":" && status >> kib) return kib / 1024.0;
+    return 0;
+}
+
+// What the program holds from the allocator (live blocks), as against what the process keeps.
+double HeapInUseMiB() {
+    const struct mallinfo2 info = ::mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+}
+
 // Objects and their components, inactive ones included.
 double LiveObjects(const Engine& engine) {
     double count = 0;
     engine.ForEachObject([&](GameObject& go) { count += 1.0 + static_cast<double>(go.Components().size()); }, true);
     return count;
+}
+
+// UF_SOAK_TRACE=1: a line a minute on stderr (minute, scene, resident, heap in use, objects).
+bool Tracing() {
+    const char* given = std::getenv("UF_SOAK_TRACE");
+    return given && given[0] == '1';
 }
 
 double SoakSeconds() {
@@ -50,26 +67,19 @@ double SoakSeconds() {
 
 static void BM_AutoplaySoak(benchmark::State& state) {
     const int scene = static_cast<int>(state.range(0));
-    LoadProjectFile(std::string(UF_SOURCE_DIR) + "/scenes/project.json", ProjectSettings::Current());
-    LaunchSettings::Clear();
-    LaunchSettings::SetNumber("autoplay", 1);
-    LaunchSettings::SetNumber("autoplay-start", scene);
     Debug::SetKeepEntries(false);
     int errors = 0;
     const int sink = Debug::AddSink([&](const LogEntry& e) { errors += e.level == LogLevel::Error ? 1 : 0; });
-    const auto save = std::filesystem::temp_directory_path() / ("uf-soak-" + std::to_string(scene) + ".json");
-    std::ofstream(save) << R"({"format": 1, "int": {"Weapon4": 1}})";
-    PlayerPrefs::Open(save);
     {
-        Engine engine;
-        SceneLoader::Install(engine);
-        engine.SetBuildTable(ProjectSettings::Current().scenes);
+        AutoplayRun run(scene, "uf-soak-");
+        Engine& engine = run.engine();
         const std::int64_t frames = static_cast<std::int64_t>(SoakSeconds() * 60.0);
         // Objects at the first load of each scene after the first minute, and at its last load (both
         // counted after the new scene's first frame).
         std::map<int, double> firstObjects, lastObjects;
-        double rssMinute = 0;
+        double rssMinute = 0, heapMinute = 0;
         const Scene* seen = nullptr;
+        const bool trace = Tracing();
         for (auto _ : state) {
             if (!engine.LoadNow(scene).empty()) {
                 state.SkipWithError("the scene does not load");
@@ -78,7 +88,16 @@ static void BM_AutoplaySoak(benchmark::State& state) {
             seen = engine.ActiveScene();  // counted from the next load on
             for (std::int64_t f = 0; f < frames; ++f) {
                 engine.Frame(1.0 / 60);
-                if (f == 60 * 60) rssMinute = ResidentMiB();
+                if (trace && f % (60 * 60) == 0) {
+                    const Scene* active = engine.ActiveScene();
+                    std::fprintf(stderr, "minute %lld scene %d resident %.1f (anonymous %.1f, files %.1f) heap %.1f objects %.0f\n",
+                                 static_cast<long long>(f / 3600), active ? active->buildIndex : -1, ResidentMiB(),
+                                 StatusMiB("RssAnon"), StatusMiB("RssFile"), HeapInUseMiB(), LiveObjects(engine));
+                }
+                if (f == 60 * 60) {
+                    rssMinute = ResidentMiB();
+                    heapMinute = HeapInUseMiB();
+                }
                 const Scene* now = engine.ActiveScene();
                 if (now == seen || f < 60 * 60) continue;
                 seen = now;
@@ -87,22 +106,19 @@ static void BM_AutoplaySoak(benchmark::State& state) {
                 firstObjects.emplace(index, lastObjects[index]);
             }
         }
-        const AutoplaySystem* bot = engine.System<AutoplaySystem>();
-        state.counters["levels"] = bot ? static_cast<double>(bot->report().Levels().size()) : 0.0;
+        state.counters["levels"] = run.LevelsPlayed();
         state.counters["rss_minute_mib"] = rssMinute;
         state.counters["rss_end_mib"] = ResidentMiB();
+        state.counters["heap_minute_mib"] = heapMinute;
+        state.counters["heap_end_mib"] = HeapInUseMiB();
         state.counters["errors"] = errors;
         double growth = 0;
         for (const auto& [index, count] : lastObjects) growth = std::max(growth, count - firstObjects[index]);
         state.counters["object_growth"] = growth;
         state.counters["objects_end"] = lastObjects.empty() ? 0.0 : lastObjects.rbegin()->second;
     }
-    PlayerPrefs::Close(false);
     Debug::RemoveSink(sink);
     Debug::SetKeepEntries(true);
-    LaunchSettings::Clear();
-    std::filesystem::remove(save);
-    std::filesystem::remove(save.string() + ".bak");
 }
 BENCHMARK(BM_AutoplaySoak)->ArgName("scene")->Arg(1)->Arg(2)->Arg(3)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -19,6 +19,11 @@ std::shared_ptr<const AudioClip> AudioClipLibrary::Find(const std::string& name,
     return LoadFile(name, baseDir);
 }
 
+void AudioClipLibrary::ReleaseUnused() {
+    synth_.ReleaseUnused();
+    std::erase_if(files_, [](const auto& entry) { return entry.second && entry.second.use_count() == 1; });
+}
+
 std::string AudioClipLibrary::FilePathOf(const std::string& name, const std::string& baseDir) {
     const std::filesystem::path given(name);
     if (given.is_absolute() || baseDir.empty()) return given.lexically_normal().string();

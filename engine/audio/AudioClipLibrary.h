@@ -21,6 +21,10 @@ public:
     // The clip, or nullptr: silently for an empty name, with one log error per unusable name.
     std::shared_ptr<const AudioClip> Find(const std::string& name, const std::string& baseDir);
 
+    // Lets go of the clips no source or voice holds any more (called when a scene has replaced
+    // the last): they are read again when asked for. Names that failed stay remembered.
+    void ReleaseUnused();
+
     // Where a file name is looked for: as given when absolute or without a base, else under it.
     static std::string FilePathOf(const std::string& name, const std::string& baseDir);
 

@@ -126,6 +126,8 @@ void AudioSystem::OnSceneLoaded() {
         if (!kept) mixer_.Stop(v.id);
         return !kept;
     });
+    // The last scene's own sounds go with it; over hours of level after level they would pile up.
+    clips_.ReleaseUnused();
 }
 
 void AudioSystem::PlaceListener() {

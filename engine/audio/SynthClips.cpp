@@ -93,4 +93,9 @@ std::shared_ptr<const AudioClip> SynthClips::Get(std::string_view name) {
     return clip;
 }
 
+void SynthClips::ReleaseUnused() {
+    if (Stamp() == 0 || CacheDirectory().empty()) return;
+    std::erase_if(cache_, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
 }  // namespace uf

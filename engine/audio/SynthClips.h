@@ -48,6 +48,10 @@ public:
 
     // The cached clip, or nullptr for an unknown name.
     std::shared_ptr<const AudioClip> Get(std::string_view name);
+    // Lets go of the clips nobody else holds when they can be read back from the cache folder
+    // (a level's minute of music is megabytes); without the folder they are kept, since making
+    // one again costs a quarter second.
+    void ReleaseUnused();
 
 private:
     std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> cache_;

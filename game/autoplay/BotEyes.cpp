@@ -76,7 +76,8 @@ void BotEyes::Refresh(const glm::vec3& eye, bool lookForDots) {
         // The head first; a body half behind a car still shows its middle.
         e.middle = e.position + glm::vec3(0.0f, 0.65f * (e.aim.y - e.position.y), 0.0f);
         e.headInSight = LineOfSight(eye, e.aim, body);
-        e.inSight = e.headInSight || LineOfSight(eye, e.middle, body);
+        e.middleInSight = LineOfSight(eye, e.middle, body);
+        e.inSight = e.headInSight || e.middleInSight;
     }
 }
 

@@ -20,6 +20,7 @@ public:
         glm::vec3 aim{0.0f};       // the head, or the middle of a body without one
         glm::vec3 middle{0.0f};    // half way up the body
         bool headInSight = false;
+        bool middleInSight = false;
         float distance = 0.0f;
         bool inSight = false;
     };

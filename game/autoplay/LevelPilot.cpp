@@ -15,6 +15,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
+#include "game/autoplay/GrenadeArc.h"
 #include "game/weapons/HitMarker.h"
 #include "kits/fps/AmmoManager.h"
 #include "kits/fps/FPSPlayerController.h"
@@ -25,6 +26,10 @@ namespace uf {
 namespace {
 constexpr float kGiveUpAfter = 240.0f;  // game seconds without a kill
 constexpr float kTooClose = 4.5f;
+constexpr float kSafeThrow = 11.0f;         // a grenade's blast reaches 8 m, and it may roll on
+constexpr float kCrowdAroundStrike = 6.0f;  // enemies this near where it lands are in the blast
+constexpr float kTouching = 1.5f;           // an enemy this near is not walked into
+constexpr float kNoHitsMoveOn = 6.0f;       // game seconds on a target without a hit before moving
 constexpr int kWeaponSlots = 12;
 constexpr const char* kControls = "/Player/Controls/";
 
@@ -85,6 +90,7 @@ void LevelPilot::Begin(int scene, int environment, bool steerable) {
     givenUp_ = false;
     startTime_ = Time::time();
     lastKillAt_ = startTime_;
+    lastHitAt_ = startTime_;
     coinsAtStart_ = PlayerPrefs::GetInt("Coins", 0);
     lastHealth_ = -1;
     hurtAt_ = -100.0f;
@@ -119,6 +125,7 @@ void LevelPilot::Watch() {
     const int flashes = marker ? marker->timesShown : 0;
     const int newFlashes = flashes >= lastFlashes_ ? flashes - lastFlashes_ : flashes;
     lastFlashes_ = flashes;
+    if (newFlashes > 0) lastHitAt_ = now;
     if (const auto ammo = hud_.Ammo()) {
         if (weapon == lastWeapon_ && lastMagazine_ >= 0 && ammo->done < lastMagazine_) {
             const int fired = lastMagazine_ - ammo->done;
@@ -196,7 +203,7 @@ LevelPilot::Outcome LevelPilot::Step(BotFingers& fingers) {
     const BotEyes::Enemy* target = ChooseTarget();
     Fight(fingers, target, now);
     if (steerable_) Move(fingers, target, player->transform()->position(), now);
-    UseButtons(fingers, target, now);
+    UseButtons(fingers, target, player->transform()->position(), now);
     return Outcome::Playing;
 }
 
@@ -250,8 +257,10 @@ void LevelPilot::Fight(BotFingers& fingers, const BotEyes::Enemy* target, float 
         aimOffset_ = Random::insideUnitSphere() * skill_.unsteadiness;  // a thumb is never quite steady
         aimOffsetAt_ = now;
     }
-    const glm::vec3 meant =
-        target->headInSight ? glm::mix(target->middle, target->aim, skill_.headBias) : target->middle;
+    // At what shows: a head over a tent's roof is aimed at even by one who goes for the chest.
+    const glm::vec3 meant = !target->middleInSight ? target->aim
+                            : target->headInSight  ? glm::mix(target->middle, target->aim, skill_.headBias)
+                                                   : target->middle;
     look_.Towards(fingers, meant + aimOffset_, skill_.turnPerFrame);
     // Out of the gun's best distance a shot is still worth it when they are shooting back.
     const InHand weapon = WeaponInHand();
@@ -271,14 +280,33 @@ void LevelPilot::Move(BotFingers& fingers, const BotEyes::Enemy* target, const g
         want = BotLegs::AwayFrom(body, target->position);
     } else if (target && target->distance > 0.85f * effective && now - hurtAt_ > 3.0f) {
         want = legs_.WayTo(body, target->position, now);  // into range, unless they are shooting back
+    } else if (target && now - targetSince_ > kNoHitsMoveOn && now - lastHitAt_ > kNoHitsMoveOn) {
+        // In sight but never hit from here (a sliver over a roof, a corner in the way): a player
+        // moves rather than shoot into cover for ever.
+        want = legs_.WayTo(body, target->position, now);
     } else if (!target) {
-        if (const BotEyes::Enemy* dot = eyes_.NearestDot(); dot && glm::length(dot->position - body) > 3.0f)
+        // None in sight: go to the nearest dot, round whatever hides it, however near it is (a
+        // soldier behind a tent's corner is out of sight a few metres off, and both would wait).
+        if (const BotEyes::Enemy* dot = eyes_.NearestDot(); dot && glm::length(dot->position - body) > kTouching)
             want = legs_.WayTo(body, dot->position, now);
     }
     legs_.Push(fingers, legs_.Unstick(body, want, now));
 }
 
-void LevelPilot::UseButtons(BotFingers& fingers, const BotEyes::Enemy* target, float now) {
+// The grenade, thrown now, would come down among them and well away from the thrower: not into
+// a tent or a wall ahead, nor short of a crowd still far off.
+bool LevelPilot::ThrowLandsAmongThem(const glm::vec3& body) const {
+    const auto strike = GrenadeArc::OfPlayersThrow(BotEyes::SightMask());
+    if (!strike) return false;  // still flying when it bursts: they are farther than a throw
+    const auto flat = [](glm::vec3 v) { return glm::length(glm::vec3(v.x, 0.0f, v.z)); };
+    if (flat(*strike - body) < kSafeThrow) return false;
+    const auto near = std::count_if(eyes_.Enemies().begin(), eyes_.Enemies().end(), [&](const BotEyes::Enemy& e) {
+        return e.inSight && flat(e.position - *strike) <= kCrowdAroundStrike;
+    });
+    return near >= 2;
+}
+
+void LevelPilot::UseButtons(BotFingers& fingers, const BotEyes::Enemy* target, const glm::vec3& body, float now) {
     if (now < nextButtonAt_ || fingers.Tapping()) return;
     const auto tap = [&](const std::string& path) {
         if (fingers.Tap(path)) nextButtonAt_ = now + 0.5f;
@@ -307,7 +335,8 @@ void LevelPilot::UseButtons(BotFingers& fingers, const BotEyes::Enemy* target, f
     // A grenade reaches 8 m and the crowd comes on while it burns: only into a crowd well away.
     const int near = eyes_.InSightWithin(13.0f);
     const std::string grenade = HudReader::HudWidget("ThrowGrenadeBtn");
-    if (target && near == 0 && eyes_.InSightWithin(25.0f) >= 3 && CountShownOn(BotFingers::Widget(grenade)) > 0)
+    if (target && near == 0 && eyes_.InSightWithin(25.0f) >= 3 && CountShownOn(BotFingers::Widget(grenade)) > 0 &&
+        ThrowLandsAmongThem(body))
         return tap(grenade);
     if (ammo && !hud_.Reloading() && ammo->total > 0 && ammo->done < 0.35f * static_cast<float>(maxMagazine_) &&
         eyes_.InSightWithin(15.0f) == 0)

@@ -42,7 +42,8 @@ private:
     void ReadLevelLabel();
     void Fight(BotFingers& fingers, const BotEyes::Enemy* target, float now);
     void Move(BotFingers& fingers, const BotEyes::Enemy* target, const glm::vec3& body, float now);
-    void UseButtons(BotFingers& fingers, const BotEyes::Enemy* target, float now);
+    void UseButtons(BotFingers& fingers, const BotEyes::Enemy* target, const glm::vec3& body, float now);
+    bool ThrowLandsAmongThem(const glm::vec3& body) const;
     const BotEyes::Enemy* ChooseTarget();
     void Trigger(BotFingers& fingers, bool pull);
     void LogGivingUp(const glm::vec3& at) const;
@@ -72,6 +73,7 @@ private:
     glm::vec3 aimOffset_{0.0f};
     float aimOffsetAt_ = -100.0f;
     float lastKillAt_ = 0;
+    float lastHitAt_ = 0;  // game time the hit mark last flashed
     int lastKills_ = 0;
     int headshotsAtStart_ = 0;
     int switchesLeft_ = 0;  // weapon changes left looking for rounds

@@ -45,18 +45,22 @@ def rope(mb, a, b):
 
 
 def tent(width=3.2, height=2.2, length=4.2, seed=1):
-    """A canvas ridge tent along y, its door at the front (−y): low side walls, two roof sheets
-    over the ridge pole, the door flaps tied back, guy ropes to pegs."""
+    """A canvas wall tent along y, its door at the front (−y): side walls 1.2 m high, two roof
+    sheets over the ridge pole, the door flaps tied back, guy ropes to pegs. Walls and roof
+    follow the boxes that stop bullets in the scene (walls 3.2 × 1.2 × 4.2, roof slopes from the
+    ridge, 2.17 m up, to the wall tops), so a shot stops where the canvas is drawn."""
     rng = random.Random(seed)
     mb = MeshBuilder()
-    wall, ridge = 0.85, height - 0.1
+    wall, ridge = 1.2, height - 0.06
     prism(mb, [(-width / 2, 0), (width / 2, 0), (width / 2, wall), (0, ridge - 0.04), (-width / 2, wall)],
           length, CANVAS)
     eave = width / 2 + 0.18
+    drop = (ridge + 0.03 - wall) / (width / 2) * eave  # the roof's fall from the ridge to its eave
+    low = ridge + 0.03 - drop
     for sx in (1, -1):
-        slope(mb, (0, ridge + 0.03), (sx * eave, wall - 0.12), length + 0.3, 0.05, ROOF)
+        slope(mb, (0, ridge + 0.03), (sx * eave, low), length + 0.3, 0.05, ROOF)
         for y in (-length / 4, length / 4):                                                  # seams
-            slope(mb, (0, ridge + 0.06), (sx * eave, wall - 0.09), 0.06, 0.02, shade(ROOF, 0.8), y=y)
+            slope(mb, (0, ridge + 0.06), (sx * eave, low + 0.03), 0.06, 0.02, shade(ROOF, 0.8), y=y)
         mb.box((sx * (width / 2 + 0.01), 0, 0.09), (0.02, length, 0.18), MUD)                # mud on the skirt
         mb.box((sx * (width / 2 + 0.012), length * 0.15, wall * 0.55), (0.02, 0.6, 0.3), shade(CANVAS, 0.45))  # vent
     for sy in (1, -1):
@@ -77,7 +81,7 @@ def tent(width=3.2, height=2.2, length=4.2, seed=1):
         rope(mb, (0, sy * (length / 2 + 0.2), ridge + 0.1), (0, sy * (length / 2 + 1.0), 0.04))
         for t in (-0.3, 0.3):
             for sx in (1, -1):
-                rope(mb, (sx * eave, sy * length * t + rng.uniform(-0.05, 0.05), wall - 0.12),
+                rope(mb, (sx * eave, sy * length * t + rng.uniform(-0.05, 0.05), low),
                      (sx * (eave + 0.55), sy * length * t, 0.04))
     return kit.centred(mb, height)
 

@@ -367,17 +367,23 @@ def area51(street):
 
 # ---------------------------------------------------------------- the soldiers' camp
 
-CAMP_SOLDIERS = [(-12, -6), (-4, -8), (6, -6), (13, -4), (-11, 0), (-6, 3), (4, 2), (12, 4),
-                 (-10, 9), (-2, 10), (8, 10), (15, 11), (-13, 15), (-5, 16), (3, 15), (11, 16)]
+CAMP_SOLDIERS = [(-13.5, -4), (-5, 0), (4.5, -1), (12, -3.5), (-11, 4), (-5, 5), (5, 4), (12, 3),
+                 (-14, 9.5), (-4, 10), (2.5, 9.5), (11, 8.5), (-13, 15.5), (-4, 15), (3, 15.5), (10.5, 16)]
 
 
 def tent(name, x, z, rot):
-    """An army ridge tent (camp.glb#Tent, centred on its collider's box), its door toward the
-    camp's gate (−z) for the tents standing along z."""
+    """A tent that stops bullets where it is drawn: its walls and its two roof slopes. One box
+    round it all was an invisible wall at head height over the eaves, where a player sees and
+    aims at a soldier behind the tent and every shot stopped. Drawn as camp.glb#Tent, a wall tent
+    built to these boxes, its door toward the camp's gate (-z) for the tents standing along z."""
+    def roof(side, sign):
+        return {"name": side, "static": True, "position": [0.8 * sign, 1.6, 0], "rotation": [0, 0, -35 * sign],
+                "scale": [2.0, 0.12, 4.4], "components": [{"type": "BoxCollider", "size": [1, 1, 1]}]}
     return {"name": name, "static": True, "position": [x, 0, z], "rotation": [0, rot, 0],
-            "components": [{"type": "BoxCollider", "center": [0, 1.1, 0], "size": [3.2, 2.2, 4.2]}],
+            "components": [{"type": "BoxCollider", "center": [0, 0.6, 0], "size": [3.2, 1.2, 4.2]}],
             "children": [{"name": "Canvas", "position": [0, 1.1, 0], "rotation": [0, 180, 0],
-                          "components": [{"type": "MeshRenderer", "mesh": CAMP_ART + "Tent"}]}]}
+                          "components": [{"type": "MeshRenderer", "mesh": CAMP_ART + "Tent"}]},
+                         roof("RoofL", -1), roof("RoofR", 1)]}
 
 
 def camp_world():
@@ -438,7 +444,7 @@ def soldiers(street):
         player,
         group,
         place_props(street, {"Barrel1": (-2, 0.53, -8), "Barrel2": (13, 0.53, 8), "Barrel3": (-13, 0.53, -4),
-                             "Crate1": (2.5, 0.5, -16), "Crate2": (-11, 0.5, 9), "CopCar": (10, 0.55, -14),
+                             "Crate1": (-10, 0.5, -17), "Crate2": (-11, 0.5, 9), "CopCar": (10, 0.55, -14),
                              "MedkitA": (-2.5, 0.5, -21), "GrenadesA": (2.5, 0.5, -22), "SpeedA": (-1, 0.5, -17)}),
         # behind the sandbags at the camp's north wall, looking down the camp at the gate
         shooters([("TurretSoldierL", (-8, 0, 17.5), 180), ("TurretSoldierR", (9, 0, 17.5), 180)]),

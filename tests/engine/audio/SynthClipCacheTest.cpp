@@ -131,3 +131,34 @@ TEST_F(SynthClipCacheTest, AnUnwritableFolderStillGivesTheSound) {
 
 }  // namespace
 }  // namespace uf
+
+namespace uf {
+namespace {
+
+// A scene's own sounds go when the next scene has loaded (nothing holds them any more) and come
+// back the same from the cache folder; a sound still playing stays; without the folder, where
+// making it again would cost a quarter second, everything stays.
+TEST_F(SynthClipCacheTest, SoundsNobodyHoldsAreLetGoWhenTheyCanBeReadBack) {
+    SynthClips clips;
+    std::shared_ptr<const AudioClip> held = clips.Get("cache_test_tone");
+    clips.ReleaseUnused();
+    EXPECT_EQ(clips.Get("cache_test_tone"), held);  // still played by someone: the same clip
+    const std::vector<float> samples(held->Samples().begin(), held->Samples().end());
+    const std::weak_ptr<const AudioClip> watched = held;
+    held.reset();  // the scene that played it is gone
+    clips.ReleaseUnused();
+    EXPECT_TRUE(watched.expired());
+    const auto again = clips.Get("cache_test_tone");
+    EXPECT_EQ(recipeRuns, 1);  // read back, not made again
+    ASSERT_EQ(again->Samples().size(), samples.size());
+    EXPECT_EQ(std::memcmp(again->Samples().data(), samples.data(), samples.size() * sizeof(float)), 0);
+
+    SynthClips::SetCacheDirectory("");
+    SynthClips kept;
+    const std::weak_ptr<const AudioClip> made = kept.Get("cache_test_tone");
+    kept.ReleaseUnused();
+    EXPECT_FALSE(made.expired());
+}
+
+}  // namespace
+}  // namespace uf

@@ -85,6 +85,25 @@ TEST_F(ArtPicture, SpritesAreTintedAndFilled) {
     EXPECT_TRUE(Near(p.At(140, 59), {0, 0, 0}, 1));        // ... its right half does not
 }
 
+// The round minimap: an Ellipse fill shows the picture inside the inscribed circle, mapped over
+// the whole rect, and nothing in the rect's corners.
+TEST_F(ArtPicture, AnEllipseFilledSpriteShowsOnlyItsInscribedCircle) {
+    const std::string png = ::testing::TempDir() + "/round.png";
+    testing::WriteFile(png, QuartersPng());
+    std::string error;
+    const int picture = PictureLibrary::Instance().Resolve(png, "", error);
+    ASSERT_GE(picture, 0) << error;
+    engine.System<RenderSystem>()->SetUiSource([picture](UiPaintList& out, glm::ivec2) {
+        out.Add(PaintQuad{{{40, 20}, {120, 100}}, {1, 1, 1, 1}, PaintFill::Ellipse, 1, 0, true, picture});
+    });
+    const Picture p = Draw();
+    // Rows from the top; the circle's centre is screen (80, 60), its radius 40.
+    EXPECT_TRUE(Near(p.At(65, 44), {255, 0, 0}, 4));      // inside, top left: red
+    EXPECT_TRUE(Near(p.At(95, 74), {255, 255, 255}, 4));  // inside, bottom right: white
+    EXPECT_TRUE(Near(p.At(44, 23), {0, 0, 0}, 1));        // the rect's top-left corner stays clear
+    EXPECT_TRUE(Near(p.At(116, 95), {0, 0, 0}, 1));       // and its bottom-right one
+}
+
 TEST_F(ArtPicture, ParticlesFaceTheCameraBlendedOrAdded) {
     camera->transform()->localPosition = {0, 0, -5};
     for (const bool additive : {false, true}) {

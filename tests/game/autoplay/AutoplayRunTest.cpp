@@ -57,6 +57,25 @@ TEST_F(AutoplayRunTest, EveryLevelSceneRunsUnderTheBotForMinutesWithoutAnError) 
     }
 }
 
+// Soldiers who stand behind a tent's corner, out of sight a few metres off, firing into the tent:
+// the bot used to wait there for ever (and aim at chests hidden behind a roof with a head in
+// plain view); it goes round now, and shoots at what shows. A newcomer under this seed gave up
+// on two of the camp's first three levels.
+TEST_F(AutoplayRunTest, TheBotFightsThroughTheSoldiersCampWithoutGivingUp) {
+    Write("prefs.json", R"({"format": 1, "int": {"Weapon2": 1, "Weapon3": 1, "Weapon4": 1, "Weapon5": 1,
+                                                 "Weapon6": 1, "LastPurchasedGunID": 6}})");
+    int code = 0;
+    const std::string log =
+        Autoplay("--scene " + std::string(UF_SOURCE_DIR) +
+                     "/scenes/soldiers.json --start 2 --autoplay-levels 3 --autoplay-skill 0 --seed 3",
+                 code);
+    ASSERT_EQ(code, 0) << log;
+    EXPECT_EQ(log.find("autoplay: gives up"), std::string::npos) << log;
+    const json report = Report();
+    ASSERT_EQ(report["levels"].size(), 3u) << log;
+    EXPECT_GE(report["summary"]["cleared"].get<int>(), 2) << log;
+}
+
 TEST_F(AutoplayRunTest, AReportWithoutTheBotIsRefused) {
     const test::GameResult alone = test::RunGame("--headless --autoplay-report x.json");
     EXPECT_EQ(alone.code, 2);

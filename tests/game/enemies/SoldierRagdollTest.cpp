@@ -75,25 +75,29 @@ protected:
 };
 
 TEST_F(ZombieRagdollTest, AKilledZombieFallsAsItsRagdollAndDiesOnce) {
-    auto* zombie = Find<ZombieAI>("/Z1");
-    const MeshRenderer* model = Find<MeshRenderer>("/Z1/Body");
-    ASSERT_TRUE(model && model->skeleton().model());
-    const float headStanding = model->skeleton().Bone("Head")->position().y;
-    EXPECT_FALSE(Object("/Z1/Ragdoll")->activeSelf()) << "alive, the bodies are not in the world";
-    zombie->ApplyDamage(500);
-    zombie->ApplyDamage(500);
-    zombie->Die();
-    EXPECT_EQ(Find<GameControllerScript>("/GameController")->EnemiesKilled, 1);
-    EXPECT_FALSE(Find<Animator>("/Z1")->enabled());
-    EXPECT_FALSE(Find<Collider>("/Z1")->enabled()) << "the body's own collider goes";
-    EXPECT_TRUE(Find<Collider>("/Z1/Ragdoll/Torso")->enabled()) << "the ragdoll's stay, to lie on the ground";
-    Seconds(1.5);
-    EXPECT_FALSE(Find<Rigidbody>("/Z1/Ragdoll/Torso")->isKinematic);
-    EXPECT_LT(At("/Z1/Ragdoll/Torso").y, 0.7f) << "it fell";
-    EXPECT_GT(At("/Z1/Ragdoll/Torso").y, 0.0f) << "onto the ground, not through it";
-    EXPECT_LT(model->skeleton().Bone("Head")->position().y, headStanding - 1.0f) << "the drawn head went down too";
-    Seconds(3);
-    EXPECT_EQ(Object("/Z1"), nullptr) << "gone after its fade";
+    int killed = 0;
+    for (const std::string z : {"/Z1", "/Z2", "/Z3"}) {  // the street's, Area51's and the soldier zombie
+        SCOPED_TRACE(z);
+        auto* zombie = Find<ZombieAI>(z);
+        const MeshRenderer* model = Find<MeshRenderer>(z + "/Body");
+        ASSERT_TRUE(model && model->skeleton().model());
+        const float headStanding = model->skeleton().Bone("Head")->position().y;
+        EXPECT_FALSE(Object(z + "/Ragdoll")->activeSelf()) << "alive, the bodies are not in the world";
+        zombie->ApplyDamage(500);
+        zombie->ApplyDamage(500);
+        zombie->Die();
+        EXPECT_EQ(Find<GameControllerScript>("/GameController")->EnemiesKilled, ++killed);
+        EXPECT_FALSE(Find<Animator>(z)->enabled());
+        EXPECT_FALSE(Find<Collider>(z)->enabled()) << "the body's own collider goes";
+        EXPECT_TRUE(Find<Collider>(z + "/Ragdoll/Torso")->enabled()) << "the ragdoll's stay, to lie on the ground";
+        Seconds(1.5);
+        EXPECT_FALSE(Find<Rigidbody>(z + "/Ragdoll/Torso")->isKinematic);
+        EXPECT_LT(At(z + "/Ragdoll/Torso").y, 0.7f) << "it fell";
+        EXPECT_GT(At(z + "/Ragdoll/Torso").y, 0.0f) << "onto the ground, not through it";
+        EXPECT_LT(model->skeleton().Bone("Head")->position().y, headStanding - 1.0f) << "the drawn head went down too";
+        Seconds(3);
+        EXPECT_EQ(Object(z), nullptr) << "gone after its fade";
+    }
 }
 
 }  // namespace uf

@@ -27,7 +27,7 @@ struct Held {
     int id;
     std::string weapon;  // under kGuns
     std::string arms;    // the arms' object, under the weapon
-    std::string grip;    // the object at the weapon's grip, under the weapon
+    std::string grip;    // the object at the weapon's grip and turned as held, under the weapon (empty: itself)
     std::string model;   // the arms' model file
 };
 
@@ -36,7 +36,7 @@ const Held kHeld[] = {
     {2, "Gun2", "Model/Arms", "Model/Body", "player_arms_dual.glb"},
     {5, "Gun5", "Model/Arms", "Model/Body", "player_arms.glb"},
     {9, "Gun9", "Model/Arms", "Model/Body", "player_arms.glb"},
-    {12, "Knife", "Arms", "Blade", "player_arms_knife.glb"},
+    {12, "Knife", "Arms", "", "player_arms_knife.glb"},  // the blade itself is tilted up in the fist
 };
 
 class ViewArmsTest : public GameFixture {
@@ -67,7 +67,7 @@ TEST_F(ViewArmsTest, EachWeaponIsHeldByItsOwnArmsWithTheRightHandOnTheGripAndOnl
         EXPECT_EQ(renderer->mesh, "assets/characters/" + h.model) << h.weapon;
         const Transform* mount = renderer->Bone("GunMount");
         ASSERT_NE(mount, nullptr) << h.weapon;
-        const Transform* grip = Object(kGuns + h.weapon + "/" + h.grip)->transform();
+        const Transform* grip = Object(kGuns + h.weapon + (h.grip.empty() ? "" : "/" + h.grip))->transform();
         EXPECT_LT(glm::distance(mount->position(), grip->position()), 0.002f) << h.weapon;
         EXPECT_GT(glm::dot(mount->forward(), grip->forward()), 0.999f) << h.weapon;
         for (const Held& other : kHeld)
