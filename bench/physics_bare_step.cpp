@@ -1,8 +1,9 @@
 // A physics step of ours against bare Bullet, side by side in one process: the same heap as
 // bench/physics_step.cpp (a floor, N boxes and balls of 1 kg dropped and put back up every 60
 // steps so they stay awake), once through our components and PhysicsWorld, once as a bare
-// btDiscreteDynamicsWorld with the same shapes, friction and damping. Reported: microseconds per
-// step of each and their ratio, for several heap sizes (the cost per body as the heap grows).
+// btDiscreteDynamicsWorld with the same shapes, friction, damping and sleeping thresholds.
+// Reported: microseconds per step of each and their ratio, for several heap sizes (the cost per
+// body as the heap grows).
 #include <benchmark/benchmark.h>
 
 #include <btBulletDynamicsCommon.h>
@@ -15,6 +16,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BodyProxy.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CollisionRules.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -95,6 +97,7 @@ public:
             auto body = std::make_unique<btRigidBody>(1.0f, nullptr, shape, inertia);
             body->setFriction(uf::CollisionRules::kFriction);
             body->setDamping(Damping(0.0f), Damping(0.05f));
+            body->setSleepingThresholds(uf::BodyProxy::kSleepSpeed, uf::BodyProxy::kSleepSpeed);
             world_.addRigidBody(body.get());
             bodies_.push_back(std::move(body));
         }

@@ -2,6 +2,7 @@
 // animated ones with the sun's shadows at 1280 x 720, offscreen (llvmpipe without a GPU).
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <ctime>
 #include <memory>
 
@@ -116,6 +117,12 @@ void BM_ThirtyZombiesWithShadows(benchmark::State& state) {
     crowd.engine.System<RenderSystem>()->BuildDrawList(frame, size);
     renderer->Render(frame);  // shaders and textures are made on the first frame
     renderer->Finish();
+    // UF_BENCH_PICTURE=DIR keeps each case's frame as DIR/zombies_ARGS.png, to look at.
+    if (const char* dir = std::getenv("UF_BENCH_PICTURE")) {
+        const std::string file = std::string(dir) + "/zombies_" + std::to_string(state.range(0)) + "_" +
+                                 std::to_string(state.range(1)) + "_" + std::to_string(state.range(2)) + ".png";
+        if (!renderer->SavePng(file, error)) state.SkipWithError(error.c_str());
+    }
     const double cpuStart = ProcessCpuSeconds();
     for (auto _ : state) {
         crowd.engine.Frame(1.0 / 60);
@@ -131,6 +138,8 @@ BENCHMARK(BM_ThirtyZombiesWithShadows)
     ->Args({0, 1280, 0})
     ->Args({1, 320, 0})
     ->Args({1, 1280, 1})
+    ->Args({0, 1280, 1})
+    ->Args({1, 320, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -36,8 +36,8 @@ void AddSwitchedOffRagdoll(GameObject* zombie) {
     GameObject* ragdoll = GameObject::Create("Ragdoll");
     ragdoll->transform()->SetParent(zombie->transform(), false);
     ragdoll->SetActive(false);
-    const glm::vec3 parts[] = {{0, 1.1f, 0}, {0, 1.6f, 0}, {-0.3f, 1.2f, 0}, {0.3f, 1.2f, 0}, {-0.1f, 0.5f, 0},
-                               {0.1f, 0.5f, 0}};
+    const glm::vec3 parts[] = {{0, 1.1f, 0},    {0, 1.6f, 0},     {-0.3f, 1.2f, 0},
+                               {0.3f, 1.2f, 0}, {-0.1f, 0.5f, 0}, {0.1f, 0.5f, 0}};
     for (const glm::vec3& at : parts) {
         GameObject* part = GameObject::Create("Part");
         part->transform()->SetParent(ragdoll->transform(), false);

@@ -13,8 +13,6 @@
 namespace uf {
 
 namespace {
-// Comparable to the conventional sleep threshold (an energy of about 0.005 per unit mass).
-constexpr float kSleepSpeed = 0.1f;
 constexpr float kMinMass = 1e-7f;
 
 btTransform Offset(const btVector3& v) { return btTransform(btQuaternion::getIdentity(), v); }
@@ -176,7 +174,11 @@ void BodyProxy::ApplySettings(float dt, const glm::vec3& gravity) {
     body_->setAngularFactor(s.freezeRotation ? 0.0f : 1.0f);
     if (s.freezeRotation) body_->setAngularVelocity(btVector3(0, 0, 0));
     body_->setGravity(rigidbody_->useGravity && !s.kinematic ? ToBt(gravity) : btVector3(0, 0, 0));
-    body_->setDamping(DampingFor(rigidbody_->drag, dt), DampingFor(rigidbody_->angularDrag, dt));
+    const glm::vec3 damping(rigidbody_->drag, rigidbody_->angularDrag, dt);
+    if (damping != damping_) {  // two powers per body and step are worth keeping
+        damping_ = damping;
+        body_->setDamping(DampingFor(damping.x, dt), DampingFor(damping.y, dt));
+    }
     UpdateContinuous();
     Transform* t = rigidbody_->transform();
     if (pendingPosition) t->SetPosition(*pendingPosition);

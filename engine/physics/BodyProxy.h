@@ -20,6 +20,10 @@ class ColliderProxy;
 // and forces can be set before the object enters the world.
 class BodyProxy {
 public:
+    // Below this speed (linear and angular) a body may fall asleep: comparable to the
+    // conventional sleep threshold (an energy of about 0.005 per unit mass).
+    static constexpr float kSleepSpeed = 0.1f;
+
     BodyProxy(Rigidbody* rigidbody, btDiscreteDynamicsWorld& world);
     ~BodyProxy();
     BodyProxy(const BodyProxy&) = delete;
@@ -96,6 +100,7 @@ private:
     PoseWatch watch_;
     Settings settings_;
     btTransform written_ = btTransform::getIdentity();  // the pose last written to the transform
+    glm::vec3 damping_{-1.0f};                          // drag, angular drag and step they were set for
     bool present_ = false;
     bool warnedMass_ = false;
     bool partsChanged_ = false;

@@ -1,6 +1,6 @@
 #pragma once
+#include <cstdint>
 #include <functional>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/physics/Collision.h"
@@ -40,20 +40,27 @@ private:
         const Collider* high;
         bool operator==(const Key&) const = default;
     };
-    struct KeyHash {
-        std::size_t operator()(const Key& k) const;
-    };
     static Key KeyOf(const Collider* a, const Collider* b);
-    // Pairs in the order they were found, with a set for lookups.
+    // Pairs in the order they were found, with an open-addressed table of their places for
+    // lookups. A step finds thousands of touching pairs in a heap of bodies; the lists are kept
+    // from step to step so that finding them allocates nothing.
     struct PairList {
         std::vector<Touch> pairs;
-        std::unordered_map<Key, std::size_t, KeyHash> index;
-        Touch& Add(Collider* a, Collider* b);
-        bool Has(const Key& key) const { return index.contains(key); }
+        std::vector<bool> fresh;            // per pair: not in the list of the step before
+        std::vector<std::uint32_t> places;  // 0: empty, else a place in `pairs` + 1
+        // The pair's place, and whether it was added just now.
+        std::size_t Add(Collider* a, Collider* b, bool& added);
+        bool Has(const Key& key) const;
+        void Clear();
         void EraseWith(const Collider* collider, std::vector<Collider*>* partners);
+
+    private:
+        std::size_t Slot(const Key& key) const;
+        void Rehash();
     };
 
-    PairList triggers_, touching_;
+    PairList triggers_, touching_;          // as of the last step
+    PairList nextTriggers_, nextTouching_;  // the lists being found, swapped in when done
 };
 
 }  // namespace uf

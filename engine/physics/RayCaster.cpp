@@ -72,7 +72,8 @@ void RayCaster::Cast(const btDbvtBroadphase& broadphase, const btVector3& from, 
         if (node->isleaf()) {
             const auto* proxy = static_cast<const btBroadphaseProxy*>(node->data);
             const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-            if (object && result.needsCollision(const_cast<btBroadphaseProxy*>(proxy))) TestObject(*object, from, to, result);
+            if (object && result.needsCollision(const_cast<btBroadphaseProxy*>(proxy)))
+                TestObject(*object, from, to, result);
             continue;
         }
         const btScalar near0 = Enters(segment, node->childs[0]->volume);

@@ -20,8 +20,8 @@ struct DrawItem {
     float depth = 0.0f;          // of the mesh's centre along the camera's forward axis
     int firstJointRow = -1;      // a skinned mesh: where its joint matrices start in jointRows
     int jointCount = 0;
-    bool castShadows = true;
-    bool inView = true;  // false: outside the view, listed only to cast its shadow into it
+    bool castShadows = true;  // drawn into the sun's shadow map: a caster inside the sun's box
+    bool inView = true;       // false: outside the view, listed only to cast its shadow into it
 };
 
 // A picture on a flat four-cornered patch in the world: a particle (turned to the camera) or a
@@ -78,7 +78,7 @@ struct FrameDrawList {
     glm::vec3 skyHorizon{0.75f, 0.8f, 0.85f};
     glm::vec3 skyGround{0.32f, 0.3f, 0.28f};
 
-    std::vector<DrawItem> opaque;       // grouped by mesh, in ascending mesh id
+    std::vector<DrawItem> opaque;       // grouped by mesh, the groups near to far by their nearest item
     std::vector<DrawItem> transparent;  // back to front
     std::vector<glm::vec4> jointRows;   // skinned meshes' joint matrices, three rows each
     std::vector<WorldQuad> decals;      // on surfaces, after the opaque meshes

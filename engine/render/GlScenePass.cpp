@@ -8,6 +8,7 @@
 #include "engine/render/GlSceneShaders.h"
 #include "engine/render/GlShadowMap.h"
 #include "engine/render/GlTextureCache.h"
+#include "engine/render/MeshClosure.h"
 #include "engine/render/MeshLibrary.h"
 
 namespace uf {
@@ -52,9 +53,11 @@ GlScenePass::~GlScenePass() {
 
 bool GlScenePass::Init(std::string& error) {
     for (int v = 0; v < kVariants; ++v) {
-        const bool skinned = v == kSkinned || v == kDepthSkinned, depth = v >= kDepthStatic;
+        const bool skinned = v == kSkinned || v == kSkinnedPlain || v == kDepthSkinned, depth = v >= kDepthStatic;
+        const bool textured = v == kStatic || v == kSkinned;
         Program& p = programs_[v];
-        if (!p.program.Build(SceneVertexShader(skinned, depth).c_str(), SceneFragmentShader(depth).c_str(), error))
+        if (!p.program.Build(SceneVertexShader(skinned, depth).c_str(), SceneFragmentShader(depth, textured).c_str(),
+                             error))
             return false;
         const auto u = [&p](const char* name) { return p.program.Uniform(name); };
         p.u = {u("uViewProjection"), u("uCameraPosition"), u("uAmbient"),    u("uSunDirection"), u("uSunColor"),
@@ -94,6 +97,7 @@ const GlScenePass::GpuMesh& GlScenePass::MeshFor(int id) {
                  data.indices.data(), GL_STATIC_DRAW);
     m.indexCount = static_cast<GLsizei>(data.indices.size());
     m.picture = data.picture;
+    m.closed = IsClosedMesh(data);
     for (GLuint a = kModel; a <= kColor; ++a) {
         glEnableVertexAttribArray(a);
         glVertexAttribDivisor(a, 1);
@@ -156,9 +160,17 @@ void GlScenePass::Upload(const FrameDrawList& f) {
                  GL_STREAM_DRAW);
 }
 
+int GlScenePass::VariantFor(const DrawItem& item, const GpuMesh& mesh, bool depthOnly) {
+    const bool skinned = item.jointCount > 0;
+    if (depthOnly) return skinned ? kDepthSkinned : kDepthStatic;
+    if (mesh.picture < 0) return skinned ? kSkinnedPlain : kStaticPlain;
+    return skinned ? kSkinned : kStatic;
+}
+
 void GlScenePass::DrawRuns(const FrameDrawList& f, const std::vector<DrawItem>& items, std::size_t firstInstance,
                            bool depthOnly) {
     int current = -1;
+    int culling = -1;  // the shadow pass culls back faces of closed meshes only
     for (std::size_t i = 0; i < items.size();) {
         const bool skinned = items[i].jointCount > 0;
         std::size_t end = i + 1;
@@ -170,18 +182,22 @@ void GlScenePass::DrawRuns(const FrameDrawList& f, const std::vector<DrawItem>& 
             i = end;
             continue;
         }
-        const int variant = depthOnly ? (skinned ? kDepthSkinned : kDepthStatic) : (skinned ? kSkinned : kStatic);
+        const GpuMesh& mesh = MeshFor(items[i].mesh);
+        const int variant = VariantFor(items[i], mesh, depthOnly);
         if (variant != current) {
             glUseProgram(programs_[variant].program.id());
             current = variant;
         }
-        const GpuMesh& mesh = MeshFor(items[i].mesh);
+        if (depthOnly && culling != static_cast<int>(mesh.closed)) {
+            culling = static_cast<int>(mesh.closed);
+            (mesh.closed ? glEnable : glDisable)(GL_CULL_FACE);
+        }
         if (skinned) {
             const int joints = std::min(items[i].jointCount, kMaxPaletteJoints);
             glUniform4fv(programs_[variant].u.joints, joints * 3,
                          glm::value_ptr(f.jointRows[static_cast<std::size_t>(items[i].firstJointRow)]));
         }
-        if (!depthOnly) {
+        if (!depthOnly && mesh.picture >= 0) {
             glActiveTexture(GL_TEXTURE0 + kPictureUnit);
             glBindTexture(GL_TEXTURE_2D, textures_.Get(mesh.picture));
         }
@@ -202,7 +218,10 @@ void GlScenePass::DrawShadowCasters(const FrameDrawList& f, const glm::mat4& lig
     for (const int v : {kDepthStatic, kDepthSkinned}) SetUniforms(programs_[v], f, lightMatrix, lightMatrix, false);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glDisable(GL_CULL_FACE);  // open meshes still cast whole shadows
+    // Open meshes cast whole shadows, both sides; a closed one's nearest surface to the sun always
+    // faces it, so its back faces (half its triangles) are culled. The sun's view is not mirrored.
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CCW);
     glDisable(GL_BLEND);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
@@ -214,7 +233,7 @@ void GlScenePass::DrawShadowCasters(const FrameDrawList& f, const glm::mat4& lig
 void GlScenePass::DrawOpaque(const FrameDrawList& f, const glm::mat4& lightMatrix, GLuint shadowMap) {
     if (!f.hasCamera) return;
     const glm::mat4 viewProjection = f.projection * f.view;
-    for (const int v : {kStatic, kSkinned}) SetUniforms(programs_[v], f, viewProjection, lightMatrix, shadowMap != 0);
+    for (const int v : kShadedVariants) SetUniforms(programs_[v], f, viewProjection, lightMatrix, shadowMap != 0);
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, shadowMap);
     glEnable(GL_DEPTH_TEST);
@@ -231,7 +250,7 @@ void GlScenePass::DrawOpaque(const FrameDrawList& f, const glm::mat4& lightMatri
 void GlScenePass::DrawTransparent(const FrameDrawList& f) {
     if (!f.hasCamera || f.transparent.empty()) return;
     const glm::mat4 viewProjection = f.projection * f.view;
-    for (const int v : {kStatic, kSkinned}) SetUniforms(programs_[v], f, viewProjection, glm::mat4(1.0f), false);
+    for (const int v : kShadedVariants) SetUniforms(programs_[v], f, viewProjection, glm::mat4(1.0f), false);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     glFrontFace(FrontFace(f));

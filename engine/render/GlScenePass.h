@@ -39,6 +39,7 @@ private:
         GLuint vao = 0, vertices = 0, indices = 0;
         GLsizei indexCount = 0;
         int picture = -1;
+        bool closed = false;  // no hole in its surface: its back faces never cast a shadow of their own
     };
     struct Uniforms {
         GLint viewProjection, cameraPosition, ambient, sunDirection, sunColor, pointCount, pointPosition, pointColor,
@@ -49,9 +50,12 @@ private:
         GlProgram program;
         Uniforms u{};
     };
-    enum Variant { kStatic, kSkinned, kDepthStatic, kDepthSkinned, kVariants };
+    // Plain: for meshes without a picture. The shaded ones come first, then the depth-only ones.
+    enum Variant { kStatic, kSkinned, kStaticPlain, kSkinnedPlain, kDepthStatic, kDepthSkinned, kVariants };
+    static constexpr int kShadedVariants[] = {kStatic, kSkinned, kStaticPlain, kSkinnedPlain};
 
     const GpuMesh& MeshFor(int id);
+    static int VariantFor(const DrawItem& item, const GpuMesh& mesh, bool depthOnly);
     void SetUniforms(const Program& p, const FrameDrawList& frame, const glm::mat4& viewProjection,
                      const glm::mat4& lightMatrix, bool shadows) const;
     void DrawRuns(const FrameDrawList& frame, const std::vector<DrawItem>& items, std::size_t firstInstance,

@@ -94,7 +94,11 @@ float Sunlit() {
     return mix(1.0, lit * 0.25, uShadowStrength);
 }
 void main() {
+#ifdef TEXTURED
     vec4 base = vColor * texture(uPicture, vUv);
+#else
+    vec4 base = vColor;
+#endif
     vec3 n = normalize(vNormal);
     float facing = max(dot(n, -uSunDirection), 0.0);
     vec3 light = uAmbient + uSunColor * facing * (facing > 0.0 ? Sunlit() : 1.0);
@@ -129,6 +133,11 @@ std::string SceneVertexShader(bool skinned, bool depthOnly) {
     return source + kVertexBody;
 }
 
-std::string SceneFragmentShader(bool depthOnly) { return depthOnly ? kDepthFragment : kFragment; }
+std::string SceneFragmentShader(bool depthOnly, bool textured) {
+    if (depthOnly) return kDepthFragment;
+    std::string source = kFragment;
+    if (textured) source.insert(source.find('\n') + 1, "#define TEXTURED\n");
+    return source;
+}
 
 }  // namespace uf

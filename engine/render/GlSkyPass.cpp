@@ -69,7 +69,9 @@ void GlSkyPass::Draw(const FrameDrawList& f) {
     glUniform3fv(sunUniform_, 1, glm::value_ptr(f.sunDirection));
     const glm::vec3 sun = f.hasSun ? f.sunColor : glm::vec3(0.0f);
     glUniform3fv(sunColorUniform_, 1, glm::value_ptr(sun));
-    glDisable(GL_DEPTH_TEST);
+    // After the opaque meshes, on the far plane: only where nothing was drawn is it shaded.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glDepthMask(GL_FALSE);

@@ -89,8 +89,8 @@ void GlesRenderer::Render(const FrameDrawList& frame) {
 }
 
 void GlesRenderer::DrawWorld(const FrameDrawList& frame, const glm::mat4& light, GLuint shadows) {
-    sky_.Draw(frame);
     scene_.DrawOpaque(frame, light, shadows);
+    sky_.Draw(frame);
     quads_.DrawDecals(frame);
     scene_.DrawTransparent(frame);
     quads_.DrawParticles(frame);

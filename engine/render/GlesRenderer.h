@@ -16,8 +16,9 @@ namespace uf {
 
 // Draws frames with OpenGL ES 3.0 into the framebuffer bound when Render is called (a window's,
 // or an offscreen one): the cameras' views into pictures first (the minimap), the sun's shadow map (when its light
-// casts shadows), then the camera's background or the sky, the opaque meshes, decals, see-through meshes, particles,
-// and the user interface. A GLES 3.0 context must be current from Create to destruction.
+// casts shadows), then the camera's background, the opaque meshes, the sky where they left the background,
+// decals, see-through meshes, particles, and the user interface. A GLES 3.0 context must be current from Create to
+// destruction.
 class GlesRenderer : public Renderer {
 public:
     // nullptr with `error` set when the context is not GLES 3 or a shader fails.
@@ -30,7 +31,7 @@ public:
 private:
     GlesRenderer() : scene_(textures_), quads_(textures_), ui_(textures_) {}
     GLuint DrawShadows(const FrameDrawList& frame, const glm::mat4& light);
-    // The camera's view, after its background: sky, meshes, decals and particles.
+    // The camera's view, after its background: meshes, sky, decals and particles.
     void DrawWorld(const FrameDrawList& frame, const glm::mat4& light, GLuint shadows);
     void DrawTargets(const FrameDrawList& frame);
     GlRenderTarget* TargetFor(const FrameDrawList& view);

@@ -201,8 +201,9 @@ void RenderSystem::GatherMeshes(FrameDrawList& out) const {
         const float scale = LargestScale(model);
         const float radius = (data.boundsRadius + drift) * scale;
         const bool outside = frustum.Outside(centre, radius);
-        const bool casts = out.shadows && r->castShadows && r->color.a >= 1.0f;
-        if (outside && !(casts && !sunBox.Outside(centre, radius))) {
+        // Drawn into the shadow map only when inside the sun's box: what lies beyond it is clipped.
+        const bool casts = out.shadows && r->castShadows && r->color.a >= 1.0f && !sunBox.Outside(centre, radius);
+        if (outside && !casts) {
             out.jointRows.resize(rows);
             continue;
         }
@@ -213,20 +214,39 @@ void RenderSystem::GatherMeshes(FrameDrawList& out) const {
             item.firstJointRow = static_cast<int>(rows);
             item.jointCount = data.jointCount;
         }
-        item.castShadows = r->castShadows;
+        item.castShadows = casts;
         item.inView = !outside;
         (item.color.a < 1.0f ? out.transparent : out.opaque).push_back(item);
     }
-    // Opaque: by mesh for batching, near to far inside a batch so hidden pixels are skipped.
-    std::sort(out.opaque.begin(), out.opaque.end(), [](const DrawItem& a, const DrawItem& b) {
-        if (a.mesh != b.mesh) return a.mesh < b.mesh;
-        if (a.depth != b.depth) return a.depth < b.depth;
-        return a.objectId < b.objectId;
-    });
+    SortNearGroupsFirst(out.opaque);
     std::sort(out.transparent.begin(), out.transparent.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.depth != b.depth) return a.depth > b.depth;
         return a.objectId < b.objectId;
     });
+}
+
+void RenderSystem::SortNearGroupsFirst(std::vector<DrawItem>& items) {
+    std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.mesh != b.mesh) return a.mesh < b.mesh;
+        if (a.depth != b.depth) return a.depth < b.depth;
+        return a.objectId < b.objectId;
+    });
+    struct Group {
+        std::size_t first, end;
+    };
+    std::vector<Group> groups;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (i == 0 || items[i].mesh != items[i - 1].mesh) groups.push_back({i, i + 1});
+        else groups.back().end = i + 1;
+    // A group's first item is its nearest; mesh ids break ties, as they are unique among groups.
+    std::sort(groups.begin(), groups.end(), [&items](const Group& a, const Group& b) {
+        const DrawItem &x = items[a.first], &y = items[b.first];
+        return x.depth != y.depth ? x.depth < y.depth : x.mesh < y.mesh;
+    });
+    std::vector<DrawItem> sorted;
+    sorted.reserve(items.size());
+    for (const Group& g : groups) sorted.insert(sorted.end(), items.begin() + g.first, items.begin() + g.end);
+    items.swap(sorted);
 }
 
 void RenderSystem::GatherDecals(FrameDrawList& out) const {

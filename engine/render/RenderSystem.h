@@ -61,6 +61,10 @@ private:
     void GatherLights(FrameDrawList& out) const;
     void GatherSettings(FrameDrawList& out) const;
     void GatherMeshes(FrameDrawList& out) const;
+    // Opaque items by mesh (one instanced draw each), the groups near to far by their nearest
+    // item and each group near to far: what hides others comes first, so hidden pixels are
+    // skipped before they are shaded.
+    static void SortNearGroupsFirst(std::vector<DrawItem>& items);
     void GatherParticles(FrameDrawList& out) const;
     void GatherDecals(FrameDrawList& out) const;
     void GatherTargets(FrameDrawList& out, const Camera& frameCamera) const;

@@ -149,8 +149,8 @@ TEST_F(RayCasterTest, RaysStartingInsideAnyShapePassOutOfIt) {
             const glm::vec3 from = c.shape->transform()->position() + c.offset;
             RaycastHit hit;
             ASSERT_TRUE(Physics::Raycast(from, dir, hit, 20.0f)) << c.shape->name;
-            EXPECT_EQ(hit.collider->name(), "Wall") << c.shape->name << " from offset " << c.offset.x << ","
-                                                    << c.offset.y << "," << c.offset.z;
+            EXPECT_EQ(hit.collider->name(), "Wall")
+                << c.shape->name << " from offset " << c.offset.x << "," << c.offset.y << "," << c.offset.z;
         }
 }
 

@@ -151,6 +151,28 @@ TEST_F(ArtPicture, TheSunCastsAShadowUnderABox) {
     EXPECT_TRUE(Near(PixelOf(Draw(), {0, 0, 0.2f}), {255, 255, 255}, 4));
 }
 
+// The shadow pass skips the back faces of closed meshes only: a single open surface casts its
+// shadow whether its front faces the sun or the ground.
+TEST_F(ArtPicture, AnOpenSurfaceCastsItsShadowWhicheverWayItFaces) {
+    settings->ambientLight = {0.3f, 0.3f, 0.3f, 1};
+    Light* sun = GameObject::Create("Sun")->AddComponent<Light>();
+    sun->transform()->SetLocalEulerAngles({90, 0, 0});
+    sun->color = {0.7f, 0.7f, 0.7f, 1};
+    sun->shadows = true;
+    sun->shadowStrength = 1;
+    GameObject::Create("Ground")->AddComponent<MeshRenderer>()->mesh = "plane";
+    GameObject* sheet = GameObject::Create("Sheet");
+    sheet->transform()->localPosition = {0, 2, 0};
+    sheet->transform()->localScale = {2, 2, 1};
+    sheet->AddComponent<MeshRenderer>()->mesh = "quad";
+    camera->transform()->localPosition = {0, 6, -6};
+    camera->transform()->LookAt(glm::vec3(0, 0, 0));
+    for (const float pitch : {90.0f, -90.0f}) {  // its front up to the sun, then down to the ground
+        sheet->transform()->SetLocalEulerAngles({pitch, 0, 0});
+        EXPECT_TRUE(Near(PixelOf(Draw(), {0, 0, 0.2f}), {77, 77, 77}, 8)) << pitch;
+    }
+}
+
 // A map camera looking straight down draws into a picture that a UI sprite shows, the right way
 // up (what is ahead of it at the top), while the frame is still drawn from the main camera.
 TEST_F(ArtPicture, ACameraDrawsIntoAPictureTheUserInterfaceShows) {

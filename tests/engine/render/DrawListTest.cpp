@@ -58,8 +58,8 @@ TEST_F(DrawListTest, OpaqueItemsGroupByMeshAndFadedOnesGoBackToFront) {
     Add("C", "sphere", {0, 0, 20}, 0.5f);
     Add("D", "sphere", {-1, 0, 3});
     const FrameDrawList& f = Frame();
-    EXPECT_EQ(Names(f.opaque), (std::vector<std::string>{"B", "D"}));  // cube before sphere: ids ascend
-    EXPECT_LT(f.opaque[0].mesh, f.opaque[1].mesh);
+    EXPECT_EQ(Names(f.opaque), (std::vector<std::string>{"B", "D"}));  // the nearer group first
+    EXPECT_NE(f.opaque[0].mesh, f.opaque[1].mesh);
     EXPECT_EQ(Names(f.transparent), (std::vector<std::string>{"C", "A"}));
     EXPECT_NEAR(f.transparent[0].depth, 30.0f, 1e-4f);
     EXPECT_EQ(f.opaque[0].model[3], glm::vec4(1, 0, 0, 1));
@@ -79,6 +79,18 @@ TEST_F(DrawListTest, OnlyLiveVisibleRenderersInViewAreDrawn) {
     Object::Destroy(d->gameObject());
     Frame();  // destroyed at the end of this frame
     EXPECT_TRUE(Frame().opaque.empty());
+}
+
+// One instanced draw per mesh, and what hides others first: the groups go near to far by their
+// nearest item, each group near to far.
+TEST_F(DrawListTest, OpaqueGroupsGoNearToFarByTheirNearestItem) {
+    Add("A", "cylinder", {0, 0, 0});
+    Add("B", "cube", {2, 0, -5});
+    Add("C", "cylinder", {0, 0, -7});
+    Add("D", "cube", {-2, 0, 5});
+    const FrameDrawList& f = Frame();
+    EXPECT_EQ(Names(f.opaque), (std::vector<std::string>{"C", "A", "B", "D"}));
+    EXPECT_EQ(f.opaque[0].mesh, f.opaque[1].mesh);
 }
 
 // Big objects whose centre is off screen still show; the culling test is by bounding sphere.
@@ -190,13 +202,13 @@ TEST_F(DrawListTest, SmallRoundShapesUseTheirCoarseCut) {
     Add("B", "sphere", {0, 0, 80});  // 90 units ahead: a few pixels
     Add("C", "cube", {0, 0, 80});
     const FrameDrawList& f = Frame();
-    ASSERT_EQ(Names(f.opaque), (std::vector<std::string>{"C", "A", "B"}));
-    EXPECT_EQ(f.opaque[1].mesh, sphere);
+    ASSERT_EQ(Names(f.opaque), (std::vector<std::string>{"A", "C", "B"}));  // the near sphere's group first
+    EXPECT_EQ(f.opaque[0].mesh, sphere);
     EXPECT_EQ(f.opaque[2].mesh, library.CoarseOf(sphere));
     EXPECT_NE(library.CoarseOf(sphere), sphere);
     EXPECT_LT(library.Get(library.CoarseOf(sphere)).vertices.size(), library.Get(sphere).vertices.size());
-    EXPECT_EQ(f.opaque[0].mesh, library.BuiltinId("cube"));
-    EXPECT_EQ(library.CoarseOf(f.opaque[0].mesh), f.opaque[0].mesh);
+    EXPECT_EQ(f.opaque[1].mesh, library.BuiltinId("cube"));
+    EXPECT_EQ(library.CoarseOf(f.opaque[1].mesh), f.opaque[1].mesh);
 }
 
 TEST_F(DrawListTest, AMeshChangedAtRunTimeIsLookedUpAgain) {

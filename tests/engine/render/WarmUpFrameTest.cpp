@@ -56,8 +56,9 @@ TEST_F(WarmUpFrameTest, ItMeetsEveryKindOfMeshAndPictureWithEveryBlending) {
         for (const DrawItem& item : *list) {
             const MeshData& data = meshes.Get(item.mesh);
             EXPECT_EQ(item.jointCount, data.jointCount);
-            if (item.jointCount > 0)
+            if (item.jointCount > 0) {
                 EXPECT_GE(f.jointRows.size(), static_cast<std::size_t>(item.firstJointRow + item.jointCount * 3));
+            }
             (item.color.a < 1.0f ? faded : opaque).insert({data.picture, data.jointCount > 0});
         }
     EXPECT_EQ(opaque, wanted);
