@@ -78,6 +78,7 @@ static void BM_AutoplaySoak(benchmark::State& state) {
         // counted after the new scene's first frame).
         std::map<int, double> firstObjects, lastObjects;
         double rssMinute = 0, heapMinute = 0;
+        std::map<int, double> firstRssIn;  // by build index
         const Scene* seen = nullptr;
         const bool trace = Tracing();
         for (auto _ : state) {
@@ -94,6 +95,11 @@ static void BM_AutoplaySoak(benchmark::State& state) {
                                  static_cast<long long>(f / 3600), active ? active->buildIndex : -1, ResidentMiB(),
                                  StatusMiB("RssAnon"), StatusMiB("RssFile"), HeapInUseMiB(), LiveObjects(engine));
                 }
+                // The resident size the first time each scene is seen at a minute's mark after the
+                // first minute: the end compares with its own scene's (the game leads from level to
+                // level, and scenes differ by megabytes).
+                if (f >= 60 * 60 && f % (60 * 60) == 0 && engine.ActiveScene())
+                    firstRssIn.emplace(engine.ActiveScene()->buildIndex, ResidentMiB());
                 if (f == 60 * 60) {
                     rssMinute = ResidentMiB();
                     heapMinute = HeapInUseMiB();
@@ -109,6 +115,10 @@ static void BM_AutoplaySoak(benchmark::State& state) {
         state.counters["levels"] = run.LevelsPlayed();
         state.counters["rss_minute_mib"] = rssMinute;
         state.counters["rss_end_mib"] = ResidentMiB();
+        const Scene* last = engine.ActiveScene();
+        const auto same = last ? firstRssIn.find(last->buildIndex) : firstRssIn.end();
+        state.counters["rss_end_scene_first_mib"] = same != firstRssIn.end() ? same->second : 0.0;
+        state.counters["end_scene"] = last ? last->buildIndex : -1;
         state.counters["heap_minute_mib"] = heapMinute;
         state.counters["heap_end_mib"] = HeapInUseMiB();
         state.counters["errors"] = errors;

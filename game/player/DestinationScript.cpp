@@ -19,9 +19,26 @@ UF_REGISTER(DestinationScript, Behaviour) {
 
 void DestinationScript::OnTriggerEnter(Collider* other) {
     if (!other || !other->CompareTag("Player") || HasReached) return;
-    HasReached = true;
+    playerInside_ = other;
+    TryArrival();
+}
+
+void DestinationScript::OnTriggerExit(Collider* other) {
+    if (other && other == playerInside_.get()) playerInside_ = nullptr;
+}
+
+// A player standing in the trigger arrives when the walk comes to head here.
+void DestinationScript::FixedUpdate() {
+    const Collider* inside = playerInside_.get();
+    if (HasReached || !inside || !inside->isActiveAndEnabled()) return;
+    if (MVPHS && !MVPHS->IsOutOfTurn(*transform())) TryArrival();
+}
+
+void DestinationScript::TryArrival() {
     // Without the mover the arrival still counts: the events run and the enemies come.
     MoveBetweenPointsHelperScript* mover = Required(MVPHS, *this, "MVPHS");
+    if (mover && mover->IsOutOfTurn(*transform())) return;
+    HasReached = true;
     if (mover) mover->OnPlayerReachedCP();
     OnPlayerReachEvents.Invoke();
     const bool test = mover && mover->Test;

@@ -108,6 +108,12 @@ void MoveBetweenPointsHelperScript::OnPlayerReachedCP() {
     SetTouchCamera(true);
 }
 
+bool MoveBetweenPointsHelperScript::IsOutOfTurn(const Transform& place) const {
+    for (int i = 0; i < LocationCount(); ++i)
+        if (MoveLocations[static_cast<std::size_t>(i)].get() == &place) return i != CurrentCP;
+    return false;
+}
+
 void MoveBetweenPointsHelperScript::MoveForward() { SetForward(kWalkForward); }
 void MoveBetweenPointsHelperScript::StopMoving() { SetForward(0.0f); }
 

@@ -43,6 +43,9 @@ public:
 
     void NextCP();
     void OnPlayerReachedCP();
+    // Whether `place` is a checkpoint of the route other than the one walked to next (a place
+    // off the route is never out of turn).
+    bool IsOutOfTurn(const Transform& place) const;
     void MoveForward();
     void StopMoving();
     void setDirection(int x);

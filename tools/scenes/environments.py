@@ -422,8 +422,10 @@ def camp_world():
 def soldiers(street):
     kids, points = [], {"name": "Patrol", "children": []}
     for n, (x, z) in enumerate(CAMP_SOLDIERS, 1):
+        # the sentries of the first row watch the gate; the others face into the camp and come
+        # as the player moves in or the fight is heard (all watching the gate came at once)
         kids.append({"prefab": "prefabs/soldier.json", "name": "S%d" % n, "position": [x, 0, z],
-                     "rotation": [0, 180, 0],
+                     "rotation": [0, 180 if n <= 4 else 0, 0],
                      "set": {":AISoldierScript.PatrolPoints": ["@soldiers/Patrol/S%dA" % n,
                                                                "@soldiers/Patrol/S%dB" % n]}})
         points["children"] += [{"name": "S%dA" % n, "position": [x - 2, 0, z]},

@@ -1,5 +1,6 @@
 // A checkpoint's trigger: the player's first arrival stops the mover, runs the arrival events,
-// switches the checkpoint's enemies on and closes the trigger; nothing else counts.
+// switches the checkpoint's enemies on and closes the trigger; nothing else counts, and a
+// checkpoint the walk is not heading for is not arrived at until it does.
 #include <gtest/gtest.h>
 
 #include "engine/physics/Collider.h"
@@ -16,6 +17,7 @@ protected:
         MapScene(0, "checkpoint/cutscenes.json");  // stands in for the menu
         LoadScene("checkpoint/mover.json", 1);
         Frames(1);
+        Mover()->CurrentCP = 1;  // the walk heads for a1, the route's second place
         Debug::Clear();
     }
     static DestinationScript* Cp() { return Find<DestinationScript>("/Route/a1"); }
@@ -30,15 +32,15 @@ TEST_F(DestinationTest, ThePlayersFirstArrivalCountsOnce) {
     Cp()->OnTriggerEnter(ColliderOf("/Player"));
     EXPECT_TRUE(Cp()->HasReached);
     EXPECT_EQ(CountLog("arrived"), 1);
-    EXPECT_EQ(CountLog("CurrentCP: 0"), 1) << "the mover hears of it first";
-    EXPECT_EQ(Mover()->CurrentCP, 1);
+    EXPECT_EQ(CountLog("CurrentCP: 1"), 1) << "the mover hears of it first";
+    EXPECT_EQ(Mover()->CurrentCP, 2);
     EXPECT_TRUE(Enemies());
     EXPECT_FALSE(ColliderOf("/Route/a1")->enabled());
     EXPECT_FALSE(ColliderOf("/Route/a1/Beacon")->enabled()) << "and its first child's";
 
     Cp()->OnTriggerEnter(ColliderOf("/Player"));  // a second collider of the player
     EXPECT_EQ(CountLog("arrived"), 1);
-    EXPECT_EQ(Mover()->CurrentCP, 1);
+    EXPECT_EQ(Mover()->CurrentCP, 2);
 }
 
 TEST_F(DestinationTest, InTestModeTheEnemiesStayOffButTheArrivalRuns) {
@@ -46,7 +48,7 @@ TEST_F(DestinationTest, InTestModeTheEnemiesStayOffButTheArrivalRuns) {
     Cp()->OnTriggerEnter(ColliderOf("/Player"));
     EXPECT_FALSE(Enemies());
     EXPECT_EQ(CountLog("arrived"), 1);
-    EXPECT_EQ(Mover()->CurrentCP, 1);
+    EXPECT_EQ(Mover()->CurrentCP, 2);
     Cp()->SetEnemiesOff();
     EXPECT_FALSE(Enemies());
 }
@@ -56,6 +58,36 @@ TEST_F(DestinationTest, SetEnemiesOffSwitchesTheWaveOff) {
     ASSERT_TRUE(Enemies());
     Cp()->SetEnemiesOff();
     EXPECT_FALSE(Enemies());
+}
+
+// Dogs shoved the player standing at one checkpoint into the next one's trigger: its wave came
+// on while the last was still fighting, the two waves' kills were mixed up, and the game walked
+// the player on, look locked, into zombies still standing.
+TEST_F(DestinationTest, AShoveIntoALaterCheckpointWaitsTillTheWalkHeadsThere) {
+    Mover()->CurrentCP = 0;  // still at the level's first place
+    Cp()->OnTriggerEnter(ColliderOf("/Player"));
+    Frames(3);
+    EXPECT_FALSE(Cp()->HasReached);
+    EXPECT_EQ(CountLog("arrived"), 0);
+    EXPECT_FALSE(Enemies());
+    EXPECT_EQ(Mover()->CurrentCP, 0);
+
+    Mover()->CurrentCP = 1;  // the walk now heads here, the player still inside
+    Frames(3);
+    EXPECT_TRUE(Cp()->HasReached);
+    EXPECT_EQ(CountLog("arrived"), 1);
+    EXPECT_TRUE(Enemies());
+    EXPECT_EQ(Mover()->CurrentCP, 2);
+}
+
+TEST_F(DestinationTest, APlayerShovedInAndOutAgainHasNotArrived) {
+    Mover()->CurrentCP = 0;
+    Cp()->OnTriggerEnter(ColliderOf("/Player"));
+    Cp()->OnTriggerExit(ColliderOf("/Player"));
+    Mover()->CurrentCP = 1;
+    Frames(3);
+    EXPECT_FALSE(Cp()->HasReached);
+    EXPECT_EQ(CountLog("arrived"), 0);
 }
 
 }  // namespace
