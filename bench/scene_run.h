@@ -26,8 +26,8 @@ struct SceneChoice {
 // Every scene a player reaches: the menu, the checkpoint campaign, the four environments of
 // the street level, the bonus level.
 inline constexpr SceneChoice kEveryScene[] = {
-    {"menu", 0, nullptr},        {"checkpoint", 1, nullptr},       {"street", 2, "environment.json"},
-    {"forest", 2, "forest.json"}, {"area51", 2, "area51.json"},    {"soldiers", 2, "soldiers.json"},
+    {"menu", 0, nullptr},         {"checkpoint", 1, nullptr},   {"street", 2, "environment.json"},
+    {"forest", 2, "forest.json"}, {"area51", 2, "area51.json"}, {"soldiers", 2, "soldiers.json"},
     {"bonus", 3, nullptr},
 };
 

@@ -41,7 +41,7 @@ json DumpObject(const GameObject& go, DumpContext& ctx) {
             {"path", Engine::PathOf(&go)},
             {"active", go.activeSelf()},
             {"activeInHierarchy", go.activeInHierarchy()},
-            {"tag", go.tag},
+            {"tag", go.tag.str()},
             {"layer", go.layer},
             {"position", Vec(t->position())},
             {"localPosition", Vec(t->localPosition)},

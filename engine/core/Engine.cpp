@@ -493,6 +493,18 @@ const std::vector<GameObject*>& Engine::ObjectsInOrder(bool includeInactive) con
     return list.objects;
 }
 
+const std::vector<GameObject*>& Engine::ObjectsWithTag(const std::string& tag) const {
+    const std::vector<GameObject*>& objects = ObjectsInOrder(false);
+    TagList& list = tagLists_[tag];
+    if (list.version == HierarchyVersion::Current() && list.tagChanges == TagName::Changes()) return list.objects;
+    list.objects.clear();
+    for (GameObject* go : objects)
+        if (go->tag == tag) list.objects.push_back(go);
+    list.version = HierarchyVersion::Current();
+    list.tagChanges = TagName::Changes();
+    return list.objects;
+}
+
 void Engine::ForEachObject(const std::function<void(GameObject&)>& fn, bool includeInactive) const {
     // A copy: `fn` may look objects up itself, which may make the list anew.
     const std::vector<GameObject*>& objects = ObjectsInOrder(includeInactive);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/ObjectWorld.h"
@@ -82,6 +83,8 @@ public:
     // The objects of the loaded scenes and the survivors, depth first in hierarchy order; made
     // again only after the tree changed (see HierarchyVersion), so valid until it does.
     const std::vector<GameObject*>& ObjectsInOrder(bool includeInactive) const;
+    // The active objects with this tag, in hierarchy order (kept until the tree or a tag changes).
+    const std::vector<GameObject*>& ObjectsWithTag(const std::string& tag) const;
     GameObject* FindByPath(const std::string& path) const;
     static std::string PathOf(const GameObject* go);
     static std::string PathOf(const Object* object);
@@ -164,7 +167,7 @@ private:
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::unique_ptr<Scene> dontDestroy_;
     std::unique_ptr<Scene> staging_;
-    std::vector<Behaviour*> behaviours_;  // update order = creation order; null = removed
+    std::vector<Behaviour*> behaviours_;    // update order = creation order; null = removed
     std::vector<std::uint8_t> skipPhases_;  // beside behaviours_: the phases each one has no work in
     bool behavioursDirty_ = false;
     std::vector<Ref<Behaviour>> pendingStarts_;
@@ -182,6 +185,12 @@ private:
         std::vector<GameObject*> objects;
     };
     mutable ObjectList objectLists_[2];  // active only, and every object
+    struct TagList {
+        std::uint64_t version = 0;
+        std::uint64_t tagChanges = 0;
+        std::vector<GameObject*> objects;
+    };
+    mutable std::unordered_map<std::string, TagList> tagLists_;
     mutable std::vector<GameObject*> scratch_;
     std::uint64_t run_ = 0;  // this engine's number once its systems are made; 0 while they change
     bool profiling_ = false;

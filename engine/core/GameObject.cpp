@@ -27,16 +27,12 @@ GameObject* GameObject::Find(const std::string& name) {
 }
 
 GameObject* GameObject::FindWithTag(const std::string& tag) {
-    for (GameObject* go : Engine::Current().ObjectsInOrder(false))
-        if (go->tag == tag) return go;
-    return nullptr;
+    const std::vector<GameObject*>& found = Engine::Current().ObjectsWithTag(tag);
+    return found.empty() ? nullptr : found.front();
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {
-    std::vector<GameObject*> found;
-    for (GameObject* go : Engine::Current().ObjectsInOrder(false))
-        if (go->tag == tag) found.push_back(go);
-    return found;
+    return Engine::Current().ObjectsWithTag(tag);
 }
 
 void GameObject::SetActive(bool value) { Engine::Current().SetActive(this, value); }

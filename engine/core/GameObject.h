@@ -5,6 +5,7 @@
 
 #include "engine/base/Object.h"
 #include "engine/core/Component.h"
+#include "engine/core/TagName.h"
 
 namespace uf {
 
@@ -25,7 +26,7 @@ public:
     static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
 
     std::string name = "GameObject";
-    std::string tag = "Untagged";
+    TagName tag = "Untagged";
     int layer = 0;
     bool isStatic = false;
 

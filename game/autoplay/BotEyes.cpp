@@ -59,7 +59,11 @@ void BotEyes::CollectDots() {
     Engine::Current().ForEachObject(
         [&](GameObject& go) {
             for (const char* tag : kEnemyTags)
-                if (go.tag == tag && IsBody(go)) seen.push_back({&go});
+                if (go.tag == tag && IsBody(go)) {
+                    Enemy e;
+                    e.body = &go;
+                    seen.push_back(e);
+                }
         },
         false);
     enemies_ = std::move(seen);
@@ -68,6 +72,8 @@ void BotEyes::CollectDots() {
 void BotEyes::Refresh(const glm::vec3& eye, bool lookForDots) {
     if (lookForDots) CollectDots();
     std::erase_if(enemies_, [](const Enemy& e) { return !e.body.get() || !e.body->activeInHierarchy(); });
+    eye_ = eye;
+    byDistance_.clear();
     for (Enemy& e : enemies_) {
         GameObject* body = e.body.get();
         e.position = body->transform()->position();
@@ -75,29 +81,41 @@ void BotEyes::Refresh(const glm::vec3& eye, bool lookForDots) {
         e.distance = glm::length(e.aim - eye);
         // The head first; a body half behind a car still shows its middle.
         e.middle = e.position + glm::vec3(0.0f, 0.65f * (e.aim.y - e.position.y), 0.0f);
-        e.headInSight = LineOfSight(eye, e.aim, body);
-        e.middleInSight = LineOfSight(eye, e.middle, body);
-        e.inSight = e.headInSight || e.middleInSight;
+        e.head = e.half = Enemy::Sight::Unknown;
+        byDistance_.push_back(&e);
     }
+    std::stable_sort(byDistance_.begin(), byDistance_.end(),
+                     [](const Enemy* a, const Enemy* b) { return a->distance < b->distance; });
 }
 
+bool BotEyes::HeadInSight(const Enemy& e) const {
+    if (e.head == Enemy::Sight::Unknown)
+        e.head = LineOfSight(eye_, e.aim, e.body.get()) ? Enemy::Sight::Open : Enemy::Sight::Hidden;
+    return e.head == Enemy::Sight::Open;
+}
+
+bool BotEyes::MiddleInSight(const Enemy& e) const {
+    if (e.half == Enemy::Sight::Unknown)
+        e.half = LineOfSight(eye_, e.middle, e.body.get()) ? Enemy::Sight::Open : Enemy::Sight::Hidden;
+    return e.half == Enemy::Sight::Open;
+}
+
+// Nearest first, so the lines beyond the first enemy in sight are never cast.
 const BotEyes::Enemy* BotEyes::NearestInSight() const {
-    const Enemy* best = nullptr;
-    for (const Enemy& e : enemies_)
-        if (e.inSight && (!best || e.distance < best->distance)) best = &e;
-    return best;
+    for (const Enemy* e : byDistance_)
+        if (InSight(*e)) return e;
+    return nullptr;
 }
 
-const BotEyes::Enemy* BotEyes::NearestDot() const {
-    const Enemy* best = nullptr;
-    for (const Enemy& e : enemies_)
-        if (!best || e.distance < best->distance) best = &e;
-    return best;
-}
+const BotEyes::Enemy* BotEyes::NearestDot() const { return byDistance_.empty() ? nullptr : byDistance_.front(); }
 
 int BotEyes::InSightWithin(float metres) const {
-    return static_cast<int>(std::count_if(enemies_.begin(), enemies_.end(),
-                                          [&](const Enemy& e) { return e.inSight && e.distance <= metres; }));
+    int count = 0;
+    for (const Enemy* e : byDistance_) {
+        if (e->distance > metres) break;
+        count += InSight(*e) ? 1 : 0;
+    }
+    return count;
 }
 
 }  // namespace uf

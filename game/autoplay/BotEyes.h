@@ -12,6 +12,10 @@ class GameObject;
 // What the player can know of the enemies: the minimap's dots (where every enemy in play is)
 // and, by line of sight from the camera, which of them stand in the open with a body that can
 // still be shot (a fallen enemy's colliders are gone). Nothing of an enemy's own state is read.
+//
+// A line of sight is cast when a question first needs it and kept for the frame: the answers
+// are those of casting every line at Refresh, as nothing moves between Refresh and the bot's
+// questions in the same step.
 class BotEyes {
 public:
     struct Enemy {
@@ -19,16 +23,25 @@ public:
         glm::vec3 position{0.0f};  // its feet, as the minimap places it
         glm::vec3 aim{0.0f};       // the head, or the middle of a body without one
         glm::vec3 middle{0.0f};    // half way up the body
-        bool headInSight = false;
-        bool middleInSight = false;
         float distance = 0.0f;
-        bool inSight = false;
+
+    private:
+        friend class BotEyes;
+        enum class Sight : unsigned char { Unknown, Open, Hidden };
+        mutable Sight head = Sight::Unknown, half = Sight::Unknown;
     };
 
     // Looks again from `eye`: the dots every few frames, the lines of sight every frame.
     void Refresh(const glm::vec3& eye, bool lookForDots);
-    void Forget() { enemies_.clear(); }
+    void Forget() {
+        enemies_.clear();
+        byDistance_.clear();
+    }
     const std::vector<Enemy>& Enemies() const { return enemies_; }
+    // Whether the enemy's head, its middle, or either stands in the open.
+    bool HeadInSight(const Enemy& e) const;
+    bool MiddleInSight(const Enemy& e) const;
+    bool InSight(const Enemy& e) const { return HeadInSight(e) || MiddleInSight(e); }
     // The nearest enemy in sight, or null.
     const Enemy* NearestInSight() const;
     const Enemy* NearestDot() const;
@@ -41,6 +54,8 @@ public:
 private:
     void CollectDots();
     std::vector<Enemy> enemies_;
+    std::vector<const Enemy*> byDistance_;  // nearest first (ties in the list's order)
+    glm::vec3 eye_{0.0f};
 };
 
 }  // namespace uf

@@ -214,7 +214,7 @@ void LevelPilot::LogGivingUp(const glm::vec3& at) const {
                        " s without a kill, standing at " + Place(at) + "; enemies on the map:";
     for (const BotEyes::Enemy& e : eyes_.Enemies())
         line += " " + (e.body.get() ? e.body->name : std::string("?")) + " " + Place(e.position) +
-                (e.inSight ? " (in sight)" : "");
+                (eyes_.InSight(e) ? " (in sight)" : "");
     Debug::Log(line);
 }
 
@@ -223,7 +223,7 @@ const BotEyes::Enemy* LevelPilot::ChooseTarget() {
     if (!nearest) return nullptr;
     // Stay on the one being shot unless another is much nearer.
     for (const BotEyes::Enemy& e : eyes_.Enemies())
-        if (e.inSight && e.body.get() == target_.get() && nearest->distance > 0.6f * e.distance) return &e;
+        if (e.body.get() == target_.get() && nearest->distance > 0.6f * e.distance && eyes_.InSight(e)) return &e;
     return nearest;
 }
 
@@ -258,9 +258,9 @@ void LevelPilot::Fight(BotFingers& fingers, const BotEyes::Enemy* target, float 
         aimOffsetAt_ = now;
     }
     // At what shows: a head over a tent's roof is aimed at even by one who goes for the chest.
-    const glm::vec3 meant = !target->middleInSight ? target->aim
-                            : target->headInSight  ? glm::mix(target->middle, target->aim, skill_.headBias)
-                                                   : target->middle;
+    const glm::vec3 meant = !eyes_.MiddleInSight(*target) ? target->aim
+                            : eyes_.HeadInSight(*target)  ? glm::mix(target->middle, target->aim, skill_.headBias)
+                                                          : target->middle;
     look_.Towards(fingers, meant + aimOffset_, skill_.turnPerFrame);
     // Out of the gun's best distance a shot is still worth it when they are shooting back.
     const InHand weapon = WeaponInHand();
@@ -301,7 +301,7 @@ bool LevelPilot::ThrowLandsAmongThem(const glm::vec3& body) const {
     const auto flat = [](glm::vec3 v) { return glm::length(glm::vec3(v.x, 0.0f, v.z)); };
     if (flat(*strike - body) < kSafeThrow) return false;
     const auto near = std::count_if(eyes_.Enemies().begin(), eyes_.Enemies().end(), [&](const BotEyes::Enemy& e) {
-        return e.inSight && flat(e.position - *strike) <= kCrowdAroundStrike;
+        return flat(e.position - *strike) <= kCrowdAroundStrike && eyes_.InSight(e);
     });
     return near >= 2;
 }

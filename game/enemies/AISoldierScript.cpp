@@ -15,7 +15,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Image.h"
-#include "game/audio/CreatureVoice.h"
 #include "game/enemies/EnemyWeapon.h"
 #include "game/enemies/LevelControllerLookup.h"
 #include "game/level/GameControllerScript.h"
@@ -55,8 +54,8 @@ UF_REGISTER(AISoldierScript, Behaviour) {
 }
 
 void AISoldierScript::PlayFootstepSound() {
-    // Its voice keeps the step's clip and loudness and falls silent with its death.
-    if (auto* voice = GetComponent<CreatureVoice>()) voice->PlayStep();
+    // Does nothing by design: a soldier's footfalls call its CreatureVoice's PlayStep directly, as
+    // every creature's do; this stays callable for clip events that still name it.
 }
 
 void AISoldierScript::Start() {

@@ -33,11 +33,18 @@ void CaptionBackdrop::LateUpdate() {
     const RectTransform* captionRect = caption->rectTransform();
     auto* own = dynamic_cast<RectTransform*>(transform());
     if (!captionRect || !own) return;
-    glm::vec2 size = captionRect->sizeDelta;
-    if (const Font* font = Font::Default())
-        size =
-            TextLayout::Measure(*font, caption->text, static_cast<float>(caption->fontSize), captionRect->sizeDelta.x);
-    own->sizeDelta = size + 2.0f * Padding;
+    // Measured again only when the caption changes (a caption stays up for seconds).
+    if (caption->text != measuredText_ || caption->fontSize != measuredFontSize_ ||
+        captionRect->sizeDelta != measuredBox_) {
+        measuredText_ = caption->text;
+        measuredFontSize_ = caption->fontSize;
+        measuredBox_ = captionRect->sizeDelta;
+        measured_ = captionRect->sizeDelta;
+        if (const Font* font = Font::Default())
+            measured_ = TextLayout::Measure(*font, caption->text, static_cast<float>(caption->fontSize),
+                                            captionRect->sizeDelta.x);
+    }
+    own->sizeDelta = measured_ + 2.0f * Padding;
 }
 
 }  // namespace uf

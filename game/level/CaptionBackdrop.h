@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include <glm/vec2.hpp>
 
 #include "engine/base/Ref.h"
@@ -22,6 +24,10 @@ public:
 
 private:
     bool reported_ = false;
+    std::string measuredText_;
+    int measuredFontSize_ = -1;
+    glm::vec2 measuredBox_{-1.0f};
+    glm::vec2 measured_{0.0f};
 };
 
 }  // namespace uf

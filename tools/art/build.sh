@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Regenerates every model and picture under assets/ from the scripts in tools/art (needs
 # Blender 3.4 and python3-numpy; building and playing the game never do).
-# Usage: tools/art/build.sh [step ...]   steps: zombies soldiers dog arms guns props levels pictures ui
+# Usage: tools/art/build.sh [step ...]   steps: zombies soldiers dog arms guns props levels camp pictures ui
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 command -v blender >/dev/null || { echo "blender is not installed (apt-get install blender python3-numpy)" >&2; exit 1; }
 steps=("$@")
-[[ ${#steps[@]} -gt 0 ]] || steps=(zombies soldiers dog arms guns props levels pictures ui)
+[[ ${#steps[@]} -gt 0 ]] || steps=(zombies soldiers dog arms guns props levels camp pictures ui)
 run() {
   local script="$1"; shift
   local log; log="$(mktemp)"
@@ -27,6 +27,7 @@ for step in "${steps[@]}"; do
     guns) run guns.py ;;
     props) run props.py ;;
     levels) run levels.py ;;
+    camp) run camp.py ;;
     pictures) run gun_pictures.py ;;
     ui) run ui_pictures.py ;;
     *) echo "unknown step: $step" >&2; exit 2 ;;

@@ -41,7 +41,8 @@ for g in GUNS:
     EXPECTED["weapons/%s.glb" % g] = (GUN, [], False)
 for f in ("props/explosive_barrel.glb", "props/crate.glb", "props/CopCar.glb", "props/pickup_health.glb",
           "props/pickup_ammo.glb", "props/pickup_speed.glb", "levels/street.glb",
-          "levels/area51.glb", "levels/checkpoint.glb", "levels/arena.glb", "levels/forest.glb"):
+          "levels/area51.glb", "levels/checkpoint.glb", "levels/arena.glb", "levels/forest.glb",
+          "levels/camp.glb"):
     EXPECTED[f] = ([], [], False)
 PICTURES = ["ui/%s.png" % g for g in GUNS] + [
     "ui/icon_%s.png" % n for n in ("fire", "aim", "reload", "grenade", "jump", "pause", "weapons")] + [

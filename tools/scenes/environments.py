@@ -28,6 +28,7 @@ SCENES = os.path.join(HERE, "..", "..", "scenes")
 
 AREA51 = "assets/levels/area51.glb#"
 CAMP = "assets/levels/checkpoint.glb#"
+CAMP_ART = "assets/levels/camp.glb#"  # the camp's own pieces: tent, campfire, turret
 FOREST = "assets/levels/forest.glb#"
 TREE_HEIGHT = 6.0  # how tall tools/art/levels.py makes every tree
 
@@ -59,24 +60,23 @@ def bullet_zone(player):
 
 
 def turret():
+    """The camp's gun emplacement (assets/levels/camp.glb): the Turret turns Head and fires Shell
+    from Head/Muzzle; the box collider on the root is what bullets hit."""
     return {"id": "turret", "name": "Turret", "tag": "Turret", "layer": "KrelZombie", "position": [0, 0, 43],
             "components": [{"type": "BoxCollider", "center": [0, 0.6, 0], "size": [1.4, 1.2, 1.4]},
                            {"type": "Turret", "range": 30, "fireRate": 0.8, "head": "@turret/Head",
                             "muzzle": "@turret/Head/Muzzle", "projectileTemplate": "@turret/Shell"},
                            {"type": "AudioSource", "playOnAwake": False, "spatialBlend": 1, "maxDistance": 60}],
             "children": [
-                {"name": "Base", "position": [0, 0.6, 0], "scale": [1.4, 1.2, 1.4],
-                 "components": [{"type": "MeshRenderer", "mesh": "cube", "color": "#4a4f55"}]},
+                {"name": "Base", "position": [0, 0.6, 0],
+                 "components": [{"type": "MeshRenderer", "mesh": CAMP_ART + "TurretBase"}]},
                 {"name": "Head", "position": [0, 1.45, 0], "children": [
-                    {"name": "Dome", "scale": [0.9, 0.6, 0.9],
-                     "components": [{"type": "MeshRenderer", "mesh": "sphere", "color": "#5d646b"}]},
-                    {"name": "Barrel", "position": [0, 0.05, 0.6], "scale": [0.14, 0.14, 0.9],
-                     "components": [{"type": "MeshRenderer", "mesh": "cube", "color": "#222222"}]},
+                    # drawn round the head's pivot, its barrel ending at the muzzle
+                    {"name": "Gun", "components": [{"type": "MeshRenderer", "mesh": CAMP_ART + "TurretHead"}]},
                     {"name": "Muzzle", "position": [0, 0.05, 1.1]}]},
                 {"name": "Shell", "active": False, "scale": [0.18, 0.18, 0.4],
                  "components": [{"type": "TurretProjectile", "speed": 18, "damage": 8},
-                                {"type": "MeshRenderer", "mesh": "sphere", "color": "#ff7a2a"}]}]}
-
+                                {"type": "MeshRenderer", "mesh": CAMP_ART + "TurretShell", "castShadows": False}]}]}
 
 
 def solid(name, pos, size, mesh=None, color=None, scale=None, rot=None, collider=None):
@@ -374,15 +374,16 @@ CAMP_SOLDIERS = [(-13.5, -4), (-5, 0), (4.5, -1), (12, -3.5), (-11, 4), (-5, 5),
 def tent(name, x, z, rot):
     """A tent that stops bullets where it is drawn: its walls and its two roof slopes. One box
     round it all was an invisible wall at head height over the eaves, where a player sees and
-    aims at a soldier behind the tent and every shot stopped."""
+    aims at a soldier behind the tent and every shot stopped. Drawn as camp.glb#Tent, a wall tent
+    built to these boxes, its door toward the camp's gate (-z) for the tents standing along z."""
     def roof(side, sign):
         return {"name": side, "static": True, "position": [0.8 * sign, 1.6, 0], "rotation": [0, 0, -35 * sign],
-                "scale": [2.0, 0.12, 4.4],
-                "components": [{"type": "MeshRenderer", "mesh": "cube", "color": "#5b6644"},
-                               {"type": "BoxCollider", "size": [1, 1, 1]}]}
+                "scale": [2.0, 0.12, 4.4], "components": [{"type": "BoxCollider", "size": [1, 1, 1]}]}
     return {"name": name, "static": True, "position": [x, 0, z], "rotation": [0, rot, 0],
             "components": [{"type": "BoxCollider", "center": [0, 0.6, 0], "size": [3.2, 1.2, 4.2]}],
-            "children": [decal("Base", (0, 0.6, 0), (3.2, 1.2, 4.2), "#4f5a3a"), roof("RoofL", -1), roof("RoofR", 1)]}
+            "children": [{"name": "Canvas", "position": [0, 1.1, 0], "rotation": [0, 180, 0],
+                          "components": [{"type": "MeshRenderer", "mesh": CAMP_ART + "Tent"}]},
+                         roof("RoofL", -1), roof("RoofR", 1)]}
 
 
 def camp_world():
@@ -414,8 +415,10 @@ def camp_world():
             {"name": "Lamp%d" % (i + 1), "position": [x, 2.52, z],
              "components": [{"type": "MeshRenderer", "mesh": CAMP + "LampPost"}]}
             for i, (x, z) in enumerate([(-5, -18), (5, 19), (-19, 8), (19, 0)])]},
-        {"name": "Campfire", "position": [-3, 0.15, 6], "scale": [1.2, 0.3, 1.2],
-         "components": [{"type": "MeshRenderer", "mesh": "cylinder", "color": "#c8602a"}]},
+        {"name": "Campfire", "position": [-3, 0.15, 6],
+         "components": [{"type": "MeshRenderer", "mesh": CAMP_ART + "Campfire", "castShadows": False}],
+         "children": [{"name": "Glow", "position": [0, 0.6, 0], "components": [
+             {"type": "Light", "lightType": "Point", "color": "#ff8a3a", "intensity": 1.6, "range": 7}]}]},
         bounds(19.5, -24, 19.5)]}
 
 
