@@ -70,7 +70,7 @@ void MeleeAttackAnimationProperties::Play(int index) {
     if (player) player->Play(entry.animationClip);
     WeaponMelee* weapon = _weapon.get();
     // The arms holding the knife swing with it.
-    if (weapon) ViewModel::PlayClip(*weapon->gameObject(), entry.animationClip, player);
+    if (weapon) ViewModel().PlayClip(*weapon->gameObject(), entry.animationClip, player);
     if (weapon) entry.PlayAttackSound(weapon->transform()->position());
     currentAttackStartTime = entry.attackStartTime;
     const AnimationClip* clip = player ? player->GetClip(entry.animationClip) : nullptr;

@@ -23,7 +23,6 @@
 #include "kits/fps/GunFiring.h"
 #include "kits/fps/PlayerLink.h"
 #include "kits/fps/PowerupsManager.h"
-#include "kits/fps/ViewModel.h"
 
 namespace uf {
 
@@ -238,7 +237,7 @@ Routine GunShooter::ReloadRoutine() {
     SetReloading(false);
 }
 
-void GunShooter::PlayModelClip(const std::string& clip) const { ViewModel::PlayClip(*gameObject(), clip); }
+void GunShooter::PlayModelClip(const std::string& clip) const { viewModel_.PlayClip(*gameObject(), clip); }
 
 void GunShooter::SetReloading(bool on) {
     isReloading = on;

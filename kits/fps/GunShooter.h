@@ -11,6 +11,7 @@
 #include "kits/fps/IWeapon.h"
 #include "kits/fps/IronSight.h"
 #include "kits/fps/RecoilSpring.h"
+#include "kits/fps/ViewModel.h"
 
 namespace uf {
 
@@ -109,6 +110,7 @@ private:
     glm::vec2 lastLook_{0.0f};  // the view's yaw and pitch last frame, degrees
     bool lookKnown_ = false;
     std::size_t flashTurn_ = 0;
+    mutable ViewModel viewModel_;  // the gun model's and the arms' clip players, kept between shots
 };
 
 }  // namespace uf
