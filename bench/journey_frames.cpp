@@ -3,10 +3,13 @@
 // window for a while, holding the fire button, and records every frame's real length; the
 // figures are the 50th and 99th percentiles and the longest frame. The scene loads before the
 // first frame (and the renderer prepares its meshes, pictures and shaders then), so every frame
-// counts, the first one drawn too. Goal: no frame above 100 ms.
+// counts, the first one drawn too. Goal: no frame above 100 ms. `cpu_ms_per_frame` is the game
+// process's CPU time (all of llvmpipe's threads) per frame: steadier than the frame times on a
+// machine others are busy on, which stretch every frame.
 //
 //     xvfb-run -a -s "-screen 0 1280x720x24" build/bench_journey_frames
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -36,6 +39,16 @@ std::vector<double> FrameLengths(const std::filesystem::path& recording) {
     return ms;
 }
 
+// User and system time of the finished children so far, in milliseconds.
+double ChildrenCpuMs() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto ms = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) * 1e-3;
+    };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 double Percentile(std::vector<double> sorted, double p) {
     std::sort(sorted.begin(), sorted.end());
     return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(p * static_cast<double>(sorted.size())))];
@@ -50,6 +63,7 @@ void PlayInWindow(benchmark::State& state, int scene, int frames) {
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "play.txt") << "@frame 30 press /GameController/HUD/FireButton\n";
     std::vector<double> ms;
+    double cpuMs = 0;
     for (auto _ : state) {
         std::filesystem::remove(dir / "prefs.json");
         const std::string cmd = "cd " UF_SOURCE_DIR " && " + GameBinary().string() + " --windowed 1280 720 --start " +
@@ -57,7 +71,10 @@ void PlayInWindow(benchmark::State& state, int scene, int frames) {
                                 (dir / "prefs.json").string() + " --input " + (dir / "play.txt").string() +
                                 " --record " + (dir / "run.txt").string() + " > " + (dir / "out.txt").string() +
                                 " 2>&1";
-        if (std::system(cmd.c_str()) != 0) {
+        const double cpuStart = ChildrenCpuMs();
+        const int status = std::system(cmd.c_str());
+        cpuMs = ChildrenCpuMs() - cpuStart;
+        if (status != 0) {
             state.SkipWithError(("the game did not run: see its output in " + (dir / "out.txt").string()).c_str());
             return;
         }
@@ -69,6 +86,7 @@ void PlayInWindow(benchmark::State& state, int scene, int frames) {
     }
     ms.erase(ms.begin());  // the length given to the first frame, before any was measured
     state.counters["frames"] = static_cast<double>(ms.size());
+    state.counters["cpu_ms_per_frame"] = cpuMs / static_cast<double>(ms.size() + 1);
     state.counters["p50_ms"] = Percentile(ms, 0.50);
     state.counters["p99_ms"] = Percentile(ms, 0.99);
     state.counters["max_ms"] = *std::max_element(ms.begin(), ms.end());

@@ -161,14 +161,14 @@ void PhysicsWorld::SyncBodies(bool all) {
 void PhysicsWorld::SyncColliders(bool everything) {
     std::vector<ColliderProxy*> moved;
     for (int list = 0; list < (everything ? 2 : 1); ++list) {
-        const std::vector<QuickWatch>& watches = quick_[list];
-        const std::size_t count = watches.size();
+        const QuickWatch* watches = quick_[list].data();
+        const std::size_t count = quick_[list].size();
         for (std::size_t i = 0; i < count; ++i) {
             // The transforms are all over the heap: ask for them early.
-            if (i + 16 < count) __builtin_prefetch(&watches[i + 16].transform->localPosition);
+            if (i + 16 < count) __builtin_prefetch(&watches[i + 16].Address()->localPosition);
             const QuickWatch& q = watches[i];
-            if (!q.deep && PoseWatch::Same(q.transform, q.local)) continue;
-            ColliderProxy& p = *q.proxy;
+            if (!q.Deep() && PoseWatch::Same(q.Address(), q.local)) continue;
+            ColliderProxy& p = *quickProxies_[list][i];
             const PoseWatch::Change change = p.needsPlacing ? PoseWatch::Change::None : p.CheckMoved();
             if (change == PoseWatch::Change::Reparented) Queue(p);
             else if (change == PoseWatch::Change::Moved) moved.push_back(&p);
@@ -223,17 +223,21 @@ void PhysicsWorld::Place(ColliderProxy& proxy) {
     Rewatch(proxy);
 }
 
+static_assert(alignof(Transform) > 1, "the quick watch keeps a flag in the lowest bit of a transform's address");
+
 void PhysicsWorld::Rewatch(ColliderProxy& proxy) {
     const PoseWatch& watch = proxy.watch();
     if (!watch.first()) return Unwatch(proxy);  // on its body's own object: moves with the body
     const bool fixed = proxy.collider()->gameObject()->isStatic;
-    const QuickWatch q{watch.first(), watch.firstLocal(), &proxy, watch.deep()};
+    const QuickWatch q{reinterpret_cast<std::uintptr_t>(watch.first()) | std::uintptr_t(watch.deep()),
+                       watch.firstLocal()};
     if (proxy.quickSlot != ColliderProxy::kNoSlot && proxy.quickList != int(fixed)) Unwatch(proxy);
     std::vector<QuickWatch>& list = quick_[int(fixed)];
     if (proxy.quickSlot == ColliderProxy::kNoSlot) {
         proxy.quickList = int(fixed);
         proxy.quickSlot = list.size();
         list.push_back(q);
+        quickProxies_[int(fixed)].push_back(&proxy);
     } else {
         list[proxy.quickSlot] = q;
     }
@@ -243,9 +247,12 @@ void PhysicsWorld::Unwatch(ColliderProxy& proxy) {
     const std::size_t slot = proxy.quickSlot;
     if (slot == ColliderProxy::kNoSlot) return;
     std::vector<QuickWatch>& list = quick_[proxy.quickList];
+    std::vector<ColliderProxy*>& proxies = quickProxies_[proxy.quickList];
     list[slot] = list.back();
-    list[slot].proxy->quickSlot = slot;
+    proxies[slot] = proxies.back();
+    proxies[slot]->quickSlot = slot;
     list.pop_back();
+    proxies.pop_back();
     proxy.quickSlot = ColliderProxy::kNoSlot;
 }
 

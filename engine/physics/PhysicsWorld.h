@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <glm/vec3.hpp>
 #include <memory>
 #include <vector>
@@ -82,12 +83,13 @@ public:
 
 private:
     // The first link of each collider's transform chain, packed so the check before a query is
-    // one pass over this list and one read of each transform.
+    // one pass over this list and one read of each transform; the lowest bit of the address is
+    // set when there are more links (the proxy checks them). The proxies are kept beside it.
     struct QuickWatch {
-        const Transform* transform = nullptr;
+        std::uintptr_t transform = 0;
         PoseWatch::Local local{};
-        ColliderProxy* proxy = nullptr;
-        bool deep = false;  // more links: the proxy checks them
+        const Transform* Address() const { return reinterpret_cast<const Transform*>(transform & ~std::uintptr_t(1)); }
+        bool Deep() const { return (transform & 1) != 0; }
     };
 
     void Queue(ColliderProxy& proxy);
@@ -121,6 +123,7 @@ private:
     std::vector<BodyProxy*> live_;
     bool lookAtAllBodies_ = true;
     std::vector<QuickWatch> quick_[2];  // [1]: objects marked static, looked at before steps only
+    std::vector<ColliderProxy*> quickProxies_[2];
     std::vector<ColliderProxy*> toPlace_;
     float lastDt_ = 0.02f;
     bool syncing_ = false;
