@@ -12,7 +12,7 @@
 #include <map>
 #include <string>
 
-#include "bench/autoplay_run.h"
+#include "bench/scene_run.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -71,7 +71,8 @@ static void BM_AutoplaySoak(benchmark::State& state) {
     int errors = 0;
     const int sink = Debug::AddSink([&](const LogEntry& e) { errors += e.level == LogLevel::Error ? 1 : 0; });
     {
-        AutoplayRun run(scene, "uf-soak-");
+        const bench::SceneChoice choice{"soak", scene, nullptr};
+        bench::SceneRun run(choice, true, "soak-" + std::to_string(scene));
         Engine& engine = run.engine();
         const std::int64_t frames = static_cast<std::int64_t>(SoakSeconds() * 60.0);
         // Objects at the first load of each scene after the first minute, and at its last load (both
@@ -82,7 +83,7 @@ static void BM_AutoplaySoak(benchmark::State& state) {
         const Scene* seen = nullptr;
         const bool trace = Tracing();
         for (auto _ : state) {
-            if (!engine.LoadNow(scene).empty()) {
+            if (!run.loaded()) {
                 state.SkipWithError("the scene does not load");
                 break;
             }
@@ -91,9 +92,11 @@ static void BM_AutoplaySoak(benchmark::State& state) {
                 engine.Frame(1.0 / 60);
                 if (trace && f % (60 * 60) == 0) {
                     const Scene* active = engine.ActiveScene();
-                    std::fprintf(stderr, "minute %lld scene %d resident %.1f (anonymous %.1f, files %.1f) heap %.1f objects %.0f\n",
-                                 static_cast<long long>(f / 3600), active ? active->buildIndex : -1, ResidentMiB(),
-                                 StatusMiB("RssAnon"), StatusMiB("RssFile"), HeapInUseMiB(), LiveObjects(engine));
+                    std::fprintf(
+                        stderr,
+                        "minute %lld scene %d resident %.1f (anonymous %.1f, files %.1f) heap %.1f objects %.0f\n",
+                        static_cast<long long>(f / 3600), active ? active->buildIndex : -1, ResidentMiB(),
+                        StatusMiB("RssAnon"), StatusMiB("RssFile"), HeapInUseMiB(), LiveObjects(engine));
                 }
                 // The resident size the first time each scene is seen at a minute's mark after the
                 // first minute: the end compares with its own scene's (the game leads from level to

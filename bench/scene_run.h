@@ -14,6 +14,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/ProjectFile.h"
 #include "engine/scene/SceneLoader.h"
+#include "game/autoplay/AutoplaySystem.h"
 
 namespace uf::bench {
 
@@ -67,6 +68,10 @@ public:
 
     bool loaded() const { return loaded_; }
     Engine& engine() { return *engine_; }
+    double LevelsPlayed() const {
+        const AutoplaySystem* bot = engine_->System<AutoplaySystem>();
+        return bot ? static_cast<double>(bot->report().Levels().size()) : 0.0;
+    }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) engine_->Frame(1.0 / 60);
     }

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "bench/scene_run.h"
-#include "game/autoplay/AutoplaySystem.h"
 
 namespace uf {
 
@@ -22,8 +21,7 @@ static void BM_SceneHeadless(benchmark::State& state) {
     }
     run.Frames(120);
     for (auto _ : state) run.Frames(60);
-    if (const AutoplaySystem* autoplay = run.engine().System<AutoplaySystem>())
-        state.counters["levels"] = static_cast<double>(autoplay->report().Levels().size());
+    if (bot) state.counters["levels"] = run.LevelsPlayed();
     state.SetLabel(std::string(choice.name) + (bot ? " bot" : " idle"));
     state.counters["x_real_time"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);

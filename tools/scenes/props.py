@@ -63,15 +63,15 @@ def pieces(model):
     return out
 
 
-def prefab(spec):
-    whole = dict(check_assets.mesh_sizes(spec["model"]))[spec["whole"]]
-    lift = whole[1] / 2 - spec["rest"]  # from the root down to the model's centre
+def prefab(prop):
+    whole = dict(check_assets.mesh_sizes(prop["model"]))[prop["whole"]]
+    lift = whole[1] / 2 - prop["rest"]  # from the root down to the model's centre
     kids = [{"name": name, "position": r([o[0], o[1] + lift, o[2]]),
-             "components": [{"type": "MeshRenderer", "mesh": "assets/%s#%s" % (spec["model"], name)},
+             "components": [{"type": "MeshRenderer", "mesh": "assets/%s#%s" % (prop["model"], name)},
                             {"type": "BoxCollider", "size": r(size), "enabled": False}]}
-            for name, o, size in pieces(spec["model"])]
-    root = {"name": spec["name"], "tag": "Destructible", "position": [0, spec["rest"], 0],
-            "components": [{"type": "BoxCollider", "size": r(whole), "center": r([0, lift, 0])}] + spec["components"],
+            for name, o, size in pieces(prop["model"])]
+    root = {"name": prop["name"], "tag": "Destructible", "position": [0, prop["rest"], 0],
+            "components": [{"type": "BoxCollider", "size": r(whole), "center": r([0, lift, 0])}] + prop["components"],
             "children": kids}
     return json.dumps({"format": 1, "objects": [root]}, indent=1) + "\n"
 
@@ -79,9 +79,9 @@ def prefab(spec):
 def main():
     check = "--check" in sys.argv[1:]
     stale = []
-    for file, spec in PROPS.items():
+    for file, prop in PROPS.items():
         path = os.path.join(PREFABS, file)
-        text = prefab(spec)
+        text = prefab(prop)
         if check:
             with open(path) as f:
                 if f.read() != text:
