@@ -39,6 +39,7 @@ void ParticleSystem::Awake() { AnimationSystem::Find()->Join(this); }
 void ParticleSystem::OnDestroy() { AnimationSystem::Find()->Leave(this); }
 
 void ParticleSystem::OnEnable() {
+    if (followEmitter) emitterAt_ = transform()->localToWorldMatrix();
     if (playOnAwake) Play();
 }
 
@@ -58,8 +59,8 @@ void ParticleSystem::Play() {
 void ParticleSystem::Stop() { emitting_ = false; }
 
 void ParticleSystem::Simulate(float dt) {
+    if (followEmitter) FollowEmitter();  // paused too: a flash born at the pause still rides the gun
     if (!(dt > 0.0f)) return;
-    if (followEmitter) FollowEmitter();
     // Particles emitted since the last step (a shot's flash, a hit's puff, both made in the frame's
     // update) were born at the end of this frame's time: they start ageing next step, so each is
     // drawn at least once however long the frame was.
@@ -125,15 +126,10 @@ void ParticleSystem::Emit(int count) {
     const int room = std::max(maxParticles, 0) - static_cast<int>(particles_.size());
     count = std::min(count, room);
     if (count <= 0) return;
-    // Following particles are carried to where the emitter is now before new ones join them, so
-    // that all share one placement; the placement gives the origin too (one world look-up a shot).
-    glm::vec3 origin;
-    if (followEmitter) {
-        FollowEmitter();
-        origin = glm::vec3(emitterAt_[3]);
-    } else {
-        origin = transform()->position();
-    }
+    // Following particles live where the emitter was at the last step and are carried from
+    // there at the next one: a new one is born at that placement and carried with the rest, so
+    // a shot's flash needs no look-up of the gun's place in the world.
+    const glm::vec3 origin = followEmitter ? glm::vec3(emitterAt_[3]) : transform()->position();
     RandomStream& scatter = Random::Effects();
     for (int i = 0; i < count; ++i) {
         Particle p;

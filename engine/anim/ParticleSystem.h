@@ -44,7 +44,8 @@ public:
     Color endColor{1.0f, 1.0f, 1.0f, 0.0f};
     float endScale = 1.0f;
     // Live particles move, turn and scale with the object as it moves (a muzzle flash riding a
-    // gun's kick and the player's run); otherwise they stay where they were emitted.
+    // gun's kick and the player's run); otherwise they stay where they were emitted. Particles
+    // emitted since the last step stand where the object stood then, until the step carries them.
     bool followEmitter = false;
 
     // Starts a round of emission; nothing when already emitting.
