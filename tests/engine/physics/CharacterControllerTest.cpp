@@ -1,6 +1,11 @@
 #include "PhysicsFixture.h"
+#include "engine/core/ProjectSettings.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
+
+#include <functional>
+#include <string>
 
 namespace uf {
 namespace {
@@ -129,6 +134,93 @@ TEST_F(CharacterControllerTest, HitsCeilingsAndPushesOutOfOverlaps) {
     Box("Crate", {0.9f, 1, 0}, glm::vec3(1));  // overlaps the capsule by 0.1
     Walk({0, 0, 0}, 1);
     EXPECT_LE(Feet().x, -0.099f);
+}
+
+// Standing still, a controller is not swept again while nothing near it changes; each change
+// below must still reach it on the next frames.
+TEST_F(CharacterControllerTest, StandingStillSeesEveryChangeNearIt) {
+    constexpr int kIgnored = 9;
+    struct Case {
+        const char* change;
+        std::function<void(GameObject& platform, Rigidbody* body)> apply;
+        float feetY;  // where it stands after
+    };
+    const Case cases[] = {
+        {"platform destroyed", [](GameObject& p, Rigidbody*) { Object::Destroy(&p); }, 0.0f},
+        {"its collider disabled", [](GameObject& p, Rigidbody*) { p.GetComponent<BoxCollider>()->SetEnabled(false); }, 0.0f},
+        {"made a trigger", [](GameObject& p, Rigidbody*) { p.GetComponent<BoxCollider>()->isTrigger = true; }, 0.0f},
+        {"moved to a layer the player ignores", [](GameObject& p, Rigidbody*) { p.layer = kIgnored; }, 0.0f},
+        {"lowered", [](GameObject& p, Rigidbody*) { p.transform()->localPosition.y -= 0.5f; }, 0.5f},
+        {"a body, lowered", [](GameObject&, Rigidbody* b) { b->transform()->localPosition.y -= 0.5f; }, 0.5f},
+        {"a body's part ignored", [](GameObject& p, Rigidbody*) { p.layer = kIgnored; }, 0.0f},
+    };
+    Physics::IgnoreLayerCollision(player_->layer, kIgnored);
+    for (const Case& c : cases) {
+        const bool asBody = std::string(c.change).starts_with("a body");
+        GameObject* holder = asBody ? Make("Holder", {0, 0, 0}) : nullptr;
+        Rigidbody* body = holder ? holder->AddComponent<Rigidbody>() : nullptr;
+        if (body) body->isKinematic = true;
+        GameObject* platform = Box("Platform", {0, 0.5f, 0}, {4, 1, 4});  // its top at y = 1
+        if (holder) platform->transform()->SetParent(holder->transform());
+        player_->transform()->localPosition = {0, 1 + cc_->skinWidth, 0};
+        Walk({0, 0, 0}, 10);
+        ASSERT_NEAR(Feet().y, 1 + cc_->skinWidth, 0.01f) << c.change;
+        c.apply(*platform, body);
+        Walk({0, 0, 0}, 40);
+        EXPECT_NEAR(Feet().y, c.feetY + cc_->skinWidth, 0.02f) << c.change;
+        EXPECT_TRUE(cc_->isGrounded()) << c.change;
+        Object::Destroy(holder ? holder : platform);
+        Step();
+    }
+}
+
+TEST_F(CharacterControllerTest, StandingStillIsPushedOutByACrateMovedIntoIt) {
+    GameObject* crate = Box("Crate", {3, 1, 0}, glm::vec3(1));
+    Walk({0, 0, 0}, 5);
+    crate->transform()->localPosition = {0.9f, 1, 0};  // overlaps the capsule by 0.1
+    Walk({0, 0, 0}, 1);
+    EXPECT_LE(Feet().x, -0.099f);
+}
+
+// Enemies walking into a standing player do not shove it across the floor; it still walks into
+// them as into a wall, and away from them. A door on another layer still pushes it aside.
+TEST_F(CharacterControllerTest, HoldsItsGroundAgainstLayersThatDoNotPushIt) {
+    constexpr int kEnemy = 8;
+    ProjectSettings::Current().layers[kEnemy] = "Enemy";
+    cc_->notPushedBy = {"Enemy"};
+    struct Case {
+        const char* mover;
+        int layer;
+        bool body;
+        bool pushes;
+    };
+    for (const Case& c : {Case{"an enemy's collider", kEnemy, false, false}, Case{"an enemy's kinematic body", kEnemy, true, false},
+                          Case{"a door", 0, true, true}}) {
+        player_->transform()->localPosition = {0, cc_->skinWidth, 0};
+        GameObject* mover = Make("Mover", {3, 1, 0});
+        mover->layer = c.layer;
+        auto* capsule = mover->AddComponent<CapsuleCollider>();
+        capsule->radius = 0.35f;
+        capsule->height = 1.6f;
+        if (c.body) mover->AddComponent<Rigidbody>()->isKinematic = true;
+        Walk({0, 0, 0}, 2);
+        for (int i = 0; i < 48; ++i) {  // to x = 0.6, a quarter into the capsule's radius
+            mover->transform()->localPosition.x -= 0.05f;
+            Walk({0, 0, 0}, 1);
+        }
+        if (c.pushes) {
+            EXPECT_LT(Feet().x, -0.2f) << c.mover;
+        } else {
+            EXPECT_NEAR(Feet().x, 0.0f, 1e-4f) << c.mover;
+            Walk({0.05f, 0, 0}, 20);
+            EXPECT_LT(Feet().x, 0.1f) << c.mover << ": walked through it";
+            Walk({-0.05f, 0, 0}, 10);
+            EXPECT_LT(Feet().x, -0.4f) << c.mover << ": could not walk away";
+        }
+        EXPECT_TRUE(cc_->isGrounded()) << c.mover;
+        Object::Destroy(mover);
+        Step();
+    }
 }
 
 }  // namespace
