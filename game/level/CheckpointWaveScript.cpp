@@ -1,8 +1,11 @@
 #include "game/level/CheckpointWaveScript.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
-#include "engine/core/Required.h"
+#include "engine/core/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "game/enemies/EnemyStatus.h"
 #include "game/level/GameControllerScript.h"
 
 namespace uf {
@@ -25,10 +28,9 @@ int CheckpointWaveScript::EnemiesOf(const Transform& wave) {
 }
 
 void CheckpointWaveScript::Start() {
-    const GameControllerScript* gcs = Required(GCS, *this, "GCS");
-    if (!gcs) return;
-    enemies_ = EnemiesOf(*transform());
-    killsAtStart_ = gcs->EnemiesKilled;
+    enemies_.clear();
+    for (Transform* child : transform()->Children())
+        if (child->gameObject()->activeSelf()) enemies_.emplace_back(child->gameObject());
     started_ = true;
     // Its enemies have had their own set-up by then.
     Invoke("WaveStarted", StartDelay);
@@ -37,11 +39,14 @@ void CheckpointWaveScript::Start() {
 void CheckpointWaveScript::WaveStarted() { OnWaveStartEvents.Invoke(); }
 
 void CheckpointWaveScript::Update() {
-    if (!started_ || cleared_) return;
-    const GameControllerScript* gcs = GCS.get();
-    if (!gcs || gcs->EnemiesKilled - killsAtStart_ < enemies_) return;
+    if (!started_ || cleared_ || !AllDown()) return;
     cleared_ = true;
     Invoke("WaveCleared", WalkOnDelay);
+}
+
+bool CheckpointWaveScript::AllDown() const {
+    return std::all_of(enemies_.begin(), enemies_.end(),
+                       [](const Ref<GameObject>& enemy) { return EnemyStatus::Down(enemy.get()); });
 }
 
 void CheckpointWaveScript::WaveCleared() { OnWaveClearedEvents.Invoke(); }
