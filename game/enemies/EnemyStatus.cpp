@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/enemies/AISoldierScript.h"
 #include "game/enemies/ZombieDogAIController.h"
+#include "game/level/CheckpointWaveScript.h"
 #include "kits/fps/ShooterEnemy.h"
 #include "kits/fps/Turret.h"
 #include "kits/zombie/ZombieAI.h"
@@ -19,5 +20,11 @@ bool EnemyStatus::Down(const GameObject* enemy) {
     if (const auto* turret = enemy->GetComponentInChildren<Turret>(true)) return turret->isDestroyed;
     return false;
 }
+
+namespace {
+// A checkpoint's wave asks here whether its enemies are down.
+[[maybe_unused]] const bool waveRuleInstalled =
+    (CheckpointWaveScript::downRule() = [](const GameObject& enemy) { return EnemyStatus::Down(&enemy); }, true);
+}  // namespace
 
 }  // namespace uf

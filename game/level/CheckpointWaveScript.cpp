@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "game/enemies/EnemyStatus.h"
 #include "game/level/GameControllerScript.h"
 
 namespace uf {
@@ -44,9 +43,16 @@ void CheckpointWaveScript::Update() {
     Invoke("WaveCleared", WalkOnDelay);
 }
 
+CheckpointWaveScript::DownRule& CheckpointWaveScript::downRule() {
+    static DownRule rule;
+    return rule;
+}
+
 bool CheckpointWaveScript::AllDown() const {
-    return std::all_of(enemies_.begin(), enemies_.end(),
-                       [](const Ref<GameObject>& enemy) { return EnemyStatus::Down(enemy.get()); });
+    const DownRule& down = downRule();
+    return std::all_of(enemies_.begin(), enemies_.end(), [&down](const Ref<GameObject>& enemy) {
+        return !enemy || (down && down(*enemy));
+    });
 }
 
 void CheckpointWaveScript::WaveCleared() { OnWaveClearedEvents.Invoke(); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -33,6 +34,10 @@ public:
 
     // The enemies a wave brings: its direct children switched on in the scene.
     static int EnemiesOf(const Transform& wave);
+    // Whether one of them is down (dead, destroyed); the enemies' code fills it in, since a wave
+    // knows no kinds of enemy. An enemy that is gone from the scene is down whatever it says.
+    using DownRule = std::function<bool(const GameObject& enemy)>;
+    static DownRule& downRule();
 
 private:
     bool AllDown() const;
