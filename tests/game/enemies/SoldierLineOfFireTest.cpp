@@ -13,7 +13,7 @@
 namespace uf {
 namespace {
 
-// The player stands 10 m from a soldier (and a turret soldier), either in the open or shut in
+// The player stands 10 m from a soldier (a turret soldier, a turret), either in the open or shut in
 // a room of walls; a companion at the player's side has a zombie to shoot, caged or not.
 class SoldierLineOfFireTest : public GameFixture {
 protected:
@@ -32,7 +32,8 @@ TEST_F(SoldierLineOfFireTest, ASoldierFiresOnlyWithNoWallBetween) {
         bool hurt;
     };
     for (const Case c : {Case{"/Soldier", true, false}, Case{"/Soldier", false, true},
-                         Case{"/TurretSoldier", true, false}, Case{"/TurretSoldier", false, true}}) {
+                         Case{"/TurretSoldier", true, false}, Case{"/TurretSoldier", false, true},
+                         Case{"/Turret", true, false}, Case{"/Turret", false, true}}) {
         SCOPED_TRACE(std::string(c.who) + (c.walled ? " behind walls" : " in the open"));
         Load(c.walled);
         Object(c.who)->SetActive(true);
