@@ -9,7 +9,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/HierarchyVersion.h"
-#include "engine/core/TagName.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/FieldCodec.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -92,20 +91,6 @@ bool Minimap::Skipped(const GameObject& go) {
     return it->second;
 }
 
-const std::vector<Ref<GameObject>>& Minimap::Tagged(const std::string& tag) {
-    TaggedObjects& list = tagged_[tag];
-    if (list.structure == HierarchyVersion::Structure() && list.tags == TagName::Changes()) return list.objects;
-    list.objects.clear();
-    Engine::Current().ForEachObject(
-        [&](GameObject& go) {
-            if (go.tag == tag) list.objects.emplace_back(&go);
-        },
-        true);
-    list.structure = HierarchyVersion::Structure();
-    list.tags = TagName::Changes();
-    return list.objects;
-}
-
 Minimap::DotParts Minimap::Dot(std::size_t index) {
     while (dots_.size() <= index) {
         Engine& engine = Engine::Current();
@@ -131,9 +116,8 @@ void Minimap::LateUpdate() {
     const View view = CameraView();
     std::size_t used = 0;
     for (const MinimapIcon& icon : icons) {
-        for (const Ref<GameObject>& ref : Tagged(icon.tag)) {
-            GameObject* go = ref.get();
-            if (!go || !go->activeInHierarchy() || Skipped(*go)) continue;
+        for (GameObject* go : GameObject::FindGameObjectsWithTag(icon.tag)) {
+            if (Skipped(*go)) continue;
             const DotParts dot = Dot(used++);
             if (!dot.rect) continue;
             dot.rect->gameObject()->SetActive(true);

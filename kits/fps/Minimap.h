@@ -73,16 +73,7 @@ private:
     glm::vec2 MapPoint(const View& view, const glm::vec3& world) const;
     bool Skipped(const GameObject& go);
     DotParts Dot(std::size_t index);
-    // Every object with the tag, switched on or not, in hierarchy order: gathered again only when
-    // the tree's shape or a tag changes, as whether each is switched on is read every frame
-    // (the engine's list of switched-on ones is made again whenever anything is switched).
-    const std::vector<Ref<GameObject>>& Tagged(const std::string& tag);
 
-    struct TaggedObjects {
-        std::vector<Ref<GameObject>> objects;
-        std::uint64_t structure = 0, tags = 0;
-    };
-    std::unordered_map<std::string, TaggedObjects> tagged_;
     std::vector<DotObject> dots_;
     std::unordered_map<const GameObject*, bool> skips_;
     std::uint64_t skipsAt_ = 0;
