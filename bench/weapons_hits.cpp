@@ -41,7 +41,7 @@ void AddSwitchedOffRagdoll(GameObject* zombie) {
     for (const glm::vec3& at : parts) {
         GameObject* part = GameObject::Create("Part");
         part->transform()->SetParent(ragdoll->transform(), false);
-        part->transform()->localPosition = at;
+        part->transform()->SetLocalPosition(at);
         part->AddComponent<CapsuleCollider>()->radius = 0.1f;
         part->AddComponent<Rigidbody>();
     }
@@ -102,18 +102,18 @@ void BM_GrenadeAmongFiftyColliders(benchmark::State& state) {
         GameObject* z = GameObject::Create("Z" + std::to_string(i));
         z->tag = "KrelZombie";
         z->layer = LayerMask::NameToLayer("KrelZombie");
-        z->transform()->localPosition = {static_cast<float>(i % 10) * 1.4f - 7.0f, 0.0f,
-                                         static_cast<float>(i / 10) * 1.4f - 3.0f};
+        z->transform()->SetLocalPosition({static_cast<float>(i % 10) * 1.4f - 7.0f, 0.0f,
+                                         static_cast<float>(i / 10) * 1.4f - 3.0f});
         z->AddComponent<CapsuleCollider>();
         zombies.push_back(z->AddComponent<ZombieAI>());
     }
     GameObject* wall = GameObject::Create("Wall");
     wall->layer = LayerMask::NameToLayer("Obstacle");
-    wall->transform()->localPosition = {0, 1, -5};
-    wall->transform()->localScale = {20, 2, 0.5f};
+    wall->transform()->SetLocalPosition({0, 1, -5});
+    wall->transform()->SetLocalScale({20, 2, 0.5f});
     wall->AddComponent<BoxCollider>();
     GameObject* g = GameObject::Create("Grenade");
-    g->transform()->localPosition = {0, 0.3f, -7};
+    g->transform()->SetLocalPosition({0, 0.3f, -7});
     auto* grenade = g->AddComponent<ThrowableItem>();
     grenade->affectRadius = 15.0f;
     engine.Frame(0.02f);

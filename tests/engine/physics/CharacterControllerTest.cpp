@@ -54,7 +54,7 @@ TEST_F(CharacterControllerTest, StepsUpLowLedgesButNotHighOnes) {
         bool climbs;
     };
     for (const Case& c : {Case{0.2f, true}, Case{0.6f, false}}) {
-        player_->transform()->localPosition = {0, cc_->skinWidth, 0};
+        player_->transform()->SetLocalPosition({0, cc_->skinWidth, 0});
         GameObject* ledge = Box("Ledge", {0, c.height / 2, 3}, {4, c.height, 2});  // from z = 2 to 4
         Walk({0, 0, 0.08f}, 40);
         if (c.climbs) {
@@ -76,11 +76,11 @@ TEST_F(CharacterControllerTest, WalksUpGentleSlopesButNotSteepOnes) {
         bool climbs;
     };
     for (const Case& c : {Case{30.0f, true}, Case{60.0f, false}}) {
-        player_->transform()->localPosition = {0, cc_->skinWidth, 0};
+        player_->transform()->SetLocalPosition({0, cc_->skinWidth, 0});
         // A long thin slab tilted up toward +z, its lower edge buried in the floor at z = 2.
         GameObject* ramp = Box("Ramp", {0, 0, 0}, {4, 0.2f, 8});
         ramp->transform()->SetEulerAngles({-c.degrees, 0, 0});
-        ramp->transform()->localPosition = ramp->transform()->TransformDirection({0, 0, 4}) + glm::vec3(0, 0, 2);
+        ramp->transform()->SetLocalPosition(ramp->transform()->TransformDirection({0, 0, 4}) + glm::vec3(0, 0, 2));
         Walk({0, 0, 0.05f}, 60);
         if (c.climbs) EXPECT_GT(Feet().y, 0.5f) << c.degrees;
         else EXPECT_LT(Feet().y, 0.3f) << c.degrees;
@@ -92,7 +92,7 @@ TEST_F(CharacterControllerTest, WalksUpGentleSlopesButNotSteepOnes) {
 TEST_F(CharacterControllerTest, KeepsToTheGroundWalkingDownAStepAndFallsOffAnEdge) {
     // A platform 0.2 high from z = -5 to 5, then the floor; further on, a drop into a pit.
     Box("Platform", {0, 0.1f, 0}, {4, 0.2f, 10});
-    player_->transform()->localPosition = {0, 0.3f, 0};
+    player_->transform()->SetLocalPosition({0, 0.3f, 0});
     Walk({0, 0, 0}, 5);
     ASSERT_NEAR(Feet().y, 0.2f + cc_->skinWidth, 0.02f);
     for (int i = 0; i < 70; ++i) {  // walking off the step, grounded all the way down
@@ -102,7 +102,7 @@ TEST_F(CharacterControllerTest, KeepsToTheGroundWalkingDownAStepAndFallsOffAnEdg
     }
     EXPECT_NEAR(Feet().y, cc_->skinWidth, 0.02f);
 
-    player_->transform()->localPosition = {19.8f, cc_->skinWidth, 0};  // at the floor's edge (x = 20)
+    player_->transform()->SetLocalPosition({19.8f, cc_->skinWidth, 0});  // at the floor's edge (x = 20)
     Walk({0, 0, 0}, 2);
     Walk({0.2f, 0, 0}, 10);
     EXPECT_FALSE(cc_->isGrounded());
@@ -125,7 +125,7 @@ TEST_F(CharacterControllerTest, HitsCeilingsAndPushesOutOfOverlaps) {
     EXPECT_TRUE(HasFlag(cc_->collisionFlags(), CollisionFlags::Above));
     EXPECT_NEAR(Feet().y, 2.5f - 2 - cc_->skinWidth, 0.02f);
 
-    player_->transform()->localPosition = {0, cc_->skinWidth, 0};
+    player_->transform()->SetLocalPosition({0, cc_->skinWidth, 0});
     Box("Crate", {0.9f, 1, 0}, glm::vec3(1));  // overlaps the capsule by 0.1
     Walk({0, 0, 0}, 1);
     EXPECT_LE(Feet().x, -0.099f);

@@ -15,7 +15,7 @@ protected:
         Step();
     }
     void MoveBallTo(float x) {
-        ball_->transform()->localPosition.x = x;
+        ball_->transform()->SetLocalPosition({x, 0, 0});
         Step();
     }
     ContactLog* zone_ = nullptr;
