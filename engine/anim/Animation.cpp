@@ -31,6 +31,7 @@ void Animation::Begin(int clip) {
     ResolveLengths();
     playing_ = shown_ = clip;
     time_ = 0.0f;
+    speed_ = 1.0f;
     begun_ = true;
 }
 
@@ -87,6 +88,13 @@ void Animation::Play(const std::string& clipName) {
     Begin(clip);
 }
 
+void Animation::PlayOver(const std::string& clipName, float seconds) {
+    Play(clipName);
+    if (playing_ < 0 || !(seconds > 0.0f)) return;
+    const float length = clips[static_cast<std::size_t>(playing_)].length;
+    if (length > 0.0f) speed_ = length / seconds;
+}
+
 void Animation::PlayQueued(const std::string& clipName) {
     const int clip = Find(clipName, "PlayQueued");
     if (clip < 0) return;
@@ -125,7 +133,7 @@ void Animation::Advance(float dt) {
     const float before = begun_ ? -1e-6f : time_;
     const int playing = playing_;
     begun_ = false;
-    time_ += dt;
+    time_ += dt * speed_;
     AnimationEvent::FireBetween(clip.events, before, clip.loop ? time_ : std::min(time_, clip.length), clip.length,
                                 clip.loop, gameObject());
     if (playing_ != playing || time_ < before) return;  // an event played another clip

@@ -18,6 +18,9 @@ public:
 
     // Plays the clip now from its start, without a fade, dropping what was playing and queued.
     void Play(const std::string& clipName);
+    // Plays the clip now from its start, sped up or slowed down to last `seconds` (a gun's reload
+    // time); at its own speed when `seconds` is not above 0.
+    void PlayOver(const std::string& clipName, float seconds);
     // Plays the clip once the current one (and those queued before) has ended; at once when
     // nothing plays.
     void PlayQueued(const std::string& clipName);
@@ -30,6 +33,7 @@ public:
     // The playing clip's name, or empty.
     std::string playingClip() const;
     float time() const { return time_; }  // seconds into the playing clip
+    float speed() const { return speed_; }  // clip seconds a second of game time
 
     void Awake() override;
     void Start() override;
@@ -50,6 +54,7 @@ private:
     int playing_ = -1;  // clip index
     int shown_ = -1;    // the clip whose pose is on: the playing one, or the last one ended
     float time_ = 0.0f;
+    float speed_ = 1.0f;
     std::deque<int> queue_;
     bool begun_ = false;                 // no step since the clip began: an event at 0 is still ahead
     std::vector<std::string> reported_;  // clips already logged as missing

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <glm/matrix.hpp>
 
 #include "engine/anim/AnimationSystem.h"
@@ -38,6 +39,7 @@ void ParticleSystem::Awake() { AnimationSystem::Find()->Join(this); }
 void ParticleSystem::OnDestroy() { AnimationSystem::Find()->Leave(this); }
 
 void ParticleSystem::OnEnable() {
+    if (followEmitter) emitterAt_ = transform()->localToWorldMatrix();
     if (playOnAwake) Play();
 }
 
@@ -57,15 +59,20 @@ void ParticleSystem::Play() {
 void ParticleSystem::Stop() { emitting_ = false; }
 
 void ParticleSystem::Simulate(float dt) {
+    if (followEmitter) FollowEmitter();  // paused too: a flash born at the pause still rides the gun
     if (!(dt > 0.0f)) return;
-    if (followEmitter) FollowEmitter();
-    Age(dt);
+    // Particles emitted since the last step (a shot's flash, a hit's puff, both made in the frame's
+    // update) were born at the end of this frame's time: they start ageing next step, so each is
+    // drawn at least once however long the frame was.
+    const std::size_t born = std::min(settled_, particles_.size());
+    Age(dt, born);
     if (emitting_) EmitOver(dt);
+    settled_ = particles_.size();
 }
 
 void ParticleSystem::FollowEmitter() {
     const glm::mat4 now = transform()->localToWorldMatrix();
-    if (!particles_.empty()) {
+    if (!particles_.empty() && std::memcmp(&now, &emitterAt_, sizeof now) != 0) {
         const glm::mat4 moved = now * glm::inverse(emitterAt_);
         for (Particle& p : particles_) {
             p.position = glm::vec3(moved * glm::vec4(p.position, 1.0f));
@@ -75,10 +82,11 @@ void ParticleSystem::FollowEmitter() {
     emitterAt_ = now;
 }
 
-void ParticleSystem::Age(float dt) {
+void ParticleSystem::Age(float dt, std::size_t count) {
     if (!(lifetime > 0.0f)) return particles_.clear();
     const glm::vec3 fall = ProjectSettings::Current().gravity * gravityModifier * dt;
-    for (Particle& p : particles_) {
+    for (std::size_t i = 0; i < count; ++i) {
+        Particle& p = particles_[i];
         p.age += dt;
         p.velocity += fall;
         p.position += p.velocity * dt;
@@ -117,12 +125,16 @@ void ParticleSystem::Emit(int count) {
     if (!(lifetime > 0.0f)) return;
     const int room = std::max(maxParticles, 0) - static_cast<int>(particles_.size());
     count = std::min(count, room);
-    const glm::vec3 origin = transform()->position();
-    if (followEmitter && particles_.empty()) emitterAt_ = transform()->localToWorldMatrix();
+    if (count <= 0) return;
+    // Following particles live where the emitter was at the last step and are carried from
+    // there at the next one: a new one is born at that placement and carried with the rest, so
+    // a shot's flash needs no look-up of the gun's place in the world.
+    const glm::vec3 origin = followEmitter ? glm::vec3(emitterAt_[3]) : transform()->position();
+    RandomStream& scatter = Random::Effects();
     for (int i = 0; i < count; ++i) {
         Particle p;
         p.position = origin;
-        p.velocity = Random::onUnitSphere() * speed;
+        p.velocity = scatter.onUnitSphere() * speed;
         p.size = size;
         p.color = color;
         particles_.push_back(p);

@@ -22,8 +22,9 @@ struct Particle {
 // (again and again with `loop`), `burst` at the start of each round and `rate` a second.
 // Over its lifetime a particle's colour goes from `color` to `color` times `endColor` (by
 // default it fades out) and its size from `size` to `size` times `endScale`. The renderer draws
-// each as a camera-facing square of the `texture` picture, blended by alpha or added. Runs on game time, headless too;
-// all randomness comes from the engine's Random.
+// each as a camera-facing square of the `texture` picture, blended by alpha or added. Runs on
+// game time, headless too; its scatter comes from the engine's effects stream, so particles
+// repeat under a seed without changing what the game draws.
 class ParticleSystem final : public Behaviour {
     UF_OBJECT(ParticleSystem)
 public:
@@ -43,7 +44,8 @@ public:
     Color endColor{1.0f, 1.0f, 1.0f, 0.0f};
     float endScale = 1.0f;
     // Live particles move, turn and scale with the object as it moves (a muzzle flash riding a
-    // gun's kick and the player's run); otherwise they stay where they were emitted.
+    // gun's kick and the player's run); otherwise they stay where they were emitted. Particles
+    // emitted since the last step stand where the object stood then, until the step carries them.
     bool followEmitter = false;
 
     // Starts a round of emission; nothing when already emitting.
@@ -51,7 +53,10 @@ public:
     // Ends emission; live particles finish their lives.
     void Stop();
     // Removes every live particle.
-    void Clear() { particles_.clear(); }
+    void Clear() {
+        particles_.clear();
+        settled_ = 0;
+    }
     // Emitting, or particles still alive.
     bool isPlaying() const { return emitting_ || !particles_.empty(); }
     bool isEmitting() const { return emitting_; }
@@ -65,7 +70,7 @@ public:
     void Simulate(float dt);
 
 private:
-    void Age(float dt);
+    void Age(float dt, std::size_t count);  // the first `count` particles
     void EmitOver(float dt);
     void Emit(int count);
     void FollowEmitter();
@@ -74,6 +79,7 @@ private:
     bool emitting_ = false;
     float roundTime_ = 0.0f;
     float owed_ = 0.0f;          // particles due but not yet whole
+    std::size_t settled_ = 0;    // particles that had been through a step; the rest are newborn
     glm::mat4 emitterAt_{1.0f};  // the object's placement when the particles were last carried
 };
 

@@ -61,10 +61,12 @@ CollisionFlags CharacterController::Move(const glm::vec3& motion) {
     setup.owner = transform();
     CharacterMotor motor(*world, setup);
     const glm::vec3 start = ToGlm(p->WorldTransform().getOrigin());
-    const CharacterMotor::Result result = motor.Move(start, motion, grounded_);
+    const CharacterMotor::Result result = motor.Move(start, motion, grounded_, &memo_);
     const glm::vec3 moved = result.centre - start;
-    transform()->SetPosition(transform()->position() + moved);
-    world->ControllerMoved(this);
+    if (moved != glm::vec3(0.0f)) {  // standing still: its object and capsule are where they were
+        transform()->SetPosition(transform()->position() + moved);
+        world->ControllerMoved(this);
+    }
     const float dt = Time::deltaTime();
     velocity_ = dt > 0.0f ? moved / dt : glm::vec3(0.0f);
     flags_ = result.flags;

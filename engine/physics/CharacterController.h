@@ -3,6 +3,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/CollisionFlags.h"
+#include "engine/physics/MoveMemo.h"
 
 namespace uf {
 
@@ -33,6 +34,7 @@ private:
     bool grounded_ = false;
     glm::vec3 velocity_{0.0f};
     CollisionFlags flags_ = CollisionFlags::None;
+    MoveMemo memo_;  // standing still costs a look round, not a sweep
 };
 
 }  // namespace uf

@@ -41,8 +41,25 @@ bool CharacterMotor::Walkable(const glm::vec3& normal) const {
     return normal.y >= std::cos(glm::radians(setup_.slopeLimit)) - 1e-4f;
 }
 
-CharacterMotor::Result CharacterMotor::Move(const glm::vec3& centre, const glm::vec3& motion, bool grounded) {
-    const glm::vec3 start = Depenetrate(centre);
+CharacterMotor::Result CharacterMotor::Move(const glm::vec3& centre, const glm::vec3& motion, bool grounded,
+                                            MoveMemo* memo) {
+    Result result;
+    if (memo) {
+        btVector3 boxMin, boxMax;
+        Reach(centre, motion, boxMin, boxMax);
+        const MoveMemo::Key key = KeyOf(centre, motion, grounded);
+        if (memo->Recall(world_, Obstacles(), boxMin, boxMax, key, result.centre, result.flags)) return result;
+    }
+    bool clear = false;
+    const glm::vec3 start = Depenetrate(centre, clear);
+    result = Sweeps(start, motion, grounded);
+    // Only a move that had nothing to step out of stays within the box looked over.
+    if (memo && clear) memo->Remember(result.centre, result.flags);
+    else if (memo) memo->Forget();
+    return result;
+}
+
+CharacterMotor::Result CharacterMotor::Sweeps(const glm::vec3& start, const glm::vec3& motion, bool grounded) {
     const bool walking = motion.x * motion.x + motion.z * motion.z > kTiny * kTiny;
     const float snap = grounded && walking && motion.y <= 0.0f ? setup_.stepOffset : 0.0f;
     const float step = grounded && walking ? setup_.stepOffset : 0.0f;
@@ -52,6 +69,33 @@ CharacterMotor::Result CharacterMotor::Move(const glm::vec3& centre, const glm::
         result.centre.y > start.y + 1e-4f)
         result = Passes(start, motion, 0.0f, 0.0f);
     return result;
+}
+
+MoveMemo::Key CharacterMotor::KeyOf(const glm::vec3& centre, const glm::vec3& motion, bool grounded) const {
+    MoveMemo::Key key;
+    key.centre = centre;
+    key.motion = motion;
+    key.grounded = grounded;
+    key.radius = setup_.radius;
+    key.height = setup_.height;
+    key.skinWidth = setup_.skinWidth;
+    key.stepOffset = setup_.stepOffset;
+    key.slopeLimit = setup_.slopeLimit;
+    key.layer = setup_.layer;
+    key.self = setup_.self;
+    key.owner = setup_.owner;
+    return key;
+}
+
+void CharacterMotor::Reach(const glm::vec3& centre, const glm::vec3& motion, btVector3& boxMin,
+                           btVector3& boxMax) const {
+    shape_.getAabb(At(centre), boxMin, boxMax);
+    // Up by the motion's rise and a step, sideways by the motion, down by its fall, the step
+    // back and a snap, each sweep a skin further; with room to spare for Bullet's margins.
+    const float reach = std::abs(motion.x) + std::abs(motion.y) + std::abs(motion.z) + 2 * setup_.stepOffset +
+                        2 * setup_.skinWidth + 0.1f;
+    boxMin -= btVector3(reach, reach, reach);
+    boxMax += btVector3(reach, reach, reach);
 }
 
 CharacterMotor::Result CharacterMotor::Passes(glm::vec3 centre, const glm::vec3& motion, float stepHeight,
@@ -121,15 +165,19 @@ CharacterMotor::Hit CharacterMotor::Sweep(const glm::vec3& from, const glm::vec3
 
 // Pushed into something (a door closed on it, it was placed overlapping a wall): step out along
 // the deepest contact until clear.
-glm::vec3 CharacterMotor::Depenetrate(glm::vec3 centre) {
+glm::vec3 CharacterMotor::Depenetrate(glm::vec3 centre, bool& clear) {
     const QueryFilter filter = Obstacles();
     btCollisionObject probe;
     probe.setCollisionShape(&shape_);
+    clear = false;
     for (int i = 0; i < kDepenetrateIterations; ++i) {
         probe.setWorldTransform(At(centre));
         OverlapQuery query(world_, filter, &probe);
         world_.Bullet().contactTest(&probe, query);
-        if (query.deepest() > -1e-4f) break;
+        if (query.deepest() > -1e-4f) {
+            clear = i == 0;
+            break;
+        }
         centre += ToGlm(query.deepestNormal()) * (-query.deepest() + 1e-4f);
     }
     return centre;

@@ -3,6 +3,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/physics/CollisionFlags.h"
+#include "engine/physics/MoveMemo.h"
 #include "engine/physics/QueryFilter.h"
 
 class btCollisionObject;
@@ -34,7 +35,8 @@ public:
     };
 
     CharacterMotor(PhysicsWorld& world, const Setup& setup);
-    Result Move(const glm::vec3& centre, const glm::vec3& motion, bool grounded);
+    // With a memo, the same move through an unchanged neighbourhood is answered from it.
+    Result Move(const glm::vec3& centre, const glm::vec3& motion, bool grounded, MoveMemo* memo = nullptr);
 
 private:
     struct Hit {
@@ -42,10 +44,14 @@ private:
         float travel = 0.0f;  // how far it may go, keeping the skin
         glm::vec3 normal{0.0f};
     };
+    Result Sweeps(const glm::vec3& centre, const glm::vec3& motion, bool grounded);
+    MoveMemo::Key KeyOf(const glm::vec3& centre, const glm::vec3& motion, bool grounded) const;
+    // The box holding every query a move from `centre` makes while it need not step out.
+    void Reach(const glm::vec3& centre, const glm::vec3& motion, btVector3& boxMin, btVector3& boxMax) const;
     Result Passes(glm::vec3 centre, const glm::vec3& motion, float stepHeight, float snapHeight);
     CollisionFlags SlideSideways(glm::vec3& centre, const glm::vec3& motion);
     Hit Sweep(const glm::vec3& from, const glm::vec3& direction, float distance);
-    glm::vec3 Depenetrate(glm::vec3 centre);
+    glm::vec3 Depenetrate(glm::vec3 centre, bool& clear);
     bool Walkable(const glm::vec3& normal) const;
 
     QueryFilter Obstacles() const;

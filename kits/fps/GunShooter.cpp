@@ -229,7 +229,7 @@ void GunShooter::Reload() {
 Routine GunShooter::ReloadRoutine() {
     SetReloading(true);
     AudioSource::PlayClipAtPoint(reloadSound, transform()->position());
-    PlayModelClip("reload");
+    viewModel_.PlayClipOver(*gameObject(), "reload", reloadTime);  // the hands finish as the rounds go in
     co_await WaitForSeconds{std::max(reloadTime, 0.0f)};
     const int take = std::min(std::max(ammoCapacity - currentAmmo, 0), totalAmmo);
     currentAmmo += take;

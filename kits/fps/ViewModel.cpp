@@ -23,4 +23,11 @@ void ViewModel::PlayClip(const GameObject& weapon, const std::string& clip, cons
     }
 }
 
+void ViewModel::PlayClipOver(const GameObject& weapon, const std::string& clip, float seconds) {
+    for (const Ref<Animation>& ref : Motions(weapon)) {
+        Animation* motion = ref.get();
+        if (motion && motion->GetClip(clip)) motion->PlayOver(clip, seconds);
+    }
+}
+
 }  // namespace uf

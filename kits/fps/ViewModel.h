@@ -19,6 +19,9 @@ public:
     // Plays `clip` from its start on every clip player under `weapon` that has a clip of that
     // name, except `played` (already started by the caller).
     void PlayClip(const GameObject& weapon, const std::string& clip, const Animation* played = nullptr);
+    // The same, every clip stretched or squeezed to last `seconds` (a reload fitted to the gun's
+    // reload time, whatever length the model's clip has).
+    void PlayClipOver(const GameObject& weapon, const std::string& clip, float seconds);
 
 private:
     const std::vector<Ref<Animation>>& Motions(const GameObject& weapon);

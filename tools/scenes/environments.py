@@ -16,12 +16,14 @@ those there:
 
     python3 tools/scenes/environments.py
     build/undeadfront check scenes/forest.json scenes/area51.json scenes/soldiers.json
+    python3 tools/scenes/environments.py --check  # exit 1 when a scene differs from what it writes
 """
 import copy
 import json
 import math
 import os
 import random
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCENES = os.path.join(HERE, "..", "..", "scenes")
@@ -40,10 +42,17 @@ def load(name):
         return json.load(f)
 
 
-def save(name, scene):
-    with open(os.path.join(SCENES, name), "w") as f:
-        json.dump(scene, f, indent=1)
-        f.write("\n")
+def save(name, scene, check=False):
+    text = json.dumps(scene, indent=1) + "\n"
+    path = os.path.join(SCENES, name)
+    if check:
+        with open(path) as f:
+            if f.read() != text:
+                raise SystemExit("scenes/%s differs from what tools/scenes/environments.py writes: edit the "
+                                 "script, run it, and commit both" % name)
+        return
+    with open(path, "w") as f:
+        f.write(text)
 
 
 def dog(n, x, z):
@@ -415,11 +424,27 @@ def camp_world():
             {"name": "Lamp%d" % (i + 1), "position": [x, 2.52, z],
              "components": [{"type": "MeshRenderer", "mesh": CAMP + "LampPost"}]}
             for i, (x, z) in enumerate([(-5, -18), (5, 19), (-19, 8), (19, 0)])]},
-        {"name": "Campfire", "position": [-3, 0.15, 6],
-         "components": [{"type": "MeshRenderer", "mesh": CAMP_ART + "Campfire", "castShadows": False}],
-         "children": [{"name": "Glow", "position": [0, 0.6, 0], "components": [
-             {"type": "Light", "lightType": "Point", "color": "#ff8a3a", "intensity": 1.6, "range": 7}]}]},
+        campfire((-3, 0.15, 6)),
         bounds(19.5, -24, 19.5)]}
+
+
+def campfire(at):
+    """The camp's fire: logs, a glow, tongues of flame that lick up and die in half a second (drawn
+    added, so where they crowd the fire flares), and a slow column of smoke that widens and fades
+    as it rises. Both only show: their scatter never draws from the game's random stream."""
+    flames = {"type": "ParticleSystem", "duration": 1, "lifetime": 0.5, "rate": 40, "maxParticles": 40,
+              "color": "#ffb04a", "endColor": [1, 0.45, 0.2, 0], "speed": 0.25, "size": 0.55, "endScale": 0.3,
+              "gravityModifier": -0.35, "texture": "assets/ui/fx_explosion.png", "additive": True}
+    smoke = {"type": "ParticleSystem", "duration": 1, "lifetime": 5, "rate": 3, "maxParticles": 20,
+             "color": [0.3, 0.28, 0.27, 0.6], "endColor": [1.4, 1.4, 1.4, 0], "speed": 0.15, "size": 0.6,
+             "endScale": 4.5, "gravityModifier": -0.03, "texture": "assets/ui/fx_smoke.png"}
+    return {"name": "Campfire", "position": list(at),
+            "components": [{"type": "MeshRenderer", "mesh": CAMP_ART + "Campfire", "castShadows": False}],
+            "children": [{"name": "Glow", "position": [0, 0.6, 0], "components": [
+                             {"type": "Light", "lightType": "Point", "color": "#ff8a3a", "intensity": 1.6,
+                              "range": 7}]},
+                         {"name": "Flames", "position": [0, 0.3, 0], "components": [flames]},
+                         {"name": "Smoke", "position": [0, 0.8, 0], "components": [smoke]}]}
 
 
 def soldiers(street):
@@ -460,10 +485,11 @@ def soldiers(street):
 
 
 def main():
+    check = "--check" in sys.argv[1:]
     street = load("environment.json")
-    save("forest.json", forest(street))
-    save("area51.json", area51(street))
-    save("soldiers.json", soldiers(street))
+    save("forest.json", forest(street), check)
+    save("area51.json", area51(street), check)
+    save("soldiers.json", soldiers(street), check)
 
 
 if __name__ == "__main__":

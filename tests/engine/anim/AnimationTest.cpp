@@ -51,6 +51,23 @@ TEST_F(ClipPlayer, PlayRestartsAndReplaces) {
     EXPECT_EQ(player->playingClip(), "stab");
 }
 
+// A reload motion fitted to a gun's reload time: slowed or sped up over the whole clip, and the
+// next clip plays at its own speed again.
+TEST_F(ClipPlayer, PlayOverFitsTheClipToTheGivenTime) {
+    for (const auto& [seconds, frames] : {std::pair{1.0f, 8}, {0.25f, 2}, {0.0f, 4}, {-1.0f, 4}}) {
+        player->PlayOver("swing", seconds);
+        Frames(frames - 1);
+        EXPECT_TRUE(player->IsPlaying("swing")) << seconds;
+        Frames(1);
+        EXPECT_FALSE(player->isPlaying()) << seconds;
+    }
+    player->PlayOver("swing", 1.0f);
+    Frames(4);
+    EXPECT_FLOAT_EQ(player->time(), 0.25f) << "half way through at half speed";
+    player->Play("swing");
+    EXPECT_FLOAT_EQ(player->speed(), 1.0f);
+}
+
 TEST_F(ClipPlayer, QueuedClipsFollowInOrder) {
     player->PlayQueued("stab");  // nothing playing: at once
     EXPECT_TRUE(player->IsPlaying("stab"));

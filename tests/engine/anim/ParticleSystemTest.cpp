@@ -3,6 +3,7 @@
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "tests/engine/anim/AnimTestSupport.h"
 
@@ -135,22 +136,56 @@ TEST_F(ParticleTest, ParticlesFollowingTheEmitterMoveAndTurnWithIt) {
     }
 }
 
-std::vector<glm::vec3> Positions(std::uint64_t seed) {
+// A puff's directions under a seed, and the game's next draw after it.
+struct Puff {
+    std::vector<glm::vec3> directions;
+    float gameDraw = 0.0f;
+};
+
+Puff Emitted(std::uint64_t seed, int burst) {
     Engine engine(Engine::Options{seed});
     engine.BeginStaging("test", "", 0);
     engine.CommitStaging();
-    ParticleSystem* ps = MakeSystem([](ParticleSystem& p) { p.burst = 20; });
+    ParticleSystem* ps = MakeSystem([](ParticleSystem& p) { p.rate = 0; });
+    ps->burst = burst;
+    ps->Stop();
+    ps->Play();
     engine.Frame(0.1f);
-    std::vector<glm::vec3> out;
-    for (const Particle& p : ps->particles()) out.push_back(p.position);
+    Puff out;
+    for (const Particle& p : ps->particles()) out.directions.push_back(p.velocity);
+    out.gameDraw = Random::value();
     return out;
 }
 
-TEST(ParticleSystem, IsRepeatableUnderASeed) {
-    const auto first = Positions(7);
-    EXPECT_EQ(first.size(), 21u);
-    EXPECT_EQ(Positions(7), first);
-    EXPECT_NE(Positions(8), first);
+// Particles only show: their scatter repeats under a seed and leaves the game's stream alone,
+// so a camp fire's smoke cannot change where a zombie wanders.
+TEST(ParticleSystem, IsRepeatableUnderASeedWithoutDrawingFromTheGamesStream) {
+    const Puff first = Emitted(7, 20);
+    EXPECT_EQ(first.directions.size(), 20u);
+    EXPECT_EQ(Emitted(7, 20).directions, first.directions);
+    EXPECT_NE(Emitted(8, 20).directions, first.directions);
+    EXPECT_EQ(Emitted(7, 0).gameDraw, first.gameDraw);
+    EXPECT_NE(Emitted(8, 0).gameDraw, first.gameDraw);
+}
+
+// A shot's flash lives 0.08 s; a frame that took longer must still show it once, at its start.
+TEST_F(ParticleTest, AFlashBornInALongFrameIsDrawnOnceBeforeItDies) {
+    ParticleSystem* ps = MakeSystem([](ParticleSystem& p) {
+        p.playOnAwake = false;
+        p.loop = false;
+        p.duration = 0.05f;
+        p.lifetime = 0.08f;
+        p.rate = 0;
+        p.burst = 4;
+    });
+    for (const float frame : {0.02f, 0.3f}) {
+        ps->Play();  // in the frame's update, as a gun fires
+        engine.Frame(frame);
+        ASSERT_EQ(ps->particles().size(), 4u) << frame;
+        for (const Particle& p : ps->particles()) EXPECT_EQ(p.color.a, 1.0f) << "at full strength, " << frame;
+        Frames(1);
+        EXPECT_TRUE(ps->particles().empty()) << frame;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 
+#include <functional>
+#include <string>
+
 namespace uf {
 namespace {
 
@@ -127,6 +130,52 @@ TEST_F(CharacterControllerTest, HitsCeilingsAndPushesOutOfOverlaps) {
 
     player_->transform()->SetLocalPosition({0, cc_->skinWidth, 0});
     Box("Crate", {0.9f, 1, 0}, glm::vec3(1));  // overlaps the capsule by 0.1
+    Walk({0, 0, 0}, 1);
+    EXPECT_LE(Feet().x, -0.099f);
+}
+
+// Standing still, a controller is not swept again while nothing near it changes; each change
+// below must still reach it on the next frames.
+TEST_F(CharacterControllerTest, StandingStillSeesEveryChangeNearIt) {
+    constexpr int kIgnored = 9;
+    struct Case {
+        const char* change;
+        std::function<void(GameObject& platform, Rigidbody* body)> apply;
+        float feetY;  // where it stands after
+    };
+    const Case cases[] = {
+        {"platform destroyed", [](GameObject& p, Rigidbody*) { Object::Destroy(&p); }, 0.0f},
+        {"its collider disabled", [](GameObject& p, Rigidbody*) { p.GetComponent<BoxCollider>()->SetEnabled(false); }, 0.0f},
+        {"made a trigger", [](GameObject& p, Rigidbody*) { p.GetComponent<BoxCollider>()->isTrigger = true; }, 0.0f},
+        {"moved to a layer the player ignores", [](GameObject& p, Rigidbody*) { p.layer = kIgnored; }, 0.0f},
+        {"lowered", [](GameObject& p, Rigidbody*) { p.transform()->localPosition.y -= 0.5f; }, 0.5f},
+        {"a body, lowered", [](GameObject&, Rigidbody* b) { b->transform()->localPosition.y -= 0.5f; }, 0.5f},
+        {"a body's part ignored", [](GameObject& p, Rigidbody*) { p.layer = kIgnored; }, 0.0f},
+    };
+    Physics::IgnoreLayerCollision(player_->layer, kIgnored);
+    for (const Case& c : cases) {
+        const bool asBody = std::string(c.change).starts_with("a body");
+        GameObject* holder = asBody ? Make("Holder", {0, 0, 0}) : nullptr;
+        Rigidbody* body = holder ? holder->AddComponent<Rigidbody>() : nullptr;
+        if (body) body->isKinematic = true;
+        GameObject* platform = Box("Platform", {0, 0.5f, 0}, {4, 1, 4});  // its top at y = 1
+        if (holder) platform->transform()->SetParent(holder->transform());
+        player_->transform()->localPosition = {0, 1 + cc_->skinWidth, 0};
+        Walk({0, 0, 0}, 10);
+        ASSERT_NEAR(Feet().y, 1 + cc_->skinWidth, 0.01f) << c.change;
+        c.apply(*platform, body);
+        Walk({0, 0, 0}, 40);
+        EXPECT_NEAR(Feet().y, c.feetY + cc_->skinWidth, 0.02f) << c.change;
+        EXPECT_TRUE(cc_->isGrounded()) << c.change;
+        Object::Destroy(holder ? holder : platform);
+        Step();
+    }
+}
+
+TEST_F(CharacterControllerTest, StandingStillIsPushedOutByACrateMovedIntoIt) {
+    GameObject* crate = Box("Crate", {3, 1, 0}, glm::vec3(1));
+    Walk({0, 0, 0}, 5);
+    crate->transform()->localPosition = {0.9f, 1, 0};  // overlaps the capsule by 0.1
     Walk({0, 0, 0}, 1);
     EXPECT_LE(Feet().x, -0.099f);
 }

@@ -29,6 +29,18 @@ TEST_F(LevelScenesTest, TheShippedScenesPassTheChecker) {
     EXPECT_EQ(r.code, 0) << r.out;
 }
 
+TEST_F(LevelScenesTest, TheEnvironmentScriptWritesTheScenesAsCommitted) {
+    // The script is the forest's, Area51's and the camp's source: an edit made to their JSON alone
+    // would be lost at its next run.
+    const std::string cmd = std::string("cd ") + UF_SOURCE_DIR + " && python3 tools/scenes/environments.py --check 2>&1";
+    FILE* pipe = ::popen(cmd.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    char buffer[512];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+    EXPECT_EQ(::pclose(pipe), 0) << out;
+}
+
 TEST_F(LevelScenesTest, PlayFromTheMenuClearsAStreetLevelAndTheEndScreenLeadsBackToTheMenu) {
     Write("prefs.json", R"({"format": 1, "int": {"Env0LevelCleared": 3}})");
     const std::string mid = (dir / "mid.json").string();
