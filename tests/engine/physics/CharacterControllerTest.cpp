@@ -148,8 +148,8 @@ TEST_F(CharacterControllerTest, StandingStillSeesEveryChangeNearIt) {
         {"its collider disabled", [](GameObject& p, Rigidbody*) { p.GetComponent<BoxCollider>()->SetEnabled(false); }, 0.0f},
         {"made a trigger", [](GameObject& p, Rigidbody*) { p.GetComponent<BoxCollider>()->isTrigger = true; }, 0.0f},
         {"moved to a layer the player ignores", [](GameObject& p, Rigidbody*) { p.layer = kIgnored; }, 0.0f},
-        {"lowered", [](GameObject& p, Rigidbody*) { p.transform()->localPosition.y -= 0.5f; }, 0.5f},
-        {"a body, lowered", [](GameObject&, Rigidbody* b) { b->transform()->localPosition.y -= 0.5f; }, 0.5f},
+        {"lowered", [](GameObject& p, Rigidbody*) { p.transform()->SetLocalPosition(p.transform()->localPosition() - glm::vec3(0, 0.5f, 0)); }, 0.5f},
+        {"a body, lowered", [](GameObject&, Rigidbody* b) { b->transform()->SetLocalPosition(b->transform()->localPosition() - glm::vec3(0, 0.5f, 0)); }, 0.5f},
         {"a body's part ignored", [](GameObject& p, Rigidbody*) { p.layer = kIgnored; }, 0.0f},
     };
     Physics::IgnoreLayerCollision(player_->layer, kIgnored);
@@ -160,7 +160,7 @@ TEST_F(CharacterControllerTest, StandingStillSeesEveryChangeNearIt) {
         if (body) body->isKinematic = true;
         GameObject* platform = Box("Platform", {0, 0.5f, 0}, {4, 1, 4});  // its top at y = 1
         if (holder) platform->transform()->SetParent(holder->transform());
-        player_->transform()->localPosition = {0, 1 + cc_->skinWidth, 0};
+        player_->transform()->SetLocalPosition({0, 1 + cc_->skinWidth, 0});
         Walk({0, 0, 0}, 10);
         ASSERT_NEAR(Feet().y, 1 + cc_->skinWidth, 0.01f) << c.change;
         c.apply(*platform, body);
@@ -175,7 +175,7 @@ TEST_F(CharacterControllerTest, StandingStillSeesEveryChangeNearIt) {
 TEST_F(CharacterControllerTest, StandingStillIsPushedOutByACrateMovedIntoIt) {
     GameObject* crate = Box("Crate", {3, 1, 0}, glm::vec3(1));
     Walk({0, 0, 0}, 5);
-    crate->transform()->localPosition = {0.9f, 1, 0};  // overlaps the capsule by 0.1
+    crate->transform()->SetLocalPosition({0.9f, 1, 0});  // overlaps the capsule by 0.1
     Walk({0, 0, 0}, 1);
     EXPECT_LE(Feet().x, -0.099f);
 }
