@@ -1,8 +1,12 @@
-// The two hot paths of the player's weapons: a burst of 200 instant-hit rays in the real street
-// level (ray, hit rules, damage by tag; goal <= 0.5 ms), and a grenade blast among 50 zombies'
-// colliders with a wall in between (overlap, line of sight, damage; goal <= 0.2 ms). The rays run
-// with hit handling (0), without (1), and with hit handling among zombies that each carry a
-// switched-off ragdoll of six bodies (2), which must cost the rays nothing.
+// The two hot paths of the player's weapons: a frame in which 200 rounds leave the assault rifle in
+// the real street level (goal <= 0.5 ms), and a grenade blast among 50 zombies' colliders with a
+// wall in between (overlap, line of sight, damage; goal <= 0.2 ms). Each of the 200 is a whole
+// shot as the trigger fires it: ammunition, sound, muzzle flash, kick, clips, the ray, and its hit
+// handled (hit rules, hit effect and sound, damage by tag). Between the timed bursts the level
+// runs a frame, untimed, so effects end, sounds finish and zombies move as they do in play. The
+// shots run with hit handling (0), without (1: no rules, effects or damage), and with hit
+// handling among zombies that each carry a switched-off ragdoll of six bodies (2), which must
+// cost the rays nothing.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -15,10 +19,12 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/ProjectFile.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/weapons/ThrowableItem.h"
 #include "kits/fps/GunShooter.h"
+#include "kits/fps/PlayerLink.h"
 #include "kits/zombie/ZombieAI.h"
 
 namespace uf {
@@ -73,16 +79,25 @@ void BM_GunRaysInTheStreet(benchmark::State& state) {
         return;
     }
     gunObject->SetActive(true);
-    gun->fireSound.clear();
-    gun->bulletHits.hits.clear();  // effects are objects of their own; the rays and rules are measured
     gun->spread = 3.0f;
-    const bool bare = state.range(0) == 1;  // the same rays with no hit handling, for comparison
+    PlayerLink::SetInvincible(true);        // the street's zombies come for the player between bursts
+    const bool bare = state.range(0) == 1;  // the same shots with no hit handling, for comparison
     const auto hitRule = GunShooter::hitRule();
     const auto damageRule = BulletHits::damageRule();
-    if (bare) GunShooter::hitRule() = nullptr, BulletHits::damageRule() = nullptr;
+    if (bare) {
+        GunShooter::hitRule() = nullptr, BulletHits::damageRule() = nullptr;
+        gun->bulletHits.hits.clear();
+    }
+    // 200 rounds a frame would kick the view round and round: every burst leaves from one aim.
+    Transform* view = gun->AimCamera()->transform();
+    const glm::quat aim = view->localRotation;
     for (auto _ : state) {
         gun->currentAmmo = 1000;
         for (int i = 0; i < 200; ++i) gun->Shoot();
+        state.PauseTiming();
+        engine.Frame(1.0 / 60);
+        view->localRotation = aim;
+        state.ResumeTiming();
     }
     GunShooter::hitRule() = hitRule;
     BulletHits::damageRule() = damageRule;

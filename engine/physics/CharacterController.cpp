@@ -5,6 +5,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ProjectSettings.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BulletMath.h"
@@ -12,6 +13,7 @@
 #include "engine/physics/ColliderProxy.h"
 #include "engine/physics/CollisionRules.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/reflect/FieldCodec.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace uf {
@@ -23,6 +25,7 @@ UF_REGISTER(CharacterController, Collider) {
     t.Field("slopeLimit", &CharacterController::slopeLimit);
     t.Field("stepOffset", &CharacterController::stepOffset);
     t.Field("skinWidth", &CharacterController::skinWidth);
+    t.Field("notPushedBy", &CharacterController::notPushedBy);
 }
 
 namespace {
@@ -31,6 +34,23 @@ float NonNegative(float v) { return std::isfinite(v) ? std::max(v, 0.0f) : 0.0f;
 }  // namespace
 
 ShapeDesc CharacterController::Desc() const { return {ShapeDesc::Kind::Capsule, center, {radius, height, 0}, 1, {}}; }
+
+void CharacterController::CheckFields(ReadContext& ctx) const {
+    for (std::size_t i = 0; i < notPushedBy.size(); ++i)
+        if (LayerMask::NameToLayer(notPushedBy[i]) < 0) {
+            PointerScope list(ctx, "notPushedBy");
+            PointerScope item(ctx, i);
+            ctx.Error("no layer named \"" + notPushedBy[i] + "\"");
+        }
+}
+
+int CharacterController::PushMask() {
+    if (notPushedBy != pushNames_) {
+        pushNames_ = notPushedBy;
+        pushMask_ = ~LayerMask::GetMask(notPushedBy);
+    }
+    return pushMask_;
+}
 
 CollisionFlags CharacterController::Move(const glm::vec3& motion) {
     if (!isActiveAndEnabled()) {
@@ -57,6 +77,7 @@ CollisionFlags CharacterController::Move(const glm::vec3& motion) {
     setup.stepOffset = NonNegative(stepOffset);
     setup.slopeLimit = std::isfinite(slopeLimit) ? std::clamp(slopeLimit, 0.0f, 90.0f) : 45.0f;
     setup.layer = CollisionRules::ClampLayer(gameObject()->layer);
+    setup.pushedBy = PushMask();
     setup.self = p->object();
     setup.owner = transform();
     CharacterMotor motor(*world, setup);

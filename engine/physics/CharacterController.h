@@ -1,5 +1,7 @@
 #pragma once
 #include <glm/vec3.hpp>
+#include <string>
+#include <vector>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/CollisionFlags.h"
@@ -20,6 +22,9 @@ public:
     float slopeLimit = 45.0f;  // degrees
     float stepOffset = 0.3f;
     float skinWidth = 0.08f;
+    // Layers (by name) whose colliders moving into it do not push it aside: it holds its ground
+    // and they overlap it until they leave. It is still stopped by them when it moves itself.
+    std::vector<std::string> notPushedBy;
 
     // Moves by `motion` (world units, not per second) as far as the world allows.
     CollisionFlags Move(const glm::vec3& motion);
@@ -29,11 +34,16 @@ public:
     CollisionFlags collisionFlags() const { return flags_; }
 
     ShapeDesc Desc() const override;
+    void CheckFields(ReadContext& ctx) const override;
 
 private:
     bool grounded_ = false;
     glm::vec3 velocity_{0.0f};
     CollisionFlags flags_ = CollisionFlags::None;
+    int PushMask();
+
+    std::vector<std::string> pushNames_;  // notPushedBy as last turned into pushMask_
+    int pushMask_ = ~0;
     MoveMemo memo_;  // standing still costs a look round, not a sweep
 };
 

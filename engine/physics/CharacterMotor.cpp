@@ -82,6 +82,7 @@ MoveMemo::Key CharacterMotor::KeyOf(const glm::vec3& centre, const glm::vec3& mo
     key.stepOffset = setup_.stepOffset;
     key.slopeLimit = setup_.slopeLimit;
     key.layer = setup_.layer;
+    key.pushedBy = setup_.pushedBy;
     key.self = setup_.self;
     key.owner = setup_.owner;
     return key;
@@ -164,9 +165,10 @@ CharacterMotor::Hit CharacterMotor::Sweep(const glm::vec3& from, const glm::vec3
 }
 
 // Pushed into something (a door closed on it, it was placed overlapping a wall): step out along
-// the deepest contact until clear.
+// the deepest contact until clear. What walks into it (enemies, by its layers) does not shove it.
 glm::vec3 CharacterMotor::Depenetrate(glm::vec3 centre, bool& clear) {
-    const QueryFilter filter = Obstacles();
+    QueryFilter filter = Obstacles();
+    filter.layerMask = setup_.pushedBy;
     btCollisionObject probe;
     probe.setCollisionShape(&shape_);
     clear = false;

@@ -26,6 +26,7 @@ public:
         float stepOffset = 0.3f;
         float slopeLimit = 45.0f;
         int layer = 0;
+        int pushedBy = ~0;  // layers it steps out of when they overlap it
         const btCollisionObject* self = nullptr;  // the controller's own capsule
         const Transform* owner = nullptr;         // colliders at or below it are its own
     };

@@ -26,6 +26,7 @@ public:
         bool grounded = false;
         float radius = 0.0f, height = 0.0f, skinWidth = 0.0f, stepOffset = 0.0f, slopeLimit = 0.0f;
         int layer = 0;
+        int pushedBy = ~0;
         const void* self = nullptr;
         const void* owner = nullptr;
         bool operator==(const Key&) const = default;

@@ -3,13 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "game/enemies/AISoldierHead.h"
 #include "game/enemies/AISoldierScript.h"
 #include "game/enemies/HealthScript.h"
 #include "game/enemies/ZombieHead.h"
 #include "game/weapons/DestructibleProps.h"
 #include "game/weapons/HitMarker.h"
-#include "game/weapons/PlayerCrosshair.h"
+#include "game/weapons/HitTargets.h"
 #include "kits/fps/BulletHits.h"
 #include "kits/fps/FPSPlayerController.h"
 #include "kits/fps/GunShooter.h"
@@ -27,46 +26,42 @@ constexpr float kSoldierHeadHit = 100.0f;  // the soldier counts this value as a
 constexpr int kHeadShotDamage = 500;
 }  // namespace
 
+// Each step asks the cache afresh: what a step does (a death, a blast) may change the object tree.
 void BulletHitRules::OnHit(GunShooter&, const RaycastHit& hit) {
     Transform* target = hit.collider ? hit.collider->transform() : hit.transform;
     if (!target) return;
-    GameObject* go = target->gameObject();
-    if (PlayerCrosshair::IsEnemy(go))
+    const GameObject& go = *target->gameObject();
+    if (HitTargets::Of(go).enemy)
         if (HitMarker* marker = HitMarker::Instance.get()) marker->Show();
-    if (HealthScript* health = go->GetComponentInParent<HealthScript>()) health->DecreaseHealth(kHealthHit);
-    if (AISoldierScript* soldier = go->GetComponent<AISoldierScript>()) {
-        soldier->OnGetHit(kSoldierBodyHit);
-    } else if (go->GetComponent<AISoldierHead>()) {
-        if (AISoldierScript* owner = go->GetComponentInParent<AISoldierScript>()) owner->OnGetHit(kSoldierHeadHit);
-    }
+    if (HealthScript* health = HitTargets::Of(go).health.get()) health->DecreaseHealth(kHealthHit);
+    if (AISoldierScript* soldier = HitTargets::Of(go).soldier.get()) soldier->OnGetHit(kSoldierBodyHit);
+    else if (AISoldierScript* owner = HitTargets::Of(go).headOwner.get()) owner->OnGetHit(kSoldierHeadHit);
 }
 
 void BulletHitRules::GiveDamage(Transform& target, Transform* shooter, int d) {
-    GameObject* go = target.gameObject();
-    // Tags first: a string compare is cheaper than a component search, and most hits are walls.
-    const std::string& tag = go->tag;
+    const GameObject& go = *target.gameObject();
+    const std::string& tag = go.tag;
     if (tag == "KrelZombie") {
-        if (ZombieHead* head = go->GetComponent<ZombieHead>()) {
+        if (ZombieHead* head = HitTargets::Of(go).zombieHead.get()) {
             const bool dog = head->isDogHead;
             head->OnHeadShot();
             if (dog) {
-                if (HealthScript* health = go->GetComponentInParent<HealthScript>())
-                    health->DecreaseHealth(kHeadShotDamage);
-            } else if (ZombieAI* zombie = go->GetComponentInParent<ZombieAI>()) {
+                if (HealthScript* health = HitTargets::Of(go).health.get()) health->DecreaseHealth(kHeadShotDamage);
+            } else if (ZombieAI* zombie = HitTargets::Of(go).zombieAbove.get()) {
                 zombie->ApplyDamage(kHeadShotDamage);
             }
         }
-        if (ZombieAI* zombie = go->GetComponent<ZombieAI>()) zombie->ApplyDamage(d);
+        if (ZombieAI* zombie = HitTargets::Of(go).zombie.get()) zombie->ApplyDamage(d);
     }
     if (tag == "Turret")
-        if (Turret* turret = go->GetComponent<Turret>()) turret->ApplyDamage(d, shooter);
-    if (TurretProjectile* shell = go->GetComponent<TurretProjectile>()) shell->Explode();
+        if (Turret* turret = HitTargets::Of(go).turret.get()) turret->ApplyDamage(d, shooter);
+    if (TurretProjectile* shell = HitTargets::Of(go).shell.get()) shell->Explode();
     if (tag == "Player")
-        if (FPSPlayerController* player = go->GetComponent<FPSPlayerController>()) player->ApplyDamage(d);
+        if (FPSPlayerController* player = HitTargets::Of(go).player.get()) player->ApplyDamage(d);
     if (tag == "Destructible")
-        if (DestructibleProps* prop = go->GetComponent<DestructibleProps>()) prop->OnDamage(d);
+        if (DestructibleProps* prop = HitTargets::Of(go).prop.get()) prop->OnDamage(d);
     if (tag == "ShooterAI")
-        if (ShooterEnemy* enemy = go->GetComponent<ShooterEnemy>()) enemy->ApplyDamage(d);
+        if (ShooterEnemy* enemy = HitTargets::Of(go).shooter.get()) enemy->ApplyDamage(d);
 }
 
 void BulletHitRules::Install() {

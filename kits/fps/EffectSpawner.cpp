@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "kits/fps/HitEffectPool.h"
 
 namespace uf {
 
@@ -17,6 +18,25 @@ UF_REGISTER_RECORD(HitEffect) {
     t.Field("sounds", &HitEffect::sounds);
 }
 
+void EffectSpawner::CopyLook(const ParticleSystem& model, ParticleSystem& copy) {
+    copy.duration = model.duration;
+    copy.lifetime = model.lifetime;
+    copy.rate = model.rate;
+    copy.burst = model.burst;
+    copy.color = model.color;
+    copy.speed = model.speed;
+    copy.size = model.size;
+    copy.gravityModifier = model.gravityModifier;
+    copy.maxParticles = model.maxParticles;
+    copy.texture = model.texture;
+    copy.additive = model.additive;
+    copy.endColor = model.endColor;
+    copy.endScale = model.endScale;
+    copy.followEmitter = model.followEmitter;
+    copy.loop = false;
+    copy.playOnAwake = false;
+}
+
 ParticleSystem* EffectSpawner::PlayCopy(const ParticleSystem& model, const glm::vec3& position,
                                         const glm::quat& rotation, Transform* parent, float removeAfter) {
     GameObject* go = GameObject::Create(model.name() + " (effect)");
@@ -24,16 +44,7 @@ ParticleSystem* EffectSpawner::PlayCopy(const ParticleSystem& model, const glm::
     go->transform()->SetRotation(rotation);
     if (parent) go->transform()->SetParent(parent, true);
     auto* fx = go->AddComponent<ParticleSystem>();
-    fx->duration = model.duration;
-    fx->lifetime = model.lifetime;
-    fx->rate = model.rate;
-    fx->burst = model.burst;
-    fx->color = model.color;
-    fx->speed = model.speed;
-    fx->size = model.size;
-    fx->gravityModifier = model.gravityModifier;
-    fx->maxParticles = model.maxParticles;
-    fx->loop = false;
+    CopyLook(model, *fx);
     // It began a round with the defaults when it was added: start again with the model's.
     fx->Stop();
     fx->Clear();
@@ -50,7 +61,7 @@ void EffectSpawner::SpawnHit(const std::vector<HitEffect>& effects, const std::s
             const glm::vec3 n = glm::length(normal) > 1e-4f ? glm::normalize(normal) : glm::vec3(0, 1, 0);
             const glm::vec3 up = std::abs(n.y) > 0.99f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
             const glm::quat facing = glm::quatLookAtLH(n, up);  // +z along the normal
-            PlayCopy(*model, point, facing, attachTo, 1.0f);
+            HitEffectPool::Play(*model, point, facing, attachTo, kHitEffectTime);
         }
         if (!entry.sounds.empty()) {
             const int pick = Random::Range(0, static_cast<int>(entry.sounds.size()));

@@ -1,4 +1,6 @@
 #include "PhysicsFixture.h"
+#include "engine/core/ProjectSettings.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 
@@ -178,6 +180,47 @@ TEST_F(CharacterControllerTest, StandingStillIsPushedOutByACrateMovedIntoIt) {
     crate->transform()->SetLocalPosition({0.9f, 1, 0});  // overlaps the capsule by 0.1
     Walk({0, 0, 0}, 1);
     EXPECT_LE(Feet().x, -0.099f);
+}
+
+// Enemies walking into a standing player do not shove it across the floor; it still walks into
+// them as into a wall, and away from them. A door on another layer still pushes it aside.
+TEST_F(CharacterControllerTest, HoldsItsGroundAgainstLayersThatDoNotPushIt) {
+    constexpr int kEnemy = 8;
+    ProjectSettings::Current().layers[kEnemy] = "Enemy";
+    cc_->notPushedBy = {"Enemy"};
+    struct Case {
+        const char* mover;
+        int layer;
+        bool body;
+        bool pushes;
+    };
+    for (const Case& c : {Case{"an enemy's collider", kEnemy, false, false}, Case{"an enemy's kinematic body", kEnemy, true, false},
+                          Case{"a door", 0, true, true}}) {
+        player_->transform()->localPosition = {0, cc_->skinWidth, 0};
+        GameObject* mover = Make("Mover", {3, 1, 0});
+        mover->layer = c.layer;
+        auto* capsule = mover->AddComponent<CapsuleCollider>();
+        capsule->radius = 0.35f;
+        capsule->height = 1.6f;
+        if (c.body) mover->AddComponent<Rigidbody>()->isKinematic = true;
+        Walk({0, 0, 0}, 2);
+        for (int i = 0; i < 48; ++i) {  // to x = 0.6, a quarter into the capsule's radius
+            mover->transform()->localPosition.x -= 0.05f;
+            Walk({0, 0, 0}, 1);
+        }
+        if (c.pushes) {
+            EXPECT_LT(Feet().x, -0.2f) << c.mover;
+        } else {
+            EXPECT_NEAR(Feet().x, 0.0f, 1e-4f) << c.mover;
+            Walk({0.05f, 0, 0}, 20);
+            EXPECT_LT(Feet().x, 0.1f) << c.mover << ": walked through it";
+            Walk({-0.05f, 0, 0}, 10);
+            EXPECT_LT(Feet().x, -0.4f) << c.mover << ": could not walk away";
+        }
+        EXPECT_TRUE(cc_->isGrounded()) << c.mover;
+        Object::Destroy(mover);
+        Step();
+    }
 }
 
 }  // namespace

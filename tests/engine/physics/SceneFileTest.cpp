@@ -1,4 +1,8 @@
 #include "PhysicsFixture.h"
+
+#include <filesystem>
+#include <fstream>
+
 #include "engine/physics/Physics.h"
 #include "engine/scene/SceneLoader.h"
 
@@ -34,6 +38,15 @@ TEST_F(SceneFileTest, AYardOfWallsFloorTriggerAndBodiesRunsHeadless) {
     EXPECT_NEAR(hit.point.x, -14.5f, 1e-3f);
     EXPECT_FALSE(Physics::Raycast({0, 1, 0}, {0, 0, 1}, 100, ~walls));  // only walls that way
     EXPECT_FALSE(Physics::Raycast({0, 10, 0}, {0, -1, 0}, 7.4f));       // the inactive ball takes no part
+}
+
+TEST_F(SceneFileTest, AControllerNamingAnUnknownLayerIsRefused) {
+    ProjectSettings::Current().layers[8] = "Enemy";
+    const auto file = std::filesystem::path(::testing::TempDir()) / "controller_layers.json";
+    std::ofstream(file) << R"({"format": 1, "objects": [{"components": [
+        {"type": "CharacterController", "notPushedBy": ["Enemy", "Enemies"]}]}]})";
+    EXPECT_EQ(SceneLoader::Check(engine_, file.string()),
+              std::vector<std::string>{file.string() + ":/objects/0/components/0/notPushedBy/1: no layer named \"Enemies\""});
 }
 
 }  // namespace

@@ -93,8 +93,14 @@ TEST_F(GunShooterTest, TheGunModelPlaysItsFireAndReloadClips) {
     Frames(1);
     PlayerLink::Override().shootInput = false;
     EXPECT_TRUE(motion->IsPlaying("fire"));
+    // A quick reload hurries the hands: the 1.5 s clip ends as the rounds go in.
+    rifle->reloadTime = 0.75f;
     rifle->Reload();
     EXPECT_TRUE(motion->IsPlaying("reload"));
+    EXPECT_FLOAT_EQ(motion->speed(), motion->GetClip("reload")->length / 0.75f);
+    Frames(46);
+    EXPECT_FALSE(motion->isPlaying());
+    EXPECT_FALSE(rifle->isReloading);
 }
 
 TEST_F(GunShooterTest, SemiAutomaticFiresOncePerPressAndClicksWhenDry) {
