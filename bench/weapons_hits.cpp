@@ -90,13 +90,13 @@ void BM_GunRaysInTheStreet(benchmark::State& state) {
     }
     // 200 rounds a frame would kick the view round and round: every burst leaves from one aim.
     Transform* view = gun->AimCamera()->transform();
-    const glm::quat aim = view->localRotation;
+    const glm::quat aim = view->localRotation();
     for (auto _ : state) {
         gun->currentAmmo = 1000;
         for (int i = 0; i < 200; ++i) gun->Shoot();
         state.PauseTiming();
         engine.Frame(1.0 / 60);
-        view->localRotation = aim;
+        view->SetLocalRotation(aim);
         state.ResumeTiming();
     }
     GunShooter::hitRule() = hitRule;

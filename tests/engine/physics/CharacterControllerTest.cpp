@@ -196,7 +196,7 @@ TEST_F(CharacterControllerTest, HoldsItsGroundAgainstLayersThatDoNotPushIt) {
     };
     for (const Case& c : {Case{"an enemy's collider", kEnemy, false, false}, Case{"an enemy's kinematic body", kEnemy, true, false},
                           Case{"a door", 0, true, true}}) {
-        player_->transform()->localPosition = {0, cc_->skinWidth, 0};
+        player_->transform()->SetLocalPosition({0, cc_->skinWidth, 0});
         GameObject* mover = Make("Mover", {3, 1, 0});
         mover->layer = c.layer;
         auto* capsule = mover->AddComponent<CapsuleCollider>();
@@ -205,7 +205,7 @@ TEST_F(CharacterControllerTest, HoldsItsGroundAgainstLayersThatDoNotPushIt) {
         if (c.body) mover->AddComponent<Rigidbody>()->isKinematic = true;
         Walk({0, 0, 0}, 2);
         for (int i = 0; i < 48; ++i) {  // to x = 0.6, a quarter into the capsule's radius
-            mover->transform()->localPosition.x -= 0.05f;
+            mover->transform()->SetLocalPosition(mover->transform()->localPosition() - glm::vec3(0.05f, 0, 0));
             Walk({0, 0, 0}, 1);
         }
         if (c.pushes) {
