@@ -26,8 +26,12 @@ void ModelLibrary::Split(const std::string& nameOrPath, std::string& file, std::
 
 std::shared_ptr<const ModelData> ModelLibrary::Load(const std::string& path, const std::string& baseFolder,
                                                     std::string& error) {
+    // Every renderer and animator of every scene load asks: a model found is remembered by how it
+    // was asked for, rather than looked for on disk again.
+    std::string request = path + '\n' + baseFolder;
+    if (const auto it = found_.find(request); it != found_.end()) return it->second;
     const std::string key = ResolveAssetPath(path, baseFolder);
-    if (const auto it = models_.find(key); it != models_.end()) return it->second;
+    if (const auto it = models_.find(key); it != models_.end()) return found_[std::move(request)] = it->second;
     if (const auto it = failures_.find(key); it != failures_.end()) {
         error = it->second;
         return nullptr;
@@ -37,7 +41,7 @@ std::shared_ptr<const ModelData> ModelLibrary::Load(const std::string& path, con
         error = failures_[key] = read.error;
         return nullptr;
     }
-    return models_[key] = read.model;
+    return found_[std::move(request)] = models_[key] = read.model;
 }
 
 }  // namespace uf

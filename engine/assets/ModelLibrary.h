@@ -21,7 +21,8 @@ public:
     static void Split(const std::string& nameOrPath, std::string& file, std::string& name);
 
 private:
-    std::map<std::string, std::shared_ptr<const ModelData>> models_;
+    std::map<std::string, std::shared_ptr<const ModelData>> models_;  // by resolved file
+    std::map<std::string, std::shared_ptr<const ModelData>> found_;   // by path and base folder asked with
     std::map<std::string, std::string> failures_;
 };
 

@@ -319,7 +319,7 @@ void Engine::UpdateHierarchyFlags(GameObject* go, std::vector<GameObject*>& chan
     const bool now = go->activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_);
     if (now == go->activeInHierarchy_) return;
     go->activeInHierarchy_ = now;
-    HierarchyVersion::Bump();
+    HierarchyVersion::BumpActivity();
     changed.push_back(go);
     for (Transform* child : go->transform_->children_) UpdateHierarchyFlags(child->gameObject(), changed);
 }

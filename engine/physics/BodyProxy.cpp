@@ -62,14 +62,14 @@ glm::vec3 BodyProxy::WorldCenterOfMass() const {
 
 void BodyProxy::AddPart(ColliderProxy* part) {
     parts_.push_back(part);
-    partsChanged_ = true;
+    partsChanged_ = continuousStale_ = true;
 }
 
 void BodyProxy::RemovePart(ColliderProxy* part) {
     std::erase(parts_, part);
     compound_->removeChildShape(part->shape());  // the shape is freed right after
     if (body_->getCollisionShape() == part->shape()) UseShape(compound_.get());
-    partsChanged_ = true;
+    partsChanged_ = continuousStale_ = true;
 }
 
 void BodyProxy::UseShape(btCollisionShape* shape) {
@@ -153,12 +153,31 @@ void BodyProxy::SetPresent(bool present) {
 }
 
 void BodyProxy::ApplySettings(float dt, const glm::vec3& gravity) {
-    const Settings s = ReadSettings();
-    if (!warnedMass_ && !(rigidbody_->mass > 0.0f)) {
+    const Rigidbody& rb = *rigidbody_;
+    if (!warnedMass_ && !(rb.mass > 0.0f)) {
         warnedMass_ = true;
-        Debug::LogWarning("Rigidbody on '" + rigidbody_->name() + "': mass must be a positive number; using " +
-                          std::to_string(s.mass));
+        Debug::LogWarning("Rigidbody on '" + rb.name() + "': mass must be a positive number; using " +
+                          std::to_string(ReadSettings().mass));
     }
+    // Most bodies keep their fields for a whole level: only a change reaches Bullet.
+    const Inputs inputs{rb.mass,          rb.drag,          rb.angularDrag,       dt,
+                        gravity,          rb.gameObject()->layer, rb.collisionDetection, rb.isKinematic,
+                        rb.useGravity,    rb.freezeRotation};
+    if (inputs != applied_ || continuousStale_) {
+        applied_ = inputs;
+        continuousStale_ = false;
+        Apply(ReadSettings(), dt, gravity);
+    }
+    if (settings_.freezeRotation) body_->setAngularVelocity(btVector3(0, 0, 0));
+    if (!pendingPosition && !pendingRotation) return;
+    Transform* t = rigidbody_->transform();
+    if (pendingPosition) t->SetPosition(*pendingPosition);
+    if (pendingRotation) t->SetRotation(*pendingRotation);
+    pendingPosition.reset();
+    pendingRotation.reset();
+}
+
+void BodyProxy::Apply(const Settings& s, float dt, const glm::vec3& gravity) {
     const int layer = CollisionRules::ClampLayer(rigidbody_->gameObject()->layer);
     const bool kindChanged = s.kinematic != settings_.kinematic || layer != tag_.layer;
     tag_.layer = layer;
@@ -172,7 +191,6 @@ void BodyProxy::ApplySettings(float dt, const glm::vec3& gravity) {
     }
     if (kindChanged) Readd();  // pairs are filtered when they form, so the body enters the world anew
     body_->setAngularFactor(s.freezeRotation ? 0.0f : 1.0f);
-    if (s.freezeRotation) body_->setAngularVelocity(btVector3(0, 0, 0));
     body_->setGravity(rigidbody_->useGravity && !s.kinematic ? ToBt(gravity) : btVector3(0, 0, 0));
     const glm::vec3 damping(rigidbody_->drag, rigidbody_->angularDrag, dt);
     if (damping != damping_) {  // two powers per body and step are worth keeping
@@ -180,11 +198,6 @@ void BodyProxy::ApplySettings(float dt, const glm::vec3& gravity) {
         body_->setDamping(DampingFor(damping.x, dt), DampingFor(damping.y, dt));
     }
     UpdateContinuous();
-    Transform* t = rigidbody_->transform();
-    if (pendingPosition) t->SetPosition(*pendingPosition);
-    if (pendingRotation) t->SetRotation(*pendingRotation);
-    pendingPosition.reset();
-    pendingRotation.reset();
 }
 
 // A body of one collider uses its shape as it is, with the body frame on it; more make a compound
@@ -213,7 +226,7 @@ void BodyProxy::Reframe(const btTransform& frame) {
     if (present_) world_.updateSingleAabb(body_.get());
 }
 
-bool BodyProxy::RebuildShape() {
+bool BodyProxy::Rebuild() {
     const bool single = parts_.size() == 1;
     if (partsChanged_) {
         const btTransform frame = FrameForParts();
@@ -237,6 +250,7 @@ bool BodyProxy::RebuildShape() {
     for (int i = 0; i < static_cast<int>(parts_.size()); ++i)
         compound_->updateChildTransform(i, frame_.inverse() * parts_[static_cast<std::size_t>(i)]->local(), false);
     compound_->recalculateLocalAabb();
+    continuousStale_ = true;
     if (present_) world_.updateSingleAabb(body_.get());
     return false;
 }

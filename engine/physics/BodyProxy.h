@@ -56,7 +56,7 @@ public:
     // The component's fields into Bullet; pending moves onto the transform.
     void ApplySettings(float dt, const glm::vec3& gravity);
     // Rebuilds the compound after parts came, went or moved. True when the body moved.
-    bool RebuildShape();
+    bool RebuildShape() { return (partsChanged_ || partsMoved_) && Rebuild(); }
     PoseWatch::Change CheckMoved() const;
     bool partsChanged() const { return partsChanged_; }
     // Places the body where its transform is. True when the object's scale changed (the parts
@@ -78,7 +78,18 @@ private:
         CollisionDetectionMode detection = CollisionDetectionMode::Discrete;
         bool operator==(const Settings&) const = default;
     };
+    // Everything ApplySettings reads, raw, to tell cheaply whether anything changed since.
+    struct Inputs {
+        float mass = 0.0f, drag = 0.0f, angularDrag = 0.0f, dt = 0.0f;
+        glm::vec3 gravity{0.0f};
+        int layer = 0;
+        CollisionDetectionMode detection = CollisionDetectionMode::Discrete;
+        bool kinematic = false, useGravity = false, freezeRotation = false;
+        bool operator==(const Inputs&) const = default;
+    };
     Settings ReadSettings() const;
+    void Apply(const Settings& s, float dt, const glm::vec3& gravity);
+    bool Rebuild();
     btTransform FrameForParts() const;
     void Reframe(const btTransform& frame);
     void UseShape(btCollisionShape* shape);
@@ -101,10 +112,12 @@ private:
     Settings settings_;
     btTransform written_ = btTransform::getIdentity();  // the pose last written to the transform
     glm::vec3 damping_{-1.0f};                          // drag, angular drag and step they were set for
+    std::optional<Inputs> applied_;                     // what the settings were last applied from
     bool present_ = false;
     bool warnedMass_ = false;
     bool partsChanged_ = false;
     bool partsMoved_ = false;
+    bool continuousStale_ = false;  // the shape's box changed: the swept-sphere size follows it
 };
 
 }  // namespace uf

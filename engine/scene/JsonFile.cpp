@@ -21,7 +21,7 @@ bool ReadBounded(std::ifstream& in, std::string& text) {
 }
 }  // namespace
 
-std::optional<nlohmann::json> ReadJsonFile(const std::string& path, std::string& error) {
+std::optional<std::string> ReadJsonFileText(const std::string& path, std::string& error) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) {
         error = "cannot read file: is a directory";
@@ -41,7 +41,13 @@ std::optional<nlohmann::json> ReadJsonFile(const std::string& path, std::string&
         error = std::string("cannot read file: ") + std::strerror(errno);
         return std::nullopt;
     }
-    return JsonText::Parse(text, error);
+    return text;
+}
+
+std::optional<nlohmann::json> ReadJsonFile(const std::string& path, std::string& error) {
+    const std::optional<std::string> text = ReadJsonFileText(path, error);
+    if (!text) return std::nullopt;
+    return JsonText::Parse(*text, error);
 }
 
 }  // namespace uf

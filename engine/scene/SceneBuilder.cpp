@@ -9,7 +9,7 @@
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/Codecs.h"
-#include "engine/scene/JsonFile.h"
+#include "engine/scene/JsonDocumentCache.h"
 
 namespace uf {
 
@@ -124,9 +124,8 @@ void SceneBuilder::Error(const std::string& file, const std::string& pointer, co
 
 std::vector<std::string> SceneBuilder::Build(const std::string& path) {
     std::string readError;
-    auto read = ReadJsonFile(path, readError);
-    if (!read) return {path + ":: " + readError};
-    document_ = std::make_unique<json>(std::move(*read));
+    document_ = JsonDocumentCache::Instance().Read(path, readError);
+    if (!document_) return {path + ":: " + readError};
     const json* doc = document_.get();
     if (!doc->is_object()) return {path + ":: expected a JSON object with \"format\" and \"objects\""};
     for (const auto& [key, value] : doc->items())
@@ -243,9 +242,9 @@ const json* SceneBuilder::ReadPrefab(const std::string& path, std::string& probl
     auto it = prefabs_.find(path);
     if (it == prefabs_.end()) {
         std::string readError;
-        auto doc = ReadJsonFile(path, readError);
-        it = prefabs_.emplace(path, doc ? std::make_unique<json>(std::move(*doc)) : nullptr).first;
+        auto doc = JsonDocumentCache::Instance().Read(path, readError);
         if (!doc) prefabErrors_[path] = readError;
+        it = prefabs_.emplace(path, std::move(doc)).first;
     }
     const json* doc = it->second.get();
     if (!doc) problem = prefabErrors_[path];

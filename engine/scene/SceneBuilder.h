@@ -69,12 +69,12 @@ private:
     Engine& engine_;
     std::vector<std::string> errors_;
     std::vector<PendingFields> pending_;
-    std::map<std::string, std::unique_ptr<nlohmann::json>> prefabs_;  // null entry = unreadable
+    std::map<std::string, std::shared_ptr<const nlohmann::json>> prefabs_;  // null entry = unreadable
     std::map<std::string, std::string> prefabErrors_;
     std::set<std::string> prefabReported_;
     std::vector<std::string> prefabStack_;
     std::map<std::string, std::size_t> prefabCounts_;
-    std::unique_ptr<nlohmann::json> document_;
+    std::shared_ptr<const nlohmann::json> document_;  // JsonDocumentCache's, as the prefabs are
 };
 
 }  // namespace uf

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -43,9 +44,16 @@ public:
         for (const auto& c : go->Components())
             if (dynamic_cast<H*>(c.get()) && CanHear(c.get())) handlers.emplace_back(c.get());
         for (const Ref<Component>& ref : handlers)
-            if (Component* c = ref.get(); c && CanHear(c)) fn(*dynamic_cast<H*>(c));
+            if (Component* c = ref.get(); c && CanHear(c)) {
+                ++handlerCalls_;
+                fn(*dynamic_cast<H*>(c));
+            }
         return !handlers.empty();
     }
+
+    // How many handlers have been called so far: while it stays the same, no widget code has run
+    // (what the widgets look like under a pointer can only have changed through one).
+    static std::uint64_t HandlerCalls() { return handlerCalls_; }
 
     // Execute on the nearest object with a handler of kind H; returns that object.
     template <class H, class Fn>
@@ -54,6 +62,9 @@ public:
         if (target) Execute<H>(target, std::forward<Fn>(fn));
         return target;
     }
+
+private:
+    static inline std::uint64_t handlerCalls_ = 0;
 };
 
 }  // namespace uf

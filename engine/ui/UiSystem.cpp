@@ -4,8 +4,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventDispatch.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiDrawList.h"
 
@@ -13,7 +15,7 @@ namespace uf {
 
 UF_ENGINE_SYSTEM(UiSystem, 50);
 
-UiSystem::UiSystem() : router_([this](glm::vec2 p) { return Raycast(p); }) {}
+UiSystem::UiSystem() : router_([this](glm::vec2 p) { return RouteRaycast(p); }) {}
 
 UiSystem* UiSystem::Find() { return Engine::HasCurrent() ? Engine::Current().System<UiSystem>() : nullptr; }
 
@@ -40,6 +42,20 @@ GameObject* UiSystem::Raycast(glm::vec2 screenPoint) const {
     raycastItems_.clear();
     tree_.Build(canvases_, true, raycastItems_);
     const UiDrawItem* top = UiDrawList::Topmost(raycastItems_, screenPoint);
+    return top ? top->graphic->gameObject() : nullptr;
+}
+
+GameObject* UiSystem::RouteRaycast(glm::vec2 screenPoint) {
+    const bool reusable = routing_ && routeItemsValid_ && routeItemsCalls_ == EventDispatch::HandlerCalls() &&
+                          routeItemsVersion_ == HierarchyVersion::Current();
+    if (!reusable) {
+        routeItems_.clear();
+        tree_.Build(canvases_, true, routeItems_);
+        routeItemsValid_ = routing_;
+        routeItemsCalls_ = EventDispatch::HandlerCalls();
+        routeItemsVersion_ = HierarchyVersion::Current();
+    }
+    const UiDrawItem* top = UiDrawList::Topmost(routeItems_, screenPoint);
     return top ? top->graphic->gameObject() : nullptr;
 }
 
@@ -83,8 +99,13 @@ void UiSystem::RouteMouse(bool fingerZeroDown) {
 }
 
 void UiSystem::OnFrameStart() {
+    // Between frames anything may have moved: the first pointer walks the widgets afresh.
+    routing_ = true;
+    routeItemsValid_ = false;
     RouteMouse(RouteTouches());
     scripted_.Apply(router_);
+    routing_ = false;
+    routeItemsValid_ = false;
 }
 
 }  // namespace uf

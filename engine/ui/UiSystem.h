@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -48,11 +49,19 @@ public:
 
 private:
     bool RouteTouches();
+    // The router's hit test: while the frame's pointers are routed, the widgets under them change
+    // only when a handler runs or the object tree changes, so one walk serves every pointer
+    // until then.
+    GameObject* RouteRaycast(glm::vec2 screenPoint);
     void RouteMouse(bool fingerZeroDown);
 
     std::vector<Ref<Canvas>> canvases_;
-    mutable UiWidgetTree tree_;                   // what the walks go through, kept between frames
+    mutable UiWidgetTree tree_;  // what the walks go through, kept between frames
     mutable std::vector<UiDrawItem> raycastItems_;  // reused by every pointer's raycast
+    std::vector<UiDrawItem> routeItems_;            // the routing pass's walk...
+    bool routing_ = false;                          // (OnFrameStart is routing the frame's pointers)
+    bool routeItemsValid_ = false;
+    std::uint64_t routeItemsCalls_ = 0, routeItemsVersion_ = 0;  // ...made at these counts
     PointerRouter router_;
     ScriptedPointers scripted_;
     glm::vec2 lastMousePosition_{0.0f};

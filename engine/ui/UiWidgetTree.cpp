@@ -27,7 +27,7 @@ UiGraphicKind KindOf(const Graphic* g) {
 }  // namespace
 
 void UiWidgetTree::Refresh(const std::vector<Ref<Canvas>>& registered) {
-    if (version_ == HierarchyVersion::Current()) return;
+    if (version_ == HierarchyVersion::Structure()) return;
     nodes_.clear();
     canvases_.clear();
     groups_.clear();
@@ -42,7 +42,7 @@ void UiWidgetTree::Refresh(const std::vector<Ref<Canvas>>& registered) {
     }
     frames_.resize(nodes_.size());
     states_.resize(nodes_.size());
-    version_ = HierarchyVersion::Current();
+    version_ = HierarchyVersion::Structure();
 }
 
 void UiWidgetTree::Gather(GameObject& go, int parent) {

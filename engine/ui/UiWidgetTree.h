@@ -18,9 +18,9 @@ class RectTransform;
 // The running canvases' widget trees, flattened depth first, each object's rect transform,
 // canvases, canvas groups and graphics found once. Drawing and pointer routing walk this every
 // frame instead of searching every object's components by type. It is gathered again when the
-// object tree changes (HierarchyVersion: objects, parents, order, activity, components) or a
-// canvas joins or leaves; everything else (enabled flags, group values, layout, colours,
-// sprites, sort orders) is read afresh on every walk.
+// object tree's shape changes (HierarchyVersion::Structure: objects, parents, order,
+// components) or a canvas joins or leaves; everything else (activity, enabled flags, group
+// values, layout, colours, sprites, sort orders) is read afresh on every walk.
 class UiWidgetTree {
 public:
     // Call when a canvas joins or leaves: the next walk gathers the trees again.
@@ -55,7 +55,7 @@ private:
     bool Hidden(const Node& node) const;
     void Walk(const Root& root, bool raycastOnly, std::vector<UiDrawItem>& out);
 
-    std::uint64_t version_ = 0;  // the hierarchy version gathered at (0: not yet)
+    std::uint64_t version_ = 0;  // the hierarchy's structure version gathered at (0: not yet)
     std::vector<Node> nodes_;
     std::vector<Canvas*> canvases_;
     std::vector<const CanvasGroup*> groups_;

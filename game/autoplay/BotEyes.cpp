@@ -47,10 +47,20 @@ int BotEyes::SightMask() {
     return mask;
 }
 
-bool BotEyes::LineOfSight(const glm::vec3& eye, const glm::vec3& point, const GameObject* body) {
+namespace {
+bool LineOfSightWith(int mask, const glm::vec3& eye, const glm::vec3& point, const GameObject* body) {
     RaycastHit hit;
-    if (!Physics::Linecast(eye, point, hit, SightMask(), QueryTriggerInteraction::Ignore)) return false;
+    if (!Physics::Linecast(eye, point, hit, mask, QueryTriggerInteraction::Ignore)) return false;
     return IsPartOf(hit.transform, body) || (hit.collider && IsPartOf(hit.collider->transform(), body));
+}
+}  // namespace
+
+bool BotEyes::LineOfSight(const glm::vec3& eye, const glm::vec3& point, const GameObject* body) {
+    return LineOfSightWith(SightMask(), eye, point, body);
+}
+
+bool BotEyes::Sees(const glm::vec3& point, const GameObject* body) const {
+    return LineOfSightWith(mask_, eye_, point, body);
 }
 
 void BotEyes::CollectDots() {
@@ -73,6 +83,7 @@ void BotEyes::Refresh(const glm::vec3& eye, bool lookForDots) {
     if (lookForDots) CollectDots();
     std::erase_if(enemies_, [](const Enemy& e) { return !e.body.get() || !e.body->activeInHierarchy(); });
     eye_ = eye;
+    mask_ = SightMask();
     byDistance_.clear();
     for (Enemy& e : enemies_) {
         GameObject* body = e.body.get();
@@ -89,14 +100,13 @@ void BotEyes::Refresh(const glm::vec3& eye, bool lookForDots) {
 }
 
 bool BotEyes::HeadInSight(const Enemy& e) const {
-    if (e.head == Enemy::Sight::Unknown)
-        e.head = LineOfSight(eye_, e.aim, e.body.get()) ? Enemy::Sight::Open : Enemy::Sight::Hidden;
+    if (e.head == Enemy::Sight::Unknown) e.head = Sees(e.aim, e.body.get()) ? Enemy::Sight::Open : Enemy::Sight::Hidden;
     return e.head == Enemy::Sight::Open;
 }
 
 bool BotEyes::MiddleInSight(const Enemy& e) const {
     if (e.half == Enemy::Sight::Unknown)
-        e.half = LineOfSight(eye_, e.middle, e.body.get()) ? Enemy::Sight::Open : Enemy::Sight::Hidden;
+        e.half = Sees(e.middle, e.body.get()) ? Enemy::Sight::Open : Enemy::Sight::Hidden;
     return e.half == Enemy::Sight::Open;
 }
 
@@ -109,10 +119,10 @@ const BotEyes::Enemy* BotEyes::NearestInSight() const {
 
 const BotEyes::Enemy* BotEyes::NearestDot() const { return byDistance_.empty() ? nullptr : byDistance_.front(); }
 
-int BotEyes::InSightWithin(float metres) const {
+int BotEyes::InSightWithin(float metres, int enough) const {
     int count = 0;
     for (const Enemy* e : byDistance_) {
-        if (e->distance > metres) break;
+        if (e->distance > metres || count >= enough) break;
         count += InSight(*e) ? 1 : 0;
     }
     return count;

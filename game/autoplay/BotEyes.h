@@ -45,7 +45,9 @@ public:
     // The nearest enemy in sight, or null.
     const Enemy* NearestInSight() const;
     const Enemy* NearestDot() const;
-    int InSightWithin(float metres) const;
+    // How many stand in sight within the distance, counted no further than `enough` (the lines
+    // to the rest are not cast).
+    int InSightWithin(float metres, int enough) const;
 
     // The ray the guns and the zombies' eyes stop at: walls, props, bodies.
     static int SightMask();
@@ -53,9 +55,11 @@ public:
 
 private:
     void CollectDots();
+    bool Sees(const glm::vec3& point, const GameObject* body) const;
     std::vector<Enemy> enemies_;
     std::vector<const Enemy*> byDistance_;  // nearest first (ties in the list's order)
     glm::vec3 eye_{0.0f};
+    int mask_ = 0;  // SightMask, read at Refresh
 };
 
 }  // namespace uf

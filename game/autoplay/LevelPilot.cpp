@@ -333,13 +333,13 @@ void LevelPilot::UseButtons(BotFingers& fingers, const BotEyes::Enemy* target, c
         if (CountShownOn(BotFingers::Widget(kit)) > 0) return tap(kit);
     }
     // A grenade reaches 8 m and the crowd comes on while it burns: only into a crowd well away.
-    const int near = eyes_.InSightWithin(13.0f);
+    // (The lines of sight are asked for last: the counter on the button costs less.)
     const std::string grenade = HudReader::HudWidget("ThrowGrenadeBtn");
-    if (target && near == 0 && eyes_.InSightWithin(25.0f) >= 3 && CountShownOn(BotFingers::Widget(grenade)) > 0 &&
-        ThrowLandsAmongThem(body))
+    if (target && CountShownOn(BotFingers::Widget(grenade)) > 0 && eyes_.InSightWithin(13.0f, 1) == 0 &&
+        eyes_.InSightWithin(25.0f, 3) >= 3 && ThrowLandsAmongThem(body))
         return tap(grenade);
     if (ammo && !hud_.Reloading() && ammo->total > 0 && ammo->done < 0.35f * static_cast<float>(maxMagazine_) &&
-        eyes_.InSightWithin(15.0f) == 0)
+        eyes_.InSightWithin(15.0f, 1) == 0)
         return tap(std::string(kControls) + "Reload");
 }
 

@@ -34,7 +34,7 @@ void AISoldierCompanionScript::ChaseStep() {
         if (Transform* zombie = detector->GetZombieTarget()) Target = zombie;
     Transform* walkTo = LiveTarget() ? LiveTarget() : PlayerPlacement();
     if (auto* control = Required(AICC, *this, "AICC")) control->SetTarget(walkTo);
-    if (InShootDistance(ShootDistance)) AISoldierState = SoldierState::attack;
+    if (ReadyToFire()) AISoldierState = SoldierState::attack;
 }
 
 bool AISoldierCompanionScript::InShootDistance(float range) {
@@ -51,7 +51,7 @@ glm::vec3 AISoldierCompanionScript::AimPoint() {
 
 void AISoldierCompanionScript::FireOnce() {
     auto* weapon = Required(EW, *this, "EW");
-    if (!weapon || !LiveTarget()) return;
+    if (!weapon || !LiveTarget() || !HasLineOfFire()) return;
     // The aimed fire leaves the cooldown to its caller: the same rhythm as the enemy's gun.
     if (weapon->Fire(AimPoint()))
         weapon->DelayedAction(weapon->ShootFrequency, [w = Ref<EnemyWeapon>(weapon)] {

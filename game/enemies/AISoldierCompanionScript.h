@@ -23,6 +23,8 @@ public:
 protected:
     void ChaseStep() override;
     glm::vec3 AimPoint() override;
+    Transform* FireTarget() override { return LiveTarget(); }
+    glm::vec3 FirePoint(const Transform&) override { return AimPoint(); }
     void FireOnce() override;
     bool CountsAsEnemy() const override { return false; }
 

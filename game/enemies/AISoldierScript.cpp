@@ -18,6 +18,7 @@
 #include "game/enemies/EnemyWeapon.h"
 #include "game/enemies/LevelControllerLookup.h"
 #include "game/level/GameControllerScript.h"
+#include "kits/tps/EnemySight.h"
 #include "kits/tps/RagdollSkin.h"
 
 namespace uf {
@@ -91,7 +92,7 @@ void AISoldierScript::FixedUpdate() {
         case SoldierState::dead: return SetSpeed(0.0f);
         case SoldierState::attack:
             SetSpeed(0.0f);
-            if (InShootDistance(ShootDistance)) {
+            if (ReadyToFire()) {
                 if (AllowShoot) Shoot();
             } else {
                 AISoldierState = SoldierState::chase;
@@ -107,7 +108,7 @@ void AISoldierScript::ChaseStep() {
     Transform* player = PlayerPlacement();
     if (!player) return;
     SetWalkTarget(player);
-    if (InShootDistance(ShootDistance)) AISoldierState = SoldierState::attack;
+    if (ReadyToFire()) AISoldierState = SoldierState::attack;
 }
 
 bool AISoldierScript::InShootDistance(float range) {
@@ -115,12 +116,34 @@ bool AISoldierScript::InShootDistance(float range) {
     return player && glm::distance(transform()->position(), player->position()) < range;
 }
 
+bool AISoldierScript::ReadyToFire() { return InShootDistance(ShootDistance) && HasLineOfFire(); }
+
+bool AISoldierScript::HasLineOfFire() {
+    Transform* target = FireTarget();
+    if (!target) return false;
+    const glm::vec3 body = transform()->position();
+    const Transform* muzzle = EW ? EW->BulletPosition.get() : nullptr;
+    const glm::vec3 gun = muzzle ? muzzle->position() : body + glm::vec3(0, EnemyWeapon::kPlayerChest, 0);
+    // From its own axis to the muzzle too: a gun poking through the wall it leans on would
+    // otherwise see past it.
+    const glm::vec3 core{body.x, gun.y, body.z};
+    const int walls = EnemySight::DefaultObstacles();
+    return EnemySight::ClearBetween(core, gun, walls, nullptr, transform()) &&
+           EnemySight::ClearBetween(gun, FirePoint(*target), walls, target, transform());
+}
+
+Transform* AISoldierScript::FireTarget() { return PlayerPlacement(); }
+
+glm::vec3 AISoldierScript::FirePoint(const Transform& target) { return EnemyWeapon::AimAt(target); }
+
 glm::vec3 AISoldierScript::AimPoint() {
     Transform* player = PlayerPlacement();
     return player ? player->position() : transform()->position() + transform()->forward();
 }
 
 void AISoldierScript::FireOnce() {
+    // A burst breaks off when the player steps behind cover.
+    if (!HasLineOfFire()) return;
     if (auto* weapon = Required(EW, *this, "EW")) weapon->Fire();
 }
 

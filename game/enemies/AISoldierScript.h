@@ -60,6 +60,10 @@ public:
     // Called by the walk and run clips at each footfall: a step on the soldier's own voice.
     void PlayFootstepSound();
     virtual bool InShootDistance(float range);
+    // Whether a shot from its gun would reach what it fires at: no wall or prop (the "Default"
+    // and "Obstacle" layers) between the muzzle and the target, nor between its own body and
+    // the muzzle. Without it a soldier stands and fires into cover.
+    bool HasLineOfFire();
     void Shoot();
     Routine MultipleFires();
     Routine Patrol();
@@ -70,8 +74,13 @@ protected:
     bool ChosenBy(const GameControllerScript& gcs) const;
     void SetWalkTarget(Transform* target);
     void SetSpeed(float speed);
+    // In range and a clear line of fire: the soldier stands and fires.
+    bool ReadyToFire();
     // What a burst turns to and what each fire call does; an ally aims at its zombie.
     virtual glm::vec3 AimPoint();
+    // What its bullets go for (the player; an ally's zombie) and the point they are aimed at.
+    virtual Transform* FireTarget();
+    virtual glm::vec3 FirePoint(const Transform& target);
     virtual void FireOnce();
     virtual void ChaseStep();
     // Whether the level counts this soldier among its enemies: its headshots and its death.

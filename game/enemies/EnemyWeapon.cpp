@@ -31,8 +31,12 @@ bool EnemyWeapon::Fire() {
     if (!gcs) return false;
     Transform* player = Required(gcs->Player, *this, "the game controller's Player");
     if (!player) return false;
-    // Aimed at the player's chest rather than the feet the placement marks.
-    return SpawnBullet(player->position() + glm::vec3(0, 1.0f, 0)) != nullptr;
+    return SpawnBullet(AimAt(*player)) != nullptr;
+}
+
+glm::vec3 EnemyWeapon::AimAt(const Transform& player) {
+    // The chest rather than the feet the placement marks.
+    return player.position() + glm::vec3(0, kPlayerChest, 0);
 }
 
 bool EnemyWeapon::Fire(const glm::vec3& positionWhereToFire) {

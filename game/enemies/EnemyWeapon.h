@@ -24,6 +24,10 @@ public:
     Ref<ParticleSystem> FireParticleSystem;
     bool CanShoot = true;
 
+    // Height above a player's placement (the feet) that the gun aims at: the chest.
+    static constexpr float kPlayerChest = 1.0f;
+    static glm::vec3 AimAt(const Transform& player);
+
     bool Fire();
     // No cooldown of its own: the caller sets CanShoot again.
     bool Fire(const glm::vec3& positionWhereToFire);

@@ -1,7 +1,9 @@
 #include "game/level/CheckpointWaveScript.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
-#include "engine/core/Required.h"
+#include "engine/core/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "game/level/GameControllerScript.h"
 
@@ -25,10 +27,9 @@ int CheckpointWaveScript::EnemiesOf(const Transform& wave) {
 }
 
 void CheckpointWaveScript::Start() {
-    const GameControllerScript* gcs = Required(GCS, *this, "GCS");
-    if (!gcs) return;
-    enemies_ = EnemiesOf(*transform());
-    killsAtStart_ = gcs->EnemiesKilled;
+    enemies_.clear();
+    for (Transform* child : transform()->Children())
+        if (child->gameObject()->activeSelf()) enemies_.emplace_back(child->gameObject());
     started_ = true;
     // Its enemies have had their own set-up by then.
     Invoke("WaveStarted", StartDelay);
@@ -37,11 +38,21 @@ void CheckpointWaveScript::Start() {
 void CheckpointWaveScript::WaveStarted() { OnWaveStartEvents.Invoke(); }
 
 void CheckpointWaveScript::Update() {
-    if (!started_ || cleared_) return;
-    const GameControllerScript* gcs = GCS.get();
-    if (!gcs || gcs->EnemiesKilled - killsAtStart_ < enemies_) return;
+    if (!started_ || cleared_ || !AllDown()) return;
     cleared_ = true;
     Invoke("WaveCleared", WalkOnDelay);
+}
+
+CheckpointWaveScript::DownRule& CheckpointWaveScript::downRule() {
+    static DownRule rule;
+    return rule;
+}
+
+bool CheckpointWaveScript::AllDown() const {
+    const DownRule& down = downRule();
+    return std::all_of(enemies_.begin(), enemies_.end(), [&down](const Ref<GameObject>& enemy) {
+        return !enemy || (down && down(*enemy));
+    });
 }
 
 void CheckpointWaveScript::WaveCleared() { OnWaveClearedEvents.Invoke(); }

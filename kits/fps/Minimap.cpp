@@ -80,10 +80,11 @@ glm::vec2 Minimap::MapPoint(const glm::vec3& world) const { return MapPoint(Came
 
 bool Minimap::Skipped(const GameObject& go) {
     if (!skipHook()) return false;
-    // The hook answers from the object's components, so its answers hold until the tree changes.
-    if (skipsAt_ != HierarchyVersion::Current()) {
+    // The hook answers from the object's components, so its answers hold until the tree's shape
+    // changes (switching objects on and off leaves them as they were).
+    if (skipsAt_ != HierarchyVersion::Structure()) {
         skips_.clear();
-        skipsAt_ = HierarchyVersion::Current();
+        skipsAt_ = HierarchyVersion::Structure();
     }
     const auto [it, added] = skips_.try_emplace(&go, false);
     if (added) it->second = skipHook()(go);

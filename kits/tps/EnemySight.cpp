@@ -31,10 +31,28 @@ bool EnemySight::CanSeePoint(const glm::vec3& to, const Transform* target) const
         const float cosHalf = glm::cos(glm::radians(viewAngle * 0.5f));
         if (glm::dot(eye->forward(), along / distance) < cosHalf) return false;
     }
-    RaycastHit hit;
-    if (!Physics::Linecast(from, to, hit, LayerMask::GetMask(obstacleMask), QueryTriggerInteraction::Ignore))
-        return true;
-    return hit.transform && (hit.transform == target || hit.transform->IsChildOf(target));
+    return ClearBetween(from, to, LayerMask::GetMask(obstacleMask), target, transform());
 }
+
+namespace {
+bool PartOf(const Transform* part, const Transform* whole) {
+    return whole && part && (part == whole || part->IsChildOf(whole));
+}
+}  // namespace
+
+bool EnemySight::ClearBetween(const glm::vec3& from, const glm::vec3& to, int layers, const Transform* target,
+                              const Transform* self) {
+    const glm::vec3 along = to - from;
+    const float distance = glm::length(along);
+    if (distance < 1e-4f) return true;
+    for (const RaycastHit& hit : Physics::RaycastAll(from, along / distance, distance, layers,
+                                                     QueryTriggerInteraction::Ignore)) {
+        if (PartOf(hit.transform, self)) continue;
+        return PartOf(hit.transform, target);
+    }
+    return true;
+}
+
+int EnemySight::DefaultObstacles() { return LayerMask::GetMask({"Default", "Obstacle"}); }
 
 }  // namespace uf

@@ -25,6 +25,12 @@ public:
     bool CanSee(const Transform* target) const;
     // `point` of `target` (its chest, say, rather than its feet on the ground), by the same rules.
     bool CanSeePoint(const glm::vec3& point, const Transform* target) const;
+
+    // Whether nothing solid on `layers` stands between `from` and `to`: `target` and its parts do
+    // not hide themselves, `self` and its parts are looked through, triggers never count.
+    static bool ClearBetween(const glm::vec3& from, const glm::vec3& to, int layers, const Transform* target,
+                             const Transform* self);
+    static int DefaultObstacles();
 };
 
 }  // namespace uf

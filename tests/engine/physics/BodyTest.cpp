@@ -1,4 +1,6 @@
 #include <btBulletDynamicsCommon.h>
+
+#include <functional>
 #include "PhysicsFixture.h"
 
 #include "engine/physics/CharacterController.h"
@@ -148,6 +150,47 @@ TEST_F(BodyTest, ContinuousDetectionStopsFastBodiesAtThinWalls) {
         Step(5);
         EXPECT_EQ(shot->transform()->position().x > 10, c.passes) << int(c.mode);
         Object::Destroy(shot);
+        Step();
+    }
+}
+
+// The world applies a body's fields only when one changed; a change after quiet steps still
+// reaches the very next step.
+TEST_F(BodyTest, FieldsChangedMidLevelTakeEffectAtTheNextStep) {
+    using Check = std::function<bool(const Rigidbody&, const glm::vec3& velocityBefore)>;
+    struct Case {
+        const char* name;
+        bool gravity;  // from the start
+        std::function<void(Rigidbody&)> change;
+        Check took;
+    };
+    const std::vector<Case> cases{
+        {"gravity on", false, [](Rigidbody& rb) { rb.useGravity = true; },
+         [](const Rigidbody& rb, const glm::vec3&) { return rb.velocity().y < -0.1f; }},
+        {"world gravity", true, [](Rigidbody&) { ProjectSettings::Current().gravity = {0, 0, 0}; },
+         [](const Rigidbody& rb, const glm::vec3& before) { return rb.velocity().y == before.y; }},
+        {"drag", false, [](Rigidbody& rb) { rb.drag = 50; },
+         [](const Rigidbody& rb, const glm::vec3& before) { return rb.velocity().x < 0.6f * before.x; }},
+        {"kinematic", false, [](Rigidbody& rb) { rb.isKinematic = true; },
+         [](const Rigidbody& rb, const glm::vec3&) { return rb.transform()->position().x == 0.0f; }},
+        {"frozen rotation", false, [](Rigidbody& rb) { rb.freezeRotation = true; },
+         [](const Rigidbody& rb, const glm::vec3&) { return rb.angularVelocity() == glm::vec3(0.0f); }},
+    };
+    for (const Case& c : cases) {
+        GameObject* ball = Ball("Ball", {0, 0, 0}, 0.5f, false, c.gravity);
+        auto* rb = ball->GetComponent<Rigidbody>();
+        rb->angularDrag = 0;
+        Step(5);  // its fields are applied and then left alone
+        rb->SetVelocity({1, 0, 0});
+        rb->SetAngularVelocity({0, 2, 0});
+        Step();
+        const glm::vec3 before = rb->velocity();
+        ball->transform()->localPosition = {0, 0, 0};
+        c.change(*rb);
+        Step();
+        EXPECT_TRUE(c.took(*rb, before)) << c.name;
+        ProjectSettings::Current() = savedSettings_;
+        Object::Destroy(ball);
         Step();
     }
 }

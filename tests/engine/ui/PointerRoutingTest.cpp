@@ -1,8 +1,20 @@
 #include "UiFixture.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 
 namespace uf {
+
+// A widget whose press changes the screen at once.
+class PressAction : public Behaviour, public IPointerDownHandler {
+    UF_OBJECT(PressAction)
+public:
+    std::function<void()> action;
+    void OnPointerDown(const PointerEventData&) override {
+        if (action) action();
+    }
+};
+UF_REGISTER(PressAction, Behaviour) {}
 
 namespace {
 
@@ -269,6 +281,61 @@ TEST_F(UiTest, WidgetsThatGoAwayWhilePressedHearNothingMore) {
     hidden->gameObject()->SetActive(true);
     EXPECT_TRUE(Logged().empty());
     EXPECT_EQ(hidden->CurrentState(), SelectionState::Normal);
+}
+
+// The fingers of one frame are routed one after another: a finger comes down on what the
+// fingers before it made of the screen.
+TEST_F(UiTest, AFingerFindsWhatAnEarlierFingerOfTheFrameChanged) {
+    struct Case {
+        const char* what;
+        std::function<std::function<void()>(GameObject* canvas)> setUp;  // makes the widgets, gives the press's action
+        const char* hit;                                                 // the widget the second finger comes down on
+    };
+    const Case cases[] = {
+        {"a hidden cover shows",
+         [this](GameObject* canvas) {
+             GameObject* cover = Panel("Cover", canvas, {200, 0}, {100, 100});
+             cover->SetActive(false);
+             return [cover] { cover->SetActive(true); };
+         },
+         "Cover"},
+        {"a cover goes",
+         [this](GameObject* canvas) {
+             Panel("Below", canvas, {200, 0}, {100, 100});
+             GameObject* cover = Panel("Cover", canvas, {200, 0}, {100, 100});
+             return [cover] { cover->SetActive(false); };
+         },
+         "Below"},
+        {"a widget slides under it",
+         [this](GameObject* canvas) {
+             GameObject* mover = Panel("Mover", canvas, {600, 0}, {100, 100});
+             return [mover] { RT(mover)->anchoredPosition = {200, 0}; };
+         },
+         "Mover"},
+        {"a widget is made there",
+         [this](GameObject* canvas) { return [this, canvas] {
+                                          Panel("Made", canvas, {200, 0}, {100, 100});
+                                      }; },
+         "Made"},
+    };
+    for (const Case& c : cases) {
+        GameObject* canvas = MakeCanvas();
+        GameObject* opener = Box("Opener", canvas, {0, 0}, {100, 100});
+        opener->AddComponent<Image>();
+        opener->AddComponent<PressAction>()->action = c.setUp(canvas);
+        PointerProbe::log.clear();
+        Step([](InputState& s) {
+            Press(s, 1, {50, 50});
+            Press(s, 2, {250, 50});
+        });
+        EXPECT_EQ(PointerProbe::Only("down"), Lines({(std::string(c.hit) + "#2:down").c_str()})) << c.what;
+        Step([](InputState& s) {
+            s.TouchEnd(1);
+            s.TouchEnd(2);
+        });
+        Object::Destroy(canvas);
+        Step();
+    }
 }
 
 }  // namespace uf
