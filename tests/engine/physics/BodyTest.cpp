@@ -185,7 +185,7 @@ TEST_F(BodyTest, FieldsChangedMidLevelTakeEffectAtTheNextStep) {
         rb->SetAngularVelocity({0, 2, 0});
         Step();
         const glm::vec3 before = rb->velocity();
-        ball->transform()->localPosition = {0, 0, 0};
+        ball->transform()->SetLocalPosition({0, 0, 0});
         c.change(*rb);
         Step();
         EXPECT_TRUE(c.took(*rb, before)) << c.name;
