@@ -403,6 +403,10 @@ def camp_world():
               solid("WallSE", (12, 1.6, -20), (16.4, 3.2, 0.5), mesh=CAMP + "WallFront")]
     return {"name": "Camp", "children": [
         floor(48, 52, "#7a6a4e"),
+        # the plain around the camp, drawn only, out to beyond the fog: through the fence the
+        # ground had ended in a line a few metres past it
+        {"name": "FarGround", "static": True, "position": [0, -0.2, 0], "scale": [20, 1, 20],
+         "components": [{"type": "MeshRenderer", "mesh": "plane", "color": "#7a6a4e", "castShadows": False}]},
         {"name": "GroundArt", "static": True, "components": [{"type": "MeshRenderer", "mesh": CAMP + "Ground"}]},
         {"name": "Perimeter", "children": fences},
         {"name": "Gate", "position": [-4.3, 4.3, -20], "rotation": [0, 0, 90],  # raised: the way in is open

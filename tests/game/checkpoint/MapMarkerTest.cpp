@@ -2,9 +2,12 @@
 // the map around the map camera, which rides under the player, when the owner is farther.
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/core/Transform.h"
+#include "engine/core/Objects.h"
+#include "engine/render/Camera.h"
 #include "game/player/StayInside1.h"
 #include "tests/game/GameFixture.h"
 
@@ -52,6 +55,28 @@ TEST_F(MapMarkerTest, AMarkerFollowsItsOwnerAndComesBackOffTheRim) {
     EXPECT_NEAR(far.y, 39.5f, 1e-3) << "the marker's height is its own";
     EXPECT_GT(near.x, 29.99f);  // 110 m away from the new centre: on the rim
     EXPECT_LT(near.x, 30.01f);
+}
+
+// The map's camera draws the checkpoints' markers half a metre under itself: with its near plane
+// a metre off, every marker was cut away and the minimap showed no checkpoint at all.
+class CampaignMapMarkerTest : public GameFixture {};
+
+TEST_F(CampaignMapMarkerTest, TheMapCameraDrawsEveryCheckpointMarkerNearOrOnTheRim) {
+    engine.SetBuildPath(1, std::string(UF_SOURCE_DIR) + "/scenes/checkpoint.json");
+    ASSERT_TRUE(engine.LoadNow(1).empty());
+    Frames(2);
+    const Camera* map = Find<Camera>("/Player/MinimapCamera");
+    ASSERT_NE(map, nullptr);
+    const Transform* view = map->transform();
+    int seen = 0;
+    for (const StayInside1* marker : FindObjectsOfType<StayInside1>()) {
+        if (!marker->isActiveAndEnabled()) continue;
+        ++seen;
+        const float depth = glm::dot(marker->transform()->position() - view->position(), view->forward());
+        EXPECT_GT(depth, map->EffectiveNear()) << Engine::PathOf(marker->gameObject());
+        EXPECT_LT(depth, map->farClip) << Engine::PathOf(marker->gameObject());
+    }
+    EXPECT_GE(seen, 2);
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
-// The soldiers' camp's fire burns and smokes: flames that lick up over the logs and die within a
-// second, and smoke that climbs well above them and widens as it goes.
+// The soldiers' camp as it shows: its fire burns and smokes (flames that lick up over the logs and
+// die within a second, smoke that climbs well above them and widens as it goes), and its ground
+// runs on into the fog instead of ending in a line a few metres past the fence.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "tests/game/GameFixture.h"
 
 namespace uf {
@@ -46,6 +51,25 @@ TEST_F(CampfireTest, TheCampFireBurnsAndItsSmokeRisesAndSpreads) {
             EXPECT_GT(top, 2.0f) << "the smoke climbs above the camp";
             EXPECT_GT(biggest, 1.5f) << "and spreads as it goes";
         }
+    }
+}
+
+TEST_F(CampfireTest, TheGroundRunsOnIntoTheFogFromEveryCornerOfTheCamp) {
+    Frames(1);
+    const RenderSettings* sky = Find<RenderSettings>("/RenderSettings");
+    ASSERT_NE(sky, nullptr);
+    ASSERT_TRUE(sky->fog);
+    const GameObject* plain = Object("/Camp/FarGround");
+    ASSERT_NE(plain, nullptr);
+    ASSERT_NE(plain->GetComponent<MeshRenderer>(), nullptr);
+    EXPECT_EQ(plain->GetComponent<Collider>(), nullptr) << "drawn only: the camp's own floor is what is walked on";
+    const Transform* t = plain->transform();
+    const glm::vec3 half = t->lossyScale() * 5.0f;  // the built-in plane is 10 m square
+    EXPECT_LT(t->position().y, 0.0f) << "under the camp's floor";
+    for (const glm::vec2 corner : {glm::vec2(-19.5f, -24.0f), glm::vec2(19.5f, -24.0f), glm::vec2(-19.5f, 19.5f),
+                                   glm::vec2(19.5f, 19.5f)}) {
+        EXPECT_GE(half.x - std::abs(corner.x - t->position().x), sky->fogEndDistance) << corner.x << " " << corner.y;
+        EXPECT_GE(half.z - std::abs(corner.y - t->position().z), sky->fogEndDistance) << corner.x << " " << corner.y;
     }
 }
 
