@@ -75,13 +75,13 @@ void PhysicsStepSentries(benchmark::State& state) {
     engine.CommitStaging();
     for (int i = 0; i < 400; ++i) {
         uf::GameObject* crate = uf::GameObject::Create("Crate");
-        crate->transform()->localPosition = {(i % 20) * 3.0f - 30.0f, 0.5f, (i / 20) * 3.0f - 30.0f};
+        crate->transform()->SetLocalPosition({(i % 20) * 3.0f - 30.0f, 0.5f, (i / 20) * 3.0f - 30.0f});
         crate->AddComponent<uf::BoxCollider>();
     }
     std::vector<uf::Transform*> sentries;
     for (int i = 0; i < 20; ++i) {
         uf::GameObject* sentry = uf::GameObject::Create("Sentry");
-        sentry->transform()->localPosition = {(i % 5) * 12.0f - 24.0f, 1.0f, (i / 5) * 12.0f - 18.0f};
+        sentry->transform()->SetLocalPosition({(i % 5) * 12.0f - 24.0f, 1.0f, (i / 5) * 12.0f - 18.0f});
         auto* sight = sentry->AddComponent<uf::SphereCollider>();
         sight->radius = 18;
         sight->isTrigger = true;
@@ -92,7 +92,10 @@ void PhysicsStepSentries(benchmark::State& state) {
     const int walking = static_cast<int>(state.range(0));
     float step = 0.01f;
     for (auto _ : state) {
-        for (int i = 0; i < walking; ++i) sentries[static_cast<std::size_t>(i)]->localPosition.x += step;
+        for (int i = 0; i < walking; ++i) {
+            uf::Transform* sentry = sentries[static_cast<std::size_t>(i)];
+            sentry->SetLocalPosition(sentry->localPosition() + glm::vec3(step, 0, 0));
+        }
         step = -step;
         world.OnFixedStep(0.02f);
     }
