@@ -93,24 +93,11 @@ bool UiWidgetTree::Hidden(const Node& node) const {
     return false;
 }
 
-void UiWidgetTree::MarkRaycastTargets() {
-    targets_.assign(nodes_.size(), 0);
-    for (std::size_t i = 0; i < nodes_.size(); ++i) {
-        const Node& node = nodes_[i];
-        bool target = false;
-        for (std::uint32_t k = 0; k < node.graphicCount && !target; ++k)
-            target = graphics_[node.graphics + k].graphic->raycastTarget;
-        for (int n = target ? static_cast<int>(i) : -1; n >= 0 && !targets_[static_cast<std::size_t>(n)];
-             n = nodes_[static_cast<std::size_t>(n)].parent)
-            targets_[static_cast<std::size_t>(n)] = 1;
-    }
-}
-
 void UiWidgetTree::Walk(const Root& root, bool raycastOnly, std::vector<UiDrawItem>& out) {
     for (int i = root.begin; i < root.end;) {
         const Node& node = nodes_[static_cast<std::size_t>(i)];
-        if ((raycastOnly && !targets_[static_cast<std::size_t>(i)]) || !node.go->activeInHierarchy() || Hidden(node)) {
-            i = node.end;  // nothing below shows (or takes a pointer) either
+        if (!node.go->activeInHierarchy() || Hidden(node)) {
+            i = node.end;  // nothing below shows either
             continue;
         }
         const bool top = node.parent < 0;
@@ -136,7 +123,6 @@ void UiWidgetTree::Walk(const Root& root, bool raycastOnly, std::vector<UiDrawIt
 void UiWidgetTree::Build(const std::vector<Ref<Canvas>>& registered, bool raycastOnly, std::vector<UiDrawItem>& out) {
     Refresh(registered);
     SortRoots();
-    if (raycastOnly) MarkRaycastTargets();
     for (const Root* root : order_) Walk(*root, raycastOnly, out);
 }
 

@@ -53,9 +53,6 @@ private:
     void Gather(GameObject& go, int parent);
     void SortRoots();
     bool Hidden(const Node& node) const;
-    // Marks the nodes with a raycast target at or below them: a pointer's walk passes over the
-    // rest (the minimap's dots, labels that take no pointer) without laying them out.
-    void MarkRaycastTargets();
     void Walk(const Root& root, bool raycastOnly, std::vector<UiDrawItem>& out);
 
     std::uint64_t version_ = 0;  // the hierarchy's structure version gathered at (0: not yet)
@@ -67,7 +64,6 @@ private:
     std::vector<const Root*> order_;  // this walk's roots in draw order
     std::vector<UiFrame> frames_;     // per node, this walk's
     std::vector<UiGroupState> states_;
-    std::vector<unsigned char> targets_;  // per node, this pointer walk's marks
 };
 
 }  // namespace uf
