@@ -79,7 +79,7 @@ VoiceId AudioMixer::PlayOneShot(std::shared_ptr<const AudioClip> clip, const Voi
 }
 
 void AudioMixer::Stop(VoiceId id) {
-    std::erase_if(voices_, [id](const Voice& v) { return v.id == id; });
+    if (const Voice* v = Find(id)) voices_.erase(voices_.begin() + (v - voices_.data()));
 }
 
 void AudioMixer::StopAll() { voices_.clear(); }
@@ -89,8 +89,10 @@ bool AudioMixer::IsPlaying(VoiceId id) const { return Find(id) != nullptr; }
 AudioMixer::Voice* AudioMixer::Find(VoiceId id) { return const_cast<Voice*>(std::as_const(*this).Find(id)); }
 
 const AudioMixer::Voice* AudioMixer::Find(VoiceId id) const {
-    auto it = std::find_if(voices_.begin(), voices_.end(), [id](const Voice& v) { return v.id == id; });
-    return it == voices_.end() ? nullptr : &*it;
+    // Voices join at the back with ever larger ids and leave without reordering the rest, so the
+    // list stays sorted by id: a burst of gunfire's hundreds of voices are found by halving.
+    auto it = std::lower_bound(voices_.begin(), voices_.end(), id, [](const Voice& v, VoiceId key) { return v.id < key; });
+    return it == voices_.end() || it->id != id ? nullptr : &*it;
 }
 
 void AudioMixer::SetVolume(VoiceId id, float volume) {

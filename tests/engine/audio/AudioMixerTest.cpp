@@ -314,6 +314,23 @@ TEST(AudioMixerTest, TheLimiterHoldsACrowdAtItsCeilingAndLetsGoAfterwards) {
     EXPECT_FLOAT_EQ(Mixed(mixer, 10).back(), 0.35f);
 }
 
+// Voices are looked up by id among many (a burst of gunfire): every one is still found, and no
+// other, after short ones have ended and others were stopped out of the middle.
+TEST(AudioMixerTest, EveryVoiceIsFoundAfterOthersEndOrStop) {
+    AudioMixer mixer;
+    std::vector<VoiceId> ids;
+    for (int i = 0; i < 12; ++i) ids.push_back(mixer.Play(ConstantClip(i % 3 == 0 ? 10 : 1000, 0.01f)));
+    Mixed(mixer, 20);  // every third has ended
+    for (int i : {1, 5, 10}) mixer.Stop(ids[i]);
+    for (int i = 0; i < 12; ++i) {
+        const bool playing = i % 3 != 0 && i != 1 && i != 5 && i != 10;
+        EXPECT_EQ(mixer.IsPlaying(ids[i]), playing) << i;
+    }
+    EXPECT_FALSE(mixer.IsPlaying(kNoVoice));
+    EXPECT_FALSE(mixer.IsPlaying(ids.back() + 1));
+    EXPECT_EQ(mixer.VoiceCount(), 5u);
+}
+
 TEST(AudioMixerTest, StopAndStaleIds) {
     AudioMixer mixer;
     auto clip = ConstantClip(100, 0.1f);
