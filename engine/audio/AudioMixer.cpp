@@ -117,6 +117,10 @@ void AudioMixer::SetMaxDistance(VoiceId id, float maxDistance) {
     if (Voice* v = Find(id)) v->params.maxDistance = std::isnan(maxDistance) ? 0.0f : maxDistance;
 }
 
+void AudioMixer::SetParams(VoiceId id, const VoiceParams& params) {
+    if (Voice* v = Find(id)) v->params = Sanitize(params);
+}
+
 std::optional<VoiceParams> AudioMixer::Params(VoiceId id) const {
     const Voice* v = Find(id);
     return v ? std::optional(v->params) : std::nullopt;

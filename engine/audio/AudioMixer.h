@@ -81,6 +81,8 @@ public:
     void SetLoop(VoiceId id, bool loop);
     void SetPosition(VoiceId id, std::optional<glm::vec3> position);
     void SetMaxDistance(VoiceId id, float maxDistance);
+    // All of them at once, as the setters above would set them one by one.
+    void SetParams(VoiceId id, const VoiceParams& params);
     std::optional<VoiceParams> Params(VoiceId id) const;
     // Play position in clip frames (fractional), or nothing when not playing.
     std::optional<double> PlaybackFrame(VoiceId id) const;

@@ -29,19 +29,6 @@ UF_REGISTER(AudioSource, Behaviour) {
     t.Method("UnPause", &AudioSource::UnPause);
 }
 
-namespace {
-
-void Apply(AudioMixer& mixer, VoiceId id, const VoiceParams& p) {
-    mixer.SetVolume(id, p.volume);
-    mixer.SetMute(id, p.mute);
-    mixer.SetPitch(id, p.pitch);
-    mixer.SetLoop(id, p.loop);
-    mixer.SetPosition(id, p.position);
-    mixer.SetMaxDistance(id, p.maxDistance);
-}
-
-}  // namespace
-
 AudioSource::~AudioSource() { Release(); }
 
 void AudioSource::Awake() { SoundFolder(); }
@@ -184,11 +171,18 @@ void AudioSource::SendToVoices(AudioMixer& mixer) {
         Stop();
         return;
     }
-    Apply(mixer, main_, ParamsFor(1.0f, loop));
-    for (const OneShot& shot : oneShots_) Apply(mixer, shot.id, ParamsFor(shot.volumeScale, false));
+    // Most sources of a level are silent most of the time: nothing to hand over.
+    if (main_ != kNoVoice) mixer.SetParams(main_, ParamsFor(1.0f, loop));
+    for (const OneShot& shot : oneShots_) mixer.SetParams(shot.id, ParamsFor(shot.volumeScale, false));
 }
 
 void AudioSource::AfterMix(const AudioMixer& mixer) {
+    if (main_ == kNoVoice && oneShots_.empty()) {  // silent: what the full look-up below would find
+        mainClip_.reset();
+        playingNow = false;
+        playbackTime = 0.0f;
+        return;
+    }
     std::erase_if(oneShots_, [&](const OneShot& s) { return !mixer.IsPlaying(s.id); });
     if (!mixer.IsPlaying(main_)) {
         main_ = kNoVoice;

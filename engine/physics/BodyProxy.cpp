@@ -68,6 +68,7 @@ void BodyProxy::AddPart(ColliderProxy* part) {
 void BodyProxy::RemovePart(ColliderProxy* part) {
     std::erase(parts_, part);
     compound_->removeChildShape(part->shape());  // the shape is freed right after
+    tag_.ShapeChanged();
     if (body_->getCollisionShape() == part->shape()) UseShape(compound_.get());
     partsChanged_ = continuousStale_ = true;
 }
@@ -227,6 +228,7 @@ void BodyProxy::Reframe(const btTransform& frame) {
 }
 
 bool BodyProxy::Rebuild() {
+    tag_.ShapeChanged();
     const bool single = parts_.size() == 1;
     if (partsChanged_) {
         const btTransform frame = FrameForParts();

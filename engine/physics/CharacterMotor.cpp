@@ -54,8 +54,7 @@ CharacterMotor::Result CharacterMotor::Move(const glm::vec3& centre, const glm::
     const glm::vec3 start = Depenetrate(centre, clear);
     result = Sweeps(start, motion, grounded);
     // Only a move that had nothing to step out of stays within the box looked over.
-    if (memo && clear) memo->Remember(result.centre, result.flags);
-    else if (memo) memo->Forget();
+    if (memo) memo->Settle(clear && result.centre == centre, result.centre, result.flags);
     return result;
 }
 

@@ -80,6 +80,7 @@ void ColliderProxy::MakeObject(bool controller) {
     object_ = std::make_unique<btCollisionObject>();
     object_->setCollisionShape(shape_.get());
     object_->setUserPointer(&tag_);
+    tag_.ShapeChanged();
     object_->setFriction(CollisionRules::kFriction);
     int flags = tag_.trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
     if (body_) {

@@ -40,14 +40,13 @@ bool MoveMemo::Near::operator==(const Near& other) const {
            boxMax == other.boxMax && revision == other.revision && met == other.met;
 }
 
-void MoveMemo::Gather(PhysicsWorld& world, const QueryFilter& filter, const btVector3& boxMin,
-                      const btVector3& boxMax) {
+void MoveMemo::Gather() {
     objects_.clear();
     NearCollector collector(objects_);
-    world.Bullet().getBroadphase()->aabbTest(boxMin, boxMax, collector);
-    looked_.clear();
+    world_->Bullet().getBroadphase()->aabbTest(boxMin_, boxMax_, collector);
+    near_.clear();
     for (const btCollisionObject* object : objects_) {
-        if (!filter.AcceptsObject(object)) continue;
+        if (!filter_.AcceptsObject(object)) continue;
         Near near;
         near.object = object;
         near.shape = object->getCollisionShape();
@@ -56,29 +55,38 @@ void MoveMemo::Gather(PhysicsWorld& world, const QueryFilter& filter, const btVe
         near.boxMin = proxy ? proxy->m_aabbMin : btVector3(0, 0, 0);
         near.boxMax = proxy ? proxy->m_aabbMax : btVector3(0, 0, 0);
         near.revision = near.shape->isCompound() ? static_cast<const btCompoundShape*>(near.shape)->getUpdateRevision() : 0;
-        near.met = PartsMet(world, filter, object);
-        looked_.push_back(near);
+        near.met = PartsMet(*world_, filter_, object);
+        near_.push_back(near);
     }
     // The broadphase's order may change while nothing moves.
-    std::sort(looked_.begin(), looked_.end(), [](const Near& a, const Near& b) { return a.object < b.object; });
+    std::sort(near_.begin(), near_.end(), [](const Near& a, const Near& b) { return a.object < b.object; });
 }
 
 bool MoveMemo::Recall(PhysicsWorld& world, const QueryFilter& filter, const btVector3& boxMin,
                       const btVector3& boxMax, const Key& key, glm::vec3& centre, CollisionFlags& flags) {
-    Gather(world, filter, boxMin, boxMax);
-    lookedKey_ = key;
-    if (!valid_ || !(key == keptKey_) || looked_ != kept_) return false;
+    world_ = &world;
+    filter_ = filter;
+    boxMin_ = boxMin;
+    boxMax_ = boxMax;
+    key_ = key;
+    looked_ = false;
+    if (!valid_ || !(key == keptKey_)) return false;  // a walking character: no look needed
+    Gather();
+    looked_ = true;
+    if (near_ != kept_) return false;
     centre = centre_;
     flags = flags_;
     return true;
 }
 
-void MoveMemo::Remember(const glm::vec3& centre, CollisionFlags flags) {
-    kept_.swap(looked_);
-    keptKey_ = lookedKey_;
+void MoveMemo::Settle(bool keep, const glm::vec3& centre, CollisionFlags flags) {
+    valid_ = keep && world_;
+    if (!valid_) return;
+    if (!looked_) Gather();  // the move changed nothing round it: this is what it saw
+    kept_.swap(near_);
+    keptKey_ = key_;
     centre_ = centre;
     flags_ = flags;
-    valid_ = true;
 }
 
 }  // namespace uf

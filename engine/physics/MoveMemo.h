@@ -32,13 +32,13 @@ public:
         bool operator==(const Key&) const = default;
     };
 
-    // Looks over what the filter lets the move meet within the box; true, with the remembered
-    // answer, when that and the key are as they were when it was remembered.
+    // Begins a move: true, with the remembered answer, when the key is the one remembered and
+    // what the filter lets the move meet within the box is as it was then.
     bool Recall(PhysicsWorld& world, const QueryFilter& filter, const btVector3& boxMin,
                 const btVector3& boxMax, const Key& key, glm::vec3& centre, CollisionFlags& flags);
-    // Keeps the answer to the move just looked over by Recall.
-    void Remember(const glm::vec3& centre, CollisionFlags flags);
-    void Forget() { valid_ = false; }
+    // Ends the move Recall began with its answer, kept when `keep` (a move that left the
+    // character where it was; one that moved it is never asked again from the same place).
+    void Settle(bool keep, const glm::vec3& centre, CollisionFlags flags);
 
 private:
     struct Near {
@@ -50,12 +50,19 @@ private:
         unsigned long long met = 0;  // which of a body's parts the filter lets the move meet
         bool operator==(const Near& other) const;
     };
-    void Gather(PhysicsWorld& world, const QueryFilter& filter, const btVector3& boxMin, const btVector3& boxMax);
+    void Gather();
+
+    // The move under way, between Recall and Settle.
+    PhysicsWorld* world_ = nullptr;
+    QueryFilter filter_;
+    btVector3 boxMin_, boxMax_;
+    Key key_;
+    bool looked_ = false;  // `near_` holds what is round it now
 
     std::vector<const btCollisionObject*> objects_;
-    std::vector<Near> looked_;  // by the last Recall
-    std::vector<Near> kept_;    // when the answer was remembered
-    Key lookedKey_, keptKey_;
+    std::vector<Near> near_;  // round the move under way
+    std::vector<Near> kept_;  // when the answer was kept
+    Key keptKey_;
     glm::vec3 centre_{0.0f};
     CollisionFlags flags_ = CollisionFlags::None;
     bool valid_ = false;

@@ -22,6 +22,12 @@ struct ObjectTag {
     const void* group = nullptr;        // objects of one group never meet (a body and its riders)
     BodyProxy* body = nullptr;          // Body
     ColliderProxy* collider = nullptr;  // the other roles
+    // For the step dispatcher: the pose in the step the object's trigger pairs were last looked
+    // at, and whether it had moved then. A shape changed in place makes it count as moved.
+    btTransform seenAt = btTransform::getIdentity();
+    int seenStep = -1;
+    bool moved = true;
+    void ShapeChanged() { seenStep = -1; }
 
     // Conventionally a character controller counts as a rigid body for triggers.
     bool Moving() const { return role != Role::Static; }

@@ -88,7 +88,7 @@ public:
 
 private:
     const SceneBuilder::FileScope& scope_;
-    std::string base_;
+    const std::string& base_;  // the caller's, alive while the fields are read
     std::vector<std::string>& errors_;
 };
 

@@ -21,11 +21,16 @@ const HitTarget& HitTargets::Of(const GameObject& go) {
     // (and a freed object's address may come back as another).
     if (version_ != HierarchyVersion::Current()) {
         known_.clear();
+        last_ = nullptr;
         version_ = HierarchyVersion::Current();
     }
+    // The rules ask about one object several times in a row.
+    if (last_ && lastObject_ == &go) return *last_;
     auto it = known_.find(&go);
     if (it == known_.end()) it = known_.emplace(&go, Find(go)).first;
-    return it->second;
+    lastObject_ = &go;
+    last_ = &it->second;  // the map's entries stay put until it is cleared
+    return *last_;
 }
 
 HitTarget HitTargets::Find(const GameObject& go) {

@@ -43,6 +43,8 @@ private:
     static HitTarget Find(const GameObject& go);
     static inline std::unordered_map<const GameObject*, HitTarget> known_;
     static inline std::uint64_t version_ = 0;
+    static inline const GameObject* lastObject_ = nullptr;
+    static inline const HitTarget* last_ = nullptr;
 };
 
 }  // namespace uf

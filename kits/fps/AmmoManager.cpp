@@ -1,6 +1,7 @@
 #include "kits/fps/AmmoManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -31,16 +32,21 @@ void AmmoManager::OnDestroy() {
 }
 
 // Written after the weapons' own updates, so the counter shows this frame's shots.
+void AmmoManager::FindParts(const GameObject* weapon) {
+    if (weapon == partsOf_ && partsAt_ == HierarchyVersion::Structure()) return;
+    partsOf_ = weapon;
+    partsAt_ = HierarchyVersion::Structure();
+    gun_ = weapon ? weapon->GetComponent<GunShooter>() : nullptr;
+    weapon_ = weapon ? weapon->GetComponent<IWeapon>() : nullptr;
+}
+
 void AmmoManager::LateUpdate() {
-    GameObject* weapon = currentWeapon.get();
-    const GunShooter* gun = weapon ? weapon->GetComponent<GunShooter>() : nullptr;
+    FindParts(currentWeapon.get());
+    const GunShooter* gun = gun_;
     if (Text* label = ammoText.get())
         label->text = gun ? std::to_string(gun->currentAmmo) + " / " + std::to_string(gun->totalAmmo) : "";
     if (Text* label = reloadText.get()) label->text = isReloading ? "RELOADING" : "";
-    if (Text* label = weaponNameText.get()) {
-        const IWeapon* w = weapon ? weapon->GetComponent<IWeapon>() : nullptr;
-        label->text = w ? w->DisplayName() : "";
-    }
+    if (Text* label = weaponNameText.get()) label->text = weapon_ ? weapon_->DisplayName() : "";
     if (Text* label = grenadeText.get()) {
         const GrenadeThrower* thrower = GrenadeThrower::Instance.get();
         label->text = thrower ? std::to_string(thrower->count) : "";

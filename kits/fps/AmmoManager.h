@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/base/Ref.h"
 #include "engine/core/Behaviour.h"
 
@@ -6,6 +8,8 @@ namespace uf {
 
 class CanvasGroup;
 class GameObject;
+class GunShooter;
+class IWeapon;
 class Text;
 
 // The weapon HUD: the weapon in hand with its "30 / 90" counter and what the player is busy
@@ -30,6 +34,15 @@ public:
     void Awake() override;
     void OnDestroy() override;
     void LateUpdate() override;
+
+private:
+    // The weapon in hand's gun and weapon parts, looked for again only when another weapon is
+    // in hand or the object tree's shape changed (a part removed, an object gone).
+    void FindParts(const GameObject* weapon);
+    const GameObject* partsOf_ = nullptr;
+    std::uint64_t partsAt_ = 0;
+    const GunShooter* gun_ = nullptr;
+    const IWeapon* weapon_ = nullptr;
 };
 
 }  // namespace uf

@@ -333,6 +333,40 @@ TEST(AudioMixerTest, StopAndStaleIds) {
     EXPECT_NE(mixer.Play(clip), a);  // ids are never reused
 }
 
+// Settings handed over all at once are held to the same rules as one by one.
+TEST(AudioMixerTest, SettingsAtOnceAreSanitisedAsOneByOne) {
+    const float nan = std::nanf("");
+    const float inf = INFINITY;
+    const VoiceParams cases[] = {
+        {0.5f, true, true, 1.5f, glm::vec3(1, 2, 3), 40.0f},
+        {nan, false, false, 100.0f, std::nullopt, nan},
+        {-2.0f, false, true, nan, glm::vec3(0), inf},
+        {inf, true, false, -1.0f, std::nullopt, -5.0f},
+    };
+    for (const VoiceParams& given : cases) {
+        AudioMixer mixer;
+        const VoiceId atOnce = mixer.Play(ConstantClip(100, 0.1f));
+        const VoiceId oneByOne = mixer.Play(ConstantClip(100, 0.1f));
+        mixer.SetParams(atOnce, given);
+        mixer.SetVolume(oneByOne, given.volume);
+        mixer.SetMute(oneByOne, given.mute);
+        mixer.SetLoop(oneByOne, given.loop);
+        mixer.SetPitch(oneByOne, given.pitch);
+        mixer.SetPosition(oneByOne, given.position);
+        mixer.SetMaxDistance(oneByOne, given.maxDistance);
+        const VoiceParams a = *mixer.Params(atOnce), b = *mixer.Params(oneByOne);
+        EXPECT_EQ(a.volume, b.volume);
+        EXPECT_EQ(a.mute, b.mute);
+        EXPECT_EQ(a.loop, b.loop);
+        EXPECT_EQ(a.pitch, b.pitch);
+        EXPECT_EQ(a.position, b.position);
+        EXPECT_EQ(a.maxDistance, b.maxDistance);
+    }
+    AudioMixer mixer;
+    mixer.SetParams(kNoVoice, {});  // no voice: nothing to set, nothing made
+    EXPECT_EQ(mixer.VoiceCount(), 0u);
+}
+
 TEST(AudioMixerTest, NothingToPlayGivesNoVoice) {
     AudioMixer mixer;
     EXPECT_EQ(mixer.Play(nullptr), kNoVoice);

@@ -87,5 +87,31 @@ TEST_F(TriggerTest, ChildCollidersReportToTheirRigidbodysObjectToo) {
     EXPECT_EQ(ballLog_->calls, Calls{"Enter:Zone"});
 }
 
+// A trigger pair whose sides stand still is not worked out again; it keeps its overlap and
+// notices the first move of either side, or of a part inside a body that stands still.
+TEST_F(TriggerTest, AStillPairKeepsItsOverlapUntilEitherSideOrAPartMoves) {
+    ball_->transform()->localPosition = {1.1f, 1.1f, 0};  // at the zone's edge, in it
+    Step(5);
+    EXPECT_EQ(zone_->calls, Calls{"Enter:Ball"});
+    zone_->transform()->localPosition = {-0.1f, -0.1f, 0};  // off it by a little: the boxes still meet
+    Step();
+    EXPECT_EQ(zone_->calls, (Calls{"Enter:Ball", "Exit:Ball"}));
+
+    zone_->transform()->localPosition = {0, 0, 0};
+    MoveBallTo(5.0f);
+    zone_->calls.clear();
+    GameObject* body = Make("Body", {0, 0, 0});
+    body->AddComponent<Rigidbody>()->isKinematic = true;
+    GameObject* top = Box("Top", {0, 3, 0}, glm::vec3(0.5f));  // the body's box overlaps the zone's,
+    top->transform()->SetParent(body->transform(), false);     // its parts do not
+    Box("Bottom", {0, -3, 0}, glm::vec3(0.5f))->transform()->SetParent(body->transform(), false);
+    Step(5);
+    EXPECT_TRUE(zone_->calls.empty());
+    top->transform()->localPosition.y = 0.5f;
+    Step();
+    EXPECT_EQ(zone_->calls, Calls{"Enter:Top"});
+    EXPECT_EQ(body->transform()->position(), glm::vec3(0.0f));
+}
+
 }  // namespace
 }  // namespace uf

@@ -7,13 +7,14 @@
 #include "game/enemies/AISoldierScript.h"
 #include "game/enemies/EnemyWeapon.h"
 #include "kits/fps/FPSPlayerController.h"
+#include "kits/zombie/ZombieAI.h"
 #include "tests/game/GameFixture.h"
 
 namespace uf {
 namespace {
 
-// The player stands 10 m from a soldier (and a turret soldier), either in the open or shut in
-// a room of walls.
+// The player stands 10 m from a soldier (a turret soldier, a turret), either in the open or shut in
+// a room of walls; a companion at the player's side has a zombie to shoot, caged or not.
 class SoldierLineOfFireTest : public GameFixture {
 protected:
     void Load(bool walled) {
@@ -31,7 +32,8 @@ TEST_F(SoldierLineOfFireTest, ASoldierFiresOnlyWithNoWallBetween) {
         bool hurt;
     };
     for (const Case c : {Case{"/Soldier", true, false}, Case{"/Soldier", false, true},
-                         Case{"/TurretSoldier", true, false}, Case{"/TurretSoldier", false, true}}) {
+                         Case{"/TurretSoldier", true, false}, Case{"/TurretSoldier", false, true},
+                         Case{"/Turret", true, false}, Case{"/Turret", false, true}}) {
         SCOPED_TRACE(std::string(c.who) + (c.walled ? " behind walls" : " in the open"));
         Load(c.walled);
         Object(c.who)->SetActive(true);
@@ -58,6 +60,25 @@ TEST_F(SoldierLineOfFireTest, ABulletStopsAtTheWallInItsWay) {
         ASSERT_TRUE(Soldier()->EW->Fire());
         Seconds(1);
         EXPECT_EQ(Health(), walled ? 100 : 100 - 5);
+    }
+}
+
+TEST_F(SoldierLineOfFireTest, ACompanionFiresOnlyAtAZombieItHasAClearShotAt) {
+    for (const bool caged : {true, false}) {
+        SCOPED_TRACE(caged ? "caged" : "in the open");
+        Load(false);
+        Object("/Cage")->SetActive(caged);
+        Object("/Zombie")->SetActive(true);
+        Object("/Companion")->SetActive(true);
+        const Ref<ZombieAI> zombie = Find<ZombieAI>("/Zombie");
+        Seconds(4);
+        ASSERT_TRUE(zombie) << "still there, dead or alive";
+        if (caged) {
+            EXPECT_EQ(zombie->health, 100);
+            EXPECT_EQ(Object("/BulletMark"), nullptr) << "no bullet struck the cage";
+        } else {
+            EXPECT_LT(zombie->health, 100);
+        }
     }
 }
 

@@ -35,26 +35,34 @@ TEST_F(SoldierLookoutTest, ASoldierNoticesAPlayerInPlainViewOnly) {
         EXPECT_EQ(StateOf(c.name), SoldierState::patrol) << c.name << ": " << c.why;
 }
 
-// The camp itself: the player stands at the gate where the level puts it and does nothing.
-class CampGateTest : public HeadlessRun {};
-
-TEST_F(CampGateTest, SoldiersInTheCampNoticeAPlayerWaitingAtTheGate) {
-    // Seeds whose chosen soldiers all stood beyond the sight zones' reach: nobody ever came.
-    for (const int seed : {6, 8, 9, 12}) {
-        int code = 0;
-        const std::string log = Run("--scene scenes/soldiers.json --start 2 --frames 600 --seed " +
-                                        std::to_string(seed) + " --dump " + (dir / "dump.json").string(),
-                                    code);
-        ASSERT_EQ(code, 0) << log;
-        int coming = 0;
-        const json dump = Dump();
-        for (int n = 1; n <= 16; ++n) {
-            const json state = Field(dump, "/Soldiers/S" + std::to_string(n), "AISoldierScript", "AISoldierState");
-            if (state.is_string() && state != "patrol") ++coming;
+// The camp itself: the player stands at the gate where the level puts it and does nothing. Every
+// seed chooses its own soldiers (on some, only soldiers far inside or facing away): whichever the
+// layout, a player waiting there must be noticed on every one.
+class CampGateTest : public HeadlessRun, public ::testing::WithParamInterface<int> {
+protected:
+    // Soldiers of the level that have left their patrol.
+    static int Coming(const json& objects) {
+        int n = 0;
+        for (const auto& o : objects) {
+            for (const auto& c : o["components"])
+                if (c["type"] == "AISoldierScript" && o["activeInHierarchy"] == true &&
+                    c["fields"]["AISoldierState"] != "patrol")
+                    ++n;
+            n += Coming(o["children"]);
         }
-        EXPECT_GE(coming, 1) << "seed " << seed << ": no soldier came for the player";
+        return n;
     }
+};
+
+TEST_P(CampGateTest, SoldiersInTheCampNoticeAPlayerWaitingAtTheGate) {
+    int code = 0;
+    const std::string log =
+        Run("--scene scenes/soldiers.json --start 2 --frames 600 --seed " + std::to_string(GetParam()), code);
+    ASSERT_EQ(code, 0) << log;
+    EXPECT_GE(Coming(Dump()["objects"]), 1) << "no soldier came for the player";
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, CampGateTest, ::testing::Range(1, 17));
 
 }  // namespace
 }  // namespace uf

@@ -38,4 +38,46 @@ TEST_F(MinimapTest, TheMapTurnsWithThePlayer) {
     EXPECT_NEAR(p.y, 0.5f, 1e-4f);  // what the player faces is up the map
 }
 
+// From one frame to the next the dots follow what is switched on, what comes and goes and what
+// a tag says, however the tree changed.
+TEST_F(MinimapTest, TheDotsFollowWhatIsSwitchedOnMadeDestroyedOrRetagged) {
+    LoadScene("player/minimap.json", 0);
+    Frames(1);
+    const Minimap* map = Find<Minimap>("/HUD/Map");
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(map->shownIcons(), 3);
+    GameObject* near = Object("/Near");
+    GameObject* made = nullptr;
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        int shown;
+    };
+    const Case cases[] = {
+        {"a zombie switched off", [&] { near->SetActive(false); }, 2},
+        {"switched on again", [&] { near->SetActive(true); }, 3},
+        {"its tag taken away", [&] { near->tag = "Untagged"; }, 2},
+        {"its tag given back", [&] { near->tag = "KrelZombie"; }, 3},
+        {"a zombie made",
+         [&] {
+             made = GameObject::Create("Made");
+             made->tag = "KrelZombie";
+         },
+         4},
+        {"put under the switched-off one",
+         [&] {
+             near->SetActive(false);
+             made->transform()->SetParent(near->transform(), false);
+         },
+         2},
+        {"the parent on again", [&] { near->SetActive(true); }, 4},
+        {"both destroyed", [&] { uf::Object::Destroy(near); }, 2},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        Frames(2);  // a destroyed object goes at the end of its frame
+        EXPECT_EQ(map->shownIcons(), c.shown) << c.what;
+    }
+}
+
 }  // namespace uf
