@@ -21,17 +21,17 @@ Transform* MakeChain() {
     for (int i = 0; i < kDepth; ++i) {
         Transform* t = GameObject::Create("Link")->transform();
         if (parent) t->SetParent(parent, false);
-        t->localPosition = {1.0f, 0.5f * static_cast<float>(i), 2.0f};
+        t->SetLocalPosition({1.0f, 0.5f * static_cast<float>(i), 2.0f});
         t->SetLocalEulerAngles({0.0f, 15.0f * static_cast<float>(i + 1), 5.0f});
-        t->localScale = glm::vec3(1.0f + 0.1f * static_cast<float>(i));
+        t->SetLocalScale(glm::vec3(1.0f + 0.1f * static_cast<float>(i)));
         parent = t;
     }
     return parent;
 }
 
 glm::mat4 LocalMatrix(const Transform& t) {
-    return glm::translate(glm::mat4(1.0f), t.localPosition) * glm::mat4_cast(t.localRotation) *
-           glm::scale(glm::mat4(1.0f), t.localScale);
+    return glm::translate(glm::mat4(1.0f), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
+           glm::scale(glm::mat4(1.0f), t.localScale());
 }
 
 glm::mat4 WalkedMatrix(const Transform& t) {
@@ -52,8 +52,8 @@ void BM_WorldPosition(benchmark::State& state) {
     const int mode = static_cast<int>(state.range(0));
     float x = 0.0f;
     for (auto _ : state) {
-        if (mode == 1) root->localPosition.x = (x += 1e-3f);
-        const glm::vec3 p = mode == 2 ? glm::vec3(WalkedMatrix(*leaf->parent()) * glm::vec4(leaf->localPosition, 1.0f))
+        if (mode == 1) root->SetLocalPosition({x += 1e-3f, 0.0f, 2.0f});
+        const glm::vec3 p = mode == 2 ? glm::vec3(WalkedMatrix(*leaf->parent()) * glm::vec4(leaf->localPosition(), 1.0f))
                                       : leaf->position();
         benchmark::DoNotOptimize(p);
     }

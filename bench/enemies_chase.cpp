@@ -85,13 +85,13 @@ public:
     }
     GameObject* Walker(const char* name, float speed) {
         GameObject* go = GameObject::Create(name);
-        go->transform()->localPosition = Start(dice);
+        go->transform()->SetLocalPosition(Start(dice));
         go->AddComponent<NavMeshAgent>()->speed = speed;
         go->AddComponent<AICharacterControl>();
         return go;
     }
     void Frame() {
-        player->localPosition = PlayerAt(++frame);
+        player->SetLocalPosition(PlayerAt(++frame));
         engine.Frame(kFrame);
     }
 

@@ -28,11 +28,11 @@ public:
         system->Build(bench::BenchLevel());
         for (int i = 0; i < kAgents; ++i) {
             GameObject* go = GameObject::Create("Soldier");
-            go->transform()->localPosition = Spot();
+            go->transform()->SetLocalPosition(Spot());
             agents.push_back(go->AddComponent<NavMeshAgent>());
             if (!followTargets) continue;
             Transform* target = GameObject::Create("Target")->transform();
-            target->localPosition = go->transform()->localPosition + glm::vec3(8, 0, 0);
+            target->SetLocalPosition(go->transform()->localPosition() + glm::vec3(8, 0, 0));
             go->AddComponent<AICharacterControl>()->SetTarget(target);
             targets.push_back(target);
         }
@@ -43,7 +43,7 @@ public:
         ++frame;
         for (std::size_t i = 0; i < targets.size(); ++i) {
             const float a = 0.02f * static_cast<float>(frame) + static_cast<float>(i);
-            targets[i]->localPosition += glm::vec3(std::cos(a), 0, std::sin(a)) * (2.0f * kFrame);
+            targets[i]->SetLocalPosition(targets[i]->localPosition() + glm::vec3(std::cos(a), 0, std::sin(a)) * (2.0f * kFrame));
         }
         if (targets.empty())
             for (NavMeshAgent* a : agents)

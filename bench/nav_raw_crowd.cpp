@@ -52,13 +52,13 @@ public:
         for (int i = 0; i < count; ++i) {
             const glm::vec3 spot{dice.Range(-90, 90), 0, dice.Range(-90, 90)};
             GameObject* go = GameObject::Create("Walker");
-            go->transform()->localPosition = spot;
+            go->transform()->SetLocalPosition(spot);
             agents.push_back(go->AddComponent<NavMeshAgent>());
             Transform* target = GameObject::Create("Target")->transform();
-            target->localPosition = spot + glm::vec3(8, 0, 0);
+            target->SetLocalPosition(spot + glm::vec3(8, 0, 0));
             go->AddComponent<AICharacterControl>()->SetTarget(target);
             targets.push_back(target);
-            starts.push_back(target->localPosition);
+            starts.push_back(target->localPosition());
         }
         engine.Frame(kFrame);  // everyone placed on the mesh
         MakeBare();
@@ -97,7 +97,7 @@ public:
         ++frame;
         using Clock = std::chrono::steady_clock;
         for (std::size_t i = 0; i < targets.size(); ++i)
-            targets[i]->localPosition = TargetAt(starts[i], static_cast<int>(i), frame);
+            targets[i]->SetLocalPosition(TargetAt(starts[i], static_cast<int>(i), frame));
         const auto t0 = Clock::now();
         engine.Frame(kFrame);
         const auto t1 = Clock::now();

@@ -47,11 +47,11 @@ public:
         engine_.BeginStaging("heap", "", 0);
         engine_.CommitStaging();
         uf::GameObject* floor = uf::GameObject::Create("Floor");
-        floor->transform()->localPosition = {0, -0.5f, 0};
+        floor->transform()->SetLocalPosition({0, -0.5f, 0});
         floor->AddComponent<uf::BoxCollider>()->size = {60, 1, 60};
         for (int i = 0; i < count; ++i) {
             uf::GameObject* go = uf::GameObject::Create("Body");
-            go->transform()->localPosition = Start(i, count);
+            go->transform()->SetLocalPosition(Start(i, count));
             if (i % 2) go->AddComponent<uf::BoxCollider>();
             else go->AddComponent<uf::SphereCollider>();
             bodies_.push_back(go->AddComponent<uf::Rigidbody>());
@@ -61,8 +61,8 @@ public:
     }
     void Drop() {
         for (int i = 0; i < count_; ++i) {
-            bodies_[i]->transform()->localPosition = DropAt(i, count_);
-            bodies_[i]->transform()->localRotation = glm::quat(1, 0, 0, 0);
+            bodies_[i]->transform()->SetLocalPosition(DropAt(i, count_));
+            bodies_[i]->transform()->SetLocalRotation(glm::quat(1, 0, 0, 0));
             bodies_[i]->SetVelocity({0, 0, 0});
             bodies_[i]->SetAngularVelocity({0, 0, 0});
         }

@@ -25,11 +25,11 @@ void CharacterMove(benchmark::State& state) {
     engine.CommitStaging();
     uf::GameObject* ground = uf::GameObject::Create("Ground");
     ground->AddComponent<uf::MeshCollider>()->mesh = "plane";
-    ground->transform()->localScale = glm::vec3(10.0f);  // 100 x 100 m
+    ground->transform()->SetLocalScale(glm::vec3(10.0f));  // 100 x 100 m
     for (int i = 0; i < 12; ++i) {  // just off the walked circle
         uf::GameObject* crate = uf::GameObject::Create("Crate");
         const float a = i * 0.5236f;
-        crate->transform()->localPosition = {8.5f * std::cos(a), 0.5f, 8.5f * std::sin(a)};
+        crate->transform()->SetLocalPosition({8.5f * std::cos(a), 0.5f, 8.5f * std::sin(a)});
         crate->AddComponent<uf::BoxCollider>();
     }
     engine.Frame(0.02);

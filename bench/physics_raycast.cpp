@@ -45,12 +45,12 @@ struct Yard {
             uf::GameObject* go = uf::GameObject::Create("C");
             go->isStatic = markStatic;
             go->layer = i % 5 == 0 ? 8 : 0;
-            go->transform()->localPosition = {spread(rng), spread(rng) * 0.1f, spread(rng)};
+            go->transform()->SetLocalPosition({spread(rng), spread(rng) * 0.1f, spread(rng)});
             uf::Collider* c = nullptr;
             if (i % 3 == 0) c = go->AddComponent<uf::BoxCollider>();
             else if (i % 3 == 1) c = go->AddComponent<uf::SphereCollider>();
             else c = go->AddComponent<uf::CapsuleCollider>();
-            go->transform()->localScale = glm::vec3(size(rng));
+            go->transform()->SetLocalScale(glm::vec3(size(rng)));
             c->isTrigger = i % 10 == 0;
         }
         for (int i = 0; i < kRays; ++i)

@@ -23,8 +23,8 @@ void StaticColliderStart(benchmark::State& state) {
         for (int i = 0; i < count; ++i) {
             uf::GameObject* go = uf::GameObject::Create("Crate");
             go->isStatic = true;
-            go->transform()->localPosition = {static_cast<float>(i % side) * 2.0f, 0.5f,
-                                              static_cast<float>(i / side) * 2.0f};
+            go->transform()->SetLocalPosition({static_cast<float>(i % side) * 2.0f, 0.5f,
+                                              static_cast<float>(i / side) * 2.0f});
             go->AddComponent<uf::BoxCollider>();
         }
         for (int frame = 0; frame < 3; ++frame) engine->Frame(1.0 / 60.0);

@@ -23,14 +23,14 @@ void PhysicsStep(benchmark::State& state) {
     engine.BeginStaging("heap", "", 0);
     engine.CommitStaging();
     uf::GameObject* floor = uf::GameObject::Create("Floor");
-    floor->transform()->localPosition = {0, -0.5f, 0};
+    floor->transform()->SetLocalPosition({0, -0.5f, 0});
     floor->AddComponent<uf::BoxCollider>()->size = {40, 1, 40};
     std::vector<uf::Rigidbody*> bodies;
     std::vector<glm::vec3> starts;
     for (int i = 0; i < kBodies; ++i) {
         uf::GameObject* go = uf::GameObject::Create("Body");
         const glm::vec3 at{(i % 10) * 1.1f - 5.0f, 1.0f + (i / 100) * 1.1f, ((i / 10) % 10) * 1.1f - 5.0f};
-        go->transform()->localPosition = at;
+        go->transform()->SetLocalPosition(at);
         if (i % 2) go->AddComponent<uf::BoxCollider>();
         else go->AddComponent<uf::SphereCollider>();
         bodies.push_back(go->AddComponent<uf::Rigidbody>());
@@ -39,8 +39,8 @@ void PhysicsStep(benchmark::State& state) {
     uf::PhysicsWorld& world = *uf::PhysicsWorld::Find();
     auto drop = [&] {
         for (std::size_t i = 0; i < bodies.size(); ++i) {
-            bodies[i]->transform()->localPosition = starts[i] + glm::vec3(0, 0.3f * float(i % 7), 0);
-            bodies[i]->transform()->localRotation = glm::quat(1, 0, 0, 0);
+            bodies[i]->transform()->SetLocalPosition(starts[i] + glm::vec3(0, 0.3f * float(i % 7), 0));
+            bodies[i]->transform()->SetLocalRotation(glm::quat(1, 0, 0, 0));
             bodies[i]->SetVelocity({0, 0, 0});
             bodies[i]->SetAngularVelocity({0, 0, 0});
         }

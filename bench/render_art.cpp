@@ -50,7 +50,7 @@ struct Crowd {
         engine.CommitStaging();
         Input::State().SetScreenSize(1280, 720);
         GameObject* eye = GameObject::Create("Eye");
-        eye->transform()->localPosition = {0, 3, -8};
+        eye->transform()->SetLocalPosition({0, 3, -8});
         eye->transform()->LookAt(glm::vec3(0, 1, 4));
         eye->AddComponent<Camera>()->isMain = true;
         Light* sun = GameObject::Create("Sun")->AddComponent<Light>();
@@ -61,8 +61,8 @@ struct Crowd {
         ground->castShadows = false;  // as the levels' floors: nothing lies under them
         for (int i = 0; i < count; ++i) {
             GameObject* go = GameObject::Create("Zombie");
-            go->transform()->localPosition = {static_cast<float>(i % 6) * 1.2f - 3.0f, 0,
-                                              static_cast<float>(i / 6) * 1.5f};
+            go->transform()->SetLocalPosition({static_cast<float>(i % 6) * 1.2f - 3.0f, 0,
+                                              static_cast<float>(i / 6) * 1.5f});
             auto* renderer = go->AddComponent<MeshRenderer>();
             renderer->mesh = model;
             renderer->MeshId();

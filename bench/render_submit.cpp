@@ -29,15 +29,15 @@ void Crowd(Engine& engine, int count) {
     engine.BeginStaging("bench", "", 0);
     engine.CommitStaging();
     GameObject* eye = GameObject::Create("Camera");
-    eye->transform()->localPosition = {0, 12, -20};
+    eye->transform()->SetLocalPosition({0, 12, -20});
     eye->transform()->SetLocalEulerAngles({30, 0, 0});
     eye->AddComponent<Camera>()->isMain = true;
     GameObject::Create("Sun")->AddComponent<Light>()->transform()->SetLocalEulerAngles({50, -30, 0});
     const char* meshes[] = {"cube", "sphere", "capsule", "cylinder"};
     for (int i = 0; i < count; ++i) {
         GameObject* go = GameObject::Create("Zombie");
-        go->transform()->localPosition = {static_cast<float>(i % 50) - 25.0f, 0.5f, static_cast<float>(i / 50)};
-        go->transform()->localScale = glm::vec3(0.6f);
+        go->transform()->SetLocalPosition({static_cast<float>(i % 50) - 25.0f, 0.5f, static_cast<float>(i / 50)});
+        go->transform()->SetLocalScale(glm::vec3(0.6f));
         auto* r = go->AddComponent<MeshRenderer>();
         r->mesh = meshes[i % 4];
         r->color = {0.4f + 0.1f * static_cast<float>(i % 5), 0.5f, 0.3f, i % 10 == 0 ? 0.5f : 1.0f};

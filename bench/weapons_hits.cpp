@@ -47,7 +47,7 @@ void AddSwitchedOffRagdoll(GameObject* zombie) {
     for (const glm::vec3& at : parts) {
         GameObject* part = GameObject::Create("Part");
         part->transform()->SetParent(ragdoll->transform(), false);
-        part->transform()->localPosition = at;
+        part->transform()->SetLocalPosition(at);
         part->AddComponent<CapsuleCollider>()->radius = 0.1f;
         part->AddComponent<Rigidbody>();
     }
@@ -90,13 +90,13 @@ void BM_GunRaysInTheStreet(benchmark::State& state) {
     }
     // 200 rounds a frame would kick the view round and round: every burst leaves from one aim.
     Transform* view = gun->AimCamera()->transform();
-    const glm::quat aim = view->localRotation;
+    const glm::quat aim = view->localRotation();
     for (auto _ : state) {
         gun->currentAmmo = 1000;
         for (int i = 0; i < 200; ++i) gun->Shoot();
         state.PauseTiming();
         engine.Frame(1.0 / 60);
-        view->localRotation = aim;
+        view->SetLocalRotation(aim);
         state.ResumeTiming();
     }
     GunShooter::hitRule() = hitRule;
@@ -117,18 +117,18 @@ void BM_GrenadeAmongFiftyColliders(benchmark::State& state) {
         GameObject* z = GameObject::Create("Z" + std::to_string(i));
         z->tag = "KrelZombie";
         z->layer = LayerMask::NameToLayer("KrelZombie");
-        z->transform()->localPosition = {static_cast<float>(i % 10) * 1.4f - 7.0f, 0.0f,
-                                         static_cast<float>(i / 10) * 1.4f - 3.0f};
+        z->transform()->SetLocalPosition({static_cast<float>(i % 10) * 1.4f - 7.0f, 0.0f,
+                                         static_cast<float>(i / 10) * 1.4f - 3.0f});
         z->AddComponent<CapsuleCollider>();
         zombies.push_back(z->AddComponent<ZombieAI>());
     }
     GameObject* wall = GameObject::Create("Wall");
     wall->layer = LayerMask::NameToLayer("Obstacle");
-    wall->transform()->localPosition = {0, 1, -5};
-    wall->transform()->localScale = {20, 2, 0.5f};
+    wall->transform()->SetLocalPosition({0, 1, -5});
+    wall->transform()->SetLocalScale({20, 2, 0.5f});
     wall->AddComponent<BoxCollider>();
     GameObject* g = GameObject::Create("Grenade");
-    g->transform()->localPosition = {0, 0.3f, -7};
+    g->transform()->SetLocalPosition({0, 0.3f, -7});
     auto* grenade = g->AddComponent<ThrowableItem>();
     grenade->affectRadius = 15.0f;
     engine.Frame(0.02f);

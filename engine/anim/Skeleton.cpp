@@ -11,8 +11,8 @@ namespace uf {
 namespace {
 
 glm::mat4 LocalMatrix(const Transform& t) {
-    return glm::translate(glm::mat4(1.0f), t.localPosition) * glm::mat4_cast(t.localRotation) *
-           glm::scale(glm::mat4(1.0f), t.localScale);
+    return glm::translate(glm::mat4(1.0f), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
+           glm::scale(glm::mat4(1.0f), t.localScale());
 }
 
 // The child of that name directly under `parent`.
@@ -58,9 +58,9 @@ void Skeleton::Build(Transform* root, std::shared_ptr<const ModelData> model, in
             bone = go->transform();
         }
         if (bone) {
-            bone->localPosition = node.rest.translation;
-            bone->localRotation = node.rest.rotation;
-            bone->localScale = node.rest.scale;
+            bone->SetLocalPosition(node.rest.translation);
+            bone->SetLocalRotation(node.rest.rotation);
+            bone->SetLocalScale(node.rest.scale);
         }
         slot.transform = bone;
         nodeBone_[static_cast<std::size_t>(n)] = static_cast<int>(bones_.size());
@@ -96,9 +96,9 @@ void Skeleton::Apply(const std::vector<NodePose>& poses) const {
         Transform* t = b.transform.get();
         if (!t || static_cast<std::size_t>(b.node) >= poses.size()) continue;
         const NodePose& p = poses[static_cast<std::size_t>(b.node)];
-        t->localPosition = p.translation;
-        t->localRotation = p.rotation;
-        t->localScale = p.scale;
+        t->SetLocalPosition(p.translation);
+        t->SetLocalRotation(p.rotation);
+        t->SetLocalScale(p.scale);
     }
 }
 

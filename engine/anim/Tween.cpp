@@ -62,13 +62,13 @@ void Tween::Kill(bool complete) {
 
 TweenHandle Tween::PunchScale(Transform* target, glm::vec3 strength, float duration, int vibrato, float elasticity) {
     if (!target) return {};
-    const glm::vec3 start = target->localScale;
+    const glm::vec3 start = target->localScale();
     const int swings = std::max(1, static_cast<int>(std::lround(static_cast<double>(vibrato) * duration)));
     const float elastic = std::clamp(elasticity, 0.0f, 1.0f);
     Ref<Transform> t = target;
     return Run(target, duration, [t, start, strength, swings, elastic](float s) {
         if (!t) return;
-        t->localScale = s >= 1.0f ? start : start + strength * PunchWave(s, swings, elastic);
+        t->SetLocalScale(s >= 1.0f ? start : start + strength * PunchWave(s, swings, elastic));
     });
 }
 

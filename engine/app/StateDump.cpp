@@ -44,9 +44,9 @@ json DumpObject(const GameObject& go, DumpContext& ctx) {
             {"tag", go.tag.str()},
             {"layer", go.layer},
             {"position", Vec(t->position())},
-            {"localPosition", Vec(t->localPosition)},
+            {"localPosition", Vec(t->localPosition())},
             {"rotation", Vec(t->eulerAngles())},
-            {"scale", Vec(t->localScale)},
+            {"scale", Vec(t->localScale())},
             {"components", std::move(components)},
             {"children", std::move(children)}};
 }

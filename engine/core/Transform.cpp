@@ -13,40 +13,67 @@
 namespace uf {
 
 UF_REGISTER(Transform, Component) {
-    t.Field("localPosition", &Transform::localPosition);
-    t.Field("localRotation", &Transform::localRotation);
-    t.Field("localScale", &Transform::localScale);
+    t.Property("localPosition", &Transform::localPosition, &Transform::SetLocalPosition);
+    t.Property("localRotation", &Transform::localRotation, &Transform::SetLocalRotation);
+    t.Property("localScale", &Transform::localScale, &Transform::SetLocalScale);
 }
-
-Transform::~Transform() = default;
 
 namespace {
 
 std::uint64_t lastStamp = 0;
 
-bool SameBits(const void* a, const void* b, std::size_t size) { return std::memcmp(a, b, size) == 0; }
+// Bitwise, so a NaN written again is no change, and -0 for 0 is one (as a copy would keep it).
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 }  // namespace
 
+Transform::Transform() : localStamp_(++lastStamp) {}
+
+Transform::~Transform() = default;
+
+void Transform::SetLocalPosition(const glm::vec3& local) {
+    if (SameBits(local, localPosition_)) return;
+    localPosition_ = local;
+    Changed();
+}
+
+void Transform::SetLocalRotation(const glm::quat& local) {
+    if (SameBits(local, localRotation_)) return;
+    localRotation_ = local;
+    Changed();
+}
+
+void Transform::SetLocalScale(const glm::vec3& local) {
+    if (SameBits(local, localScale_)) return;
+    localScale_ = local;
+    Changed();
+}
+
+void Transform::Changed() {
+    localStamp_ = ++lastStamp;
+    MarkWorldStale();
+}
+
+void Transform::MarkWorldStale() {
+    if (worldStale_) return;  // and so is everything below
+    worldStale_ = true;
+    for (Transform* child : children_) child->MarkWorldStale();
+}
+
 const Transform::WorldCache& Transform::World() const {
+    if (!worldStale_) return world_;
     const WorldCache* up = parent_ ? &parent_->World() : nullptr;
-    const std::uint64_t parentStamp = up ? up->stamp : 0;
     WorldCache& w = world_;
-    if (w.stamp != 0 && w.parent == parent_ && w.parentStamp == parentStamp &&
-        SameBits(&w.position, &localPosition, sizeof(glm::vec3)) &&
-        SameBits(&w.rotation, &localRotation, sizeof(glm::quat)) && SameBits(&w.scale, &localScale, sizeof(glm::vec3)))
-        return w;
-    w.position = localPosition;
-    w.rotation = localRotation;
-    w.scale = localScale;
-    w.parent = parent_;
-    w.parentStamp = parentStamp;
-    const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
-                            glm::scale(glm::mat4(1.0f), localScale);
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                            glm::scale(glm::mat4(1.0f), localScale_);
     w.matrix = up ? up->matrix * local : local;
-    w.worldRotation = up ? up->worldRotation * localRotation : localRotation;
-    w.lossyScale = up ? up->lossyScale * localScale : localScale;
+    w.worldRotation = up ? up->worldRotation * localRotation_ : localRotation_;
+    w.lossyScale = up ? up->lossyScale * localScale_ : localScale_;
     w.stamp = ++lastStamp;
+    worldStale_ = false;
     return w;
 }
 
@@ -64,28 +91,28 @@ glm::mat4 Transform::worldToLocalMatrix() const {
 }
 
 glm::vec3 Transform::position() const {
-    if (!parent_) return localPosition;
-    return glm::vec3(parent_->World().matrix * glm::vec4(localPosition, 1.0f));
+    if (!parent_) return localPosition_;
+    return glm::vec3(parent_->World().matrix * glm::vec4(localPosition_, 1.0f));
 }
 
 void Transform::SetPosition(const glm::vec3& world) {
-    localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 glm::quat Transform::rotation() const {
-    return parent_ ? parent_->World().worldRotation * localRotation : localRotation;
+    return parent_ ? parent_->World().worldRotation * localRotation_ : localRotation_;
 }
 
 void Transform::SetRotation(const glm::quat& world) {
-    localRotation = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : glm::normalize(world);
+    SetLocalRotation(parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : glm::normalize(world));
 }
 
-glm::vec3 Transform::localEulerAngles() const { return EulerFromQuat(localRotation); }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { localRotation = QuatFromEuler(degrees); }
+glm::vec3 Transform::localEulerAngles() const { return EulerFromQuat(localRotation_); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(QuatFromEuler(degrees)); }
 glm::vec3 Transform::eulerAngles() const { return EulerFromQuat(rotation()); }
 void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(QuatFromEuler(degrees)); }
 
-glm::vec3 Transform::lossyScale() const { return parent_ ? parent_->World().lossyScale * localScale : localScale; }
+glm::vec3 Transform::lossyScale() const { return parent_ ? parent_->World().lossyScale * localScale_ : localScale_; }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
     return glm::vec3(localToWorldMatrix() * glm::vec4(local, 1.0f));
@@ -120,7 +147,7 @@ void Transform::Translate(const glm::vec3& delta, bool relativeToSelf) {
 
 void Transform::Rotate(const glm::vec3& eulerDegrees, bool relativeToSelf) {
     const glm::quat q = QuatFromEuler(eulerDegrees);
-    if (relativeToSelf) localRotation = glm::normalize(localRotation * q);
+    if (relativeToSelf) SetLocalRotation(glm::normalize(localRotation_ * q));
     else SetRotation(q * rotation());
 }
 
@@ -144,20 +171,24 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Detach();
     parent_ = newParent;
     if (newParent) newParent->children_.push_back(this);
+    Changed();
     HierarchyVersion::Bump();
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
         const glm::vec3 parentScale = newParent ? newParent->lossyScale() : glm::vec3(1.0f);
-        localScale = glm::vec3(parentScale.x != 0 ? worldScale.x / parentScale.x : worldScale.x,
-                               parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y,
-                               parentScale.z != 0 ? worldScale.z / parentScale.z : worldScale.z);
+        SetLocalScale(glm::vec3(parentScale.x != 0 ? worldScale.x / parentScale.x : worldScale.x,
+                                parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y,
+                                parentScale.z != 0 ? worldScale.z / parentScale.z : worldScale.z));
     }
     if (Engine::HasCurrent()) Engine::Current().OnParentChanged(gameObject());
 }
 
 void Transform::Detach() {
-    if (parent_) std::erase(parent_->children_, this);
+    if (parent_) {
+        std::erase(parent_->children_, this);
+        Changed();
+    }
     parent_ = nullptr;
     HierarchyVersion::Bump();
 }

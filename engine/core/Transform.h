@@ -14,11 +14,17 @@ namespace uf {
 class Transform : public Component {
     UF_OBJECT(Transform)
 public:
+    Transform();
     ~Transform() override;
 
-    glm::vec3 localPosition{0.0f};
-    glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    glm::vec3 localScale{1.0f};
+    // The values relative to the parent. Every change goes through a setter, so the transform
+    // knows when it moved: a write of the value it already has (bitwise) changes nothing.
+    const glm::vec3& localPosition() const { return localPosition_; }
+    void SetLocalPosition(const glm::vec3& local);
+    const glm::quat& localRotation() const { return localRotation_; }
+    void SetLocalRotation(const glm::quat& local);
+    const glm::vec3& localScale() const { return localScale_; }
+    void SetLocalScale(const glm::vec3& local);
 
     glm::vec3 position() const;
     void SetPosition(const glm::vec3& world);  // keeps the parent
@@ -65,20 +71,21 @@ public:
     // Changes whenever this transform's world values may have changed (its own local values, an
     // ancestor's, or its parent); equal stamps mean equal world values.
     std::uint64_t worldStamp() const;
+    // Changes with every change of this transform's own local values or of its parent (not of an
+    // ancestor's); unique over all transforms, never 0.
+    std::uint64_t localStamp() const { return localStamp_; }
 
 private:
     friend class Engine;
     void Detach();
-    // The world values, remembered with the local values and parent stamp they were made from.
-    // Local values are public fields that anything may write, so instead of a change flag the
-    // cache compares them (bitwise, a few floats per link) before it is used; a hit costs no
-    // matrix product, a miss recomputes exactly as without the cache.
+    // A change of this transform's local values or parent: its world values and those of all
+    // below it are out of date.
+    void Changed();
+    void MarkWorldStale();
+    // The world values, made again only when something changed since: a change marks the
+    // transform and everything below it stale (stopping where it is stale already, since all
+    // below a stale transform are stale too), so a look at an unchanged one is a flag test.
     struct WorldCache {
-        glm::vec3 position{0.0f};
-        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
-        glm::vec3 scale{1.0f};
-        const Transform* parent = nullptr;
-        std::uint64_t parentStamp = 0;
         std::uint64_t stamp = 0;  // 0: never made
         std::uint64_t inverseStamp = 0;
         glm::mat4 matrix{1.0f};
@@ -88,8 +95,13 @@ private:
     };
     const WorldCache& World() const;
 
+    glm::vec3 localPosition_{0.0f};
+    glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale_{1.0f};
+    std::uint64_t localStamp_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    mutable bool worldStale_ = true;
     mutable WorldCache world_;
 };
 

@@ -166,7 +166,7 @@ void PhysicsWorld::SyncColliders(bool everything) {
         const std::size_t count = quick_[list].size();
         for (std::size_t i = 0; i < count; ++i) {
             // The transforms are all over the heap: ask for them early.
-            if (i + 16 < count) __builtin_prefetch(&watches[i + 16].Address()->localPosition);
+            if (i + 16 < count) __builtin_prefetch(&watches[i + 16].Address()->localPosition());
             const QuickWatch& q = watches[i];
             if (!q.Deep() && PoseWatch::Same(q.Address(), q.local)) continue;
             ColliderProxy& p = *quickProxies_[list][i];

@@ -26,14 +26,14 @@ Pose RelativePose(const Transform* t, const Transform* stop) {
     Pose pose;
     for (; t && t != stop; t = t->parent()) {
         // pose = local(t) * pose, keeping scale per axis as the engine's lossy scale does
-        pose.position = t->localPosition + t->localRotation * (t->localScale * pose.position);
-        pose.rotation = t->localRotation * pose.rotation;
-        pose.scale = t->localScale * pose.scale;
+        pose.position = t->localPosition() + t->localRotation() * (t->localScale() * pose.position);
+        pose.rotation = t->localRotation() * pose.rotation;
+        pose.scale = t->localScale() * pose.scale;
     }
     return pose;
 }
 
-PoseWatch::Local PoseWatch::Read(const Transform* t) { return {t->localPosition, t->localRotation, t->localScale}; }
+PoseWatch::Local PoseWatch::Read(const Transform* t) { return {t->localPosition(), t->localRotation(), t->localScale()}; }
 
 void PoseWatch::Take(const Transform* t, const Transform* stop) {
     count_ = 0;

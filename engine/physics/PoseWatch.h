@@ -48,9 +48,9 @@ public:
     // Bitwise, so a NaN that stays put does not count as a move every time. Field by field
     // straight from the transform: a copy first would cost more than the compare.
     static bool Same(const Transform* t, const Local& local) {
-        return std::memcmp(&t->localPosition, &local.position, sizeof(glm::vec3)) == 0 &&
-               std::memcmp(&t->localRotation, &local.rotation, sizeof(glm::quat)) == 0 &&
-               std::memcmp(&t->localScale, &local.scale, sizeof(glm::vec3)) == 0;
+        return std::memcmp(&t->localPosition(), &local.position, sizeof(glm::vec3)) == 0 &&
+               std::memcmp(&t->localRotation(), &local.rotation, sizeof(glm::quat)) == 0 &&
+               std::memcmp(&t->localScale(), &local.scale, sizeof(glm::vec3)) == 0;
     }
 
 private:

@@ -274,7 +274,7 @@ void ReadFields(const TypeInfo& type, const nlohmann::json& json, void* owner, R
             ctx.Error("unknown field \"" + key + "\" of " + type.name);
             continue;
         }
-        field->codec->Read(value, field->address(owner), ctx);
+        field->Change(owner, [&](void* at) { field->codec->Read(value, at, ctx); });
     }
 }
 

@@ -101,7 +101,7 @@ bool Operation::Convert(const nlohmann::json* arg, ReadContext& ctx, Value& out)
 void Operation::Call(Object* target, const Value& value) const {
     if (!target) return;
     if (method) method->call(target, value);
-    else if (field) field->codec->Assign(field->address(target), value);
+    else if (field) field->Change(target, [&](void* at) { field->codec->Assign(at, value); });
 }
 
 }  // namespace uf

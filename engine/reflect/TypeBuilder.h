@@ -71,13 +71,31 @@ public:
 
     template <class T>
     TypeBuilder& Field(const char* name, T C::*member) {
-        info_.fields.push_back({name, &CodecFor<T>(), Address(member), true});
+        info_.fields.push_back({name, &CodecFor<T>(), Address(member), true, {}});
+        return *this;
+    }
+    // A value behind a getter and a setter, read and written as a field is: every write from
+    // scene data, events or copies goes through the setter.
+    template <class T>
+    TypeBuilder& Property(const char* name, const T& (C::*get)() const, void (C::*set)(const T&)) {
+        static_assert(std::is_base_of_v<Object, C>, "properties are for objects");
+        FieldInfo field;
+        field.name = name;
+        field.codec = &CodecFor<T>();
+        field.address = [get](void* owner) -> void* { return const_cast<T*>(&(Of(owner)->*get)()); };
+        field.edit = [get, set](void* owner, const std::function<void(void*)>& write) {
+            C* self = Of(owner);
+            T value = (self->*get)();
+            write(&value);
+            (self->*set)(value);
+        };
+        info_.fields.push_back(std::move(field));
         return *this;
     }
     // A value shown in state dumps but not settable from scene data.
     template <class T>
     TypeBuilder& ReadOnly(const char* name, T C::*member) {
-        info_.fields.push_back({name, &CodecFor<T>(), Address(member), false});
+        info_.fields.push_back({name, &CodecFor<T>(), Address(member), false, {}});
         return *this;
     }
 
@@ -109,6 +127,7 @@ public:
 private:
     explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
+    static C* Of(void* owner) { return static_cast<C*>(static_cast<Object*>(owner)); }
     static C* Self(Object* self) {
         if constexpr (std::is_base_of_v<Object, C>) return static_cast<C*>(self);
         else return nullptr;

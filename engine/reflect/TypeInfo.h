@@ -13,12 +13,22 @@ class FieldCodec;
 class Routine;
 
 // A field reachable by name. `address` takes the owner as the registry passes it: an Object*
-// for objects (as void*), the record itself for records.
+// for objects (as void*), the record itself for records. Writes go through Change, since a
+// field may be a value behind a setter (see TypeBuilder::Property), where `address` is for
+// reading only.
 struct FieldInfo {
     std::string name;
     const FieldCodec* codec = nullptr;
     std::function<void*(void*)> address;
     bool fromScene = true;  // false for read-only values shown in dumps only
+    // For a value behind a setter: lets `write` change a copy, then hands the copy to the setter.
+    std::function<void(void*, const std::function<void(void*)>&)> edit;
+
+    // Lets `write` change the field's value in place (it gets the value's address).
+    void Change(void* owner, const std::function<void(void*)>& write) const {
+        if (edit) edit(owner, write);
+        else write(address(owner));
+    }
 };
 
 // A public operation callable from event lists and scripts with zero or one argument.

@@ -74,7 +74,7 @@ void CopyFields(const Object& source, Object& copy, CloneContext& ctx) {
         if (!field.fromScene) return;
         void* from = field.address(const_cast<Object*>(&source));
         nlohmann::json value = field.codec->Write(from, ctx);
-        field.codec->Read(value, field.address(&copy), ctx);
+        field.Change(&copy, [&](void* at) { field.codec->Read(value, at, ctx); });
     });
 }
 
@@ -104,7 +104,7 @@ GameObject* ObjectCloner::Instantiate(const GameObject& original, const glm::vec
     if (parent) root->transform()->SetParent(parent, false);
     root->transform()->SetPosition(position);
     root->transform()->SetRotation(rotation);
-    root->transform()->localScale = original.transform()->localScale;
+    root->transform()->SetLocalScale(original.transform()->localScale());
     if (original.activeSelf()) root->SetActive(true);
     return root;
 }

@@ -300,11 +300,11 @@ void SceneBuilder::ApplyObjectKeys(GameObject* go, const json& j, const std::str
         } else if (key == "position" || key == "scale") {
             glm::vec3 v;
             if (!ReadObjectValue(value, v, *scope, pointer + "/" + key, errors_)) continue;
-            if (key == "position") go->transform()->localPosition = v;
-            else go->transform()->localScale = v;
+            if (key == "position") go->transform()->SetLocalPosition(v);
+            else go->transform()->SetLocalScale(v);
         } else if (key == "rotation") {
             glm::quat q;
-            if (ReadObjectValue(value, q, *scope, pointer + "/" + key, errors_)) go->transform()->localRotation = q;
+            if (ReadObjectValue(value, q, *scope, pointer + "/" + key, errors_)) go->transform()->SetLocalRotation(q);
         }
     }
 }
@@ -408,7 +408,7 @@ void SceneBuilder::ReadPendingFields() {
             ReadFields(*p.type, *p.json, p.owner, ctx, {"type", "enabled"});
         } else {
             const FieldInfo* field = p.type->FindField(p.overrideField);
-            field->codec->Read(*p.json, field->address(p.owner), ctx);
+            field->Change(p.owner, [&](void* at) { field->codec->Read(*p.json, at, ctx); });
         }
     }
     for (const PendingFields& p : pending_)

@@ -43,7 +43,7 @@ UiFrame UiLayout::ChildFrame(const UiFrame& parent, const RectTransform* rt) {
     const glm::vec2 size = span + rt->sizeDelta;
     UiFrame frame;
     frame.origin = parent.ToScreen(AnchorReference(parent, *rt) + rt->anchoredPosition);
-    frame.scale = parent.scale * glm::vec2(rt->localScale);
+    frame.scale = parent.scale * glm::vec2(rt->localScale());
     frame.local = {-rt->pivot * size, (glm::vec2(1.0f) - rt->pivot) * size};
     return frame;
 }

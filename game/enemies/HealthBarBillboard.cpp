@@ -19,9 +19,13 @@ UF_REGISTER(HealthBarBillboard, Behaviour) {
 void HealthBarBillboard::LateUpdate() {
     if (fill && bar) {
         const float amount = std::clamp(fill->fillAmount, 0.0f, 1.0f);
-        bar->localScale.x = std::max(1e-3f, width * amount);
+        glm::vec3 scale = bar->localScale();
+        scale.x = std::max(1e-3f, width * amount);
+        bar->SetLocalScale(scale);
         // Shrinks toward its left end, as a bar does.
-        bar->localPosition.x = -0.5f * width * (1.0f - amount);
+        glm::vec3 at = bar->localPosition();
+        at.x = -0.5f * width * (1.0f - amount);
+        bar->SetLocalPosition(at);
     }
     if (Camera* camera = Camera::main()) {
         const glm::vec3 away = transform()->position() * 2.0f - camera->transform()->position();

@@ -15,7 +15,7 @@ void ResetDogMinimapIcon::ResetIconSize() {
         Debug::LogError("ResetDogMinimapIcon on '" + name() + "': no minimap icon (fifth child) to resize");
         return;
     }
-    transform()->GetChild(kIconChild)->localScale = glm::vec3(5.0f);
+    transform()->GetChild(kIconChild)->SetLocalScale(glm::vec3(5.0f));
 }
 
 }  // namespace uf

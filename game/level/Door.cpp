@@ -21,7 +21,7 @@ UF_REGISTER(Door, Behaviour) {
 }
 
 void Door::Start() {
-    StartlocalPos = transform()->localPosition;
+    StartlocalPos = transform()->localPosition();
     gameObject()->isStatic = false;  // it moves: no part of the navigation mesh
 }
 
@@ -39,10 +39,10 @@ void Door::OpenDoor() {
     PlaySound();
 }
 
-void Door::UpdateOpenDoor(float value) { transform()->localPosition = StartlocalPos + SlideAxis() * value; }
+void Door::UpdateOpenDoor(float value) { transform()->SetLocalPosition(StartlocalPos + SlideAxis() * value); }
 
 void Door::EndOpen() {
-    endlocalPos = transform()->localPosition;
+    endlocalPos = transform()->localPosition();
     StartCoroutine(CloseAfterWait());
 }
 
@@ -53,6 +53,6 @@ Routine Door::CloseAfterWait() {
     PlaySound();
 }
 
-void Door::UpdateCloseDoor(float value) { transform()->localPosition = endlocalPos + SlideAxis() * value; }
+void Door::UpdateCloseDoor(float value) { transform()->SetLocalPosition(endlocalPos + SlideAxis() * value); }
 
 }  // namespace uf

@@ -24,7 +24,7 @@ void KillPopup::TweenOnKill() {
     Text* label = Required(KillCount, *this, "KillCount");
     if (!label) return;
     label->text = CountText();
-    transform()->localScale = glm::vec3(1.0f);
+    transform()->SetLocalScale(glm::vec3(1.0f));
     Tween::PunchScale(transform(), Pun, 0.3f, 10, 1.0f);
 }
 

@@ -33,7 +33,7 @@ Routine DropItems::DropRoutine(float delay) {
                                                      model->transform()->rotation());
         if (!copy) continue;
         copy->SetActive(true);
-        copy->transform()->localScale = glm::vec3(0.0f);
+        copy->transform()->SetLocalScale(glm::vec3(0.0f));
         copies.emplace_back(copy);
     }
     co_await WaitForSeconds{delay};
@@ -41,7 +41,7 @@ Routine DropItems::DropRoutine(float delay) {
     for (float et = 0.0f; et < 0.25f; et += Time::deltaTime()) {
         s = glm::mix(s, glm::vec3(1.0f), glm::clamp(et * 4.0f, 0.0f, 1.0f));
         for (const Ref<GameObject>& copy : copies)
-            if (GameObject* go = copy.get()) go->transform()->localScale = s;
+            if (GameObject* go = copy.get()) go->transform()->SetLocalScale(s);
         co_await NextFrame{};
     }
 }

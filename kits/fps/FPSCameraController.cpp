@@ -66,7 +66,7 @@ void FPSCameraController::Awake() {
     targetPitch = std::clamp(targetPitch, minPitch, maxPitch);
     yaw_ = targetYaw;
     pitch_ = targetPitch;
-    restPosition_ = transform()->localPosition;
+    restPosition_ = transform()->localPosition();
 }
 
 void FPSCameraController::Start() {
@@ -145,7 +145,7 @@ void FPSCameraController::ApplyBob(float dt) {
     } else {
         bobOffset_ *= std::exp(-8.0f * dt);  // settles back when the player stops
     }
-    transform()->localPosition = restPosition_ + bobOffset_ - glm::vec3(0.0f, eyeDrop_, 0.0f);
+    transform()->SetLocalPosition(restPosition_ + bobOffset_ - glm::vec3(0.0f, eyeDrop_, 0.0f));
 }
 
 }  // namespace uf

@@ -68,7 +68,7 @@ void FPSTouchControls::Add(GameObject* go) {
     c.anchorMax = c.rect->anchorMax;
     c.pivot = c.rect->pivot;
     c.position = c.rect->anchoredPosition;
-    c.scale = c.rect->localScale;
+    c.scale = c.rect->localScale();
     if (c.area) {
         c.areaMin = c.area->anchorMin;
         c.areaMax = c.area->anchorMax;
@@ -119,7 +119,7 @@ void FPSTouchControls::ApplyLayout() {
         rect->anchorMax = mirrored ? glm::vec2(1.0f - c.anchorMin.x, c.anchorMax.y) : c.anchorMax;
         rect->pivot = flipX(c.pivot);
         const glm::vec2 place = Mirror(PlaceOf(c), mirrored);
-        rect->localScale = glm::vec3(c.scale.x * buttonScale, c.scale.y * buttonScale, c.scale.z);
+        rect->SetLocalScale(glm::vec3(c.scale.x * buttonScale, c.scale.y * buttonScale, c.scale.z));
         if (RectTransform* area = c.area.get()) {
             area->anchorMin = mirrored ? glm::vec2(1.0f - c.areaMax.x, c.areaMin.y) : c.areaMin;
             area->anchorMax = mirrored ? glm::vec2(1.0f - c.areaMin.x, c.areaMax.y) : c.areaMax;

@@ -257,7 +257,7 @@ void GunShooter::Update() {
     bob.Update(Time::deltaTime(), moved);
     // Through a scope the gun itself is out of sight.
     if (Transform* m = model.get(); m && ironSight.firstPersonScope)
-        m->gameObject()->SetActive(!(ironSight.isAimed() && transform()->localPosition == ironSight.tweenPosition));
+        m->gameObject()->SetActive(!(ironSight.isAimed() && transform()->localPosition() == ironSight.tweenPosition));
 }
 
 }  // namespace uf

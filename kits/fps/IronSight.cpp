@@ -32,7 +32,7 @@ void IronSight::Init(float fov, float timescale, Transform* wpnObject) {
     GameObject* vignette = GameObject::Find("ScreenVignett");
     vignetteImage = vignette ? vignette->transform() : nullptr;
     cacheFov = fov;
-    cacheVignetteScale = vignette ? vignette->transform()->localScale.x : 1.0f;
+    cacheVignetteScale = vignette ? vignette->transform()->localScale().x : 1.0f;
     cacheTimescale = timescale;
     _weaponObject = wpnObject;
 }
@@ -41,7 +41,7 @@ void IronSight::Init(float fov, float timescale, Transform* wpnObject) {
 // close to, not exactly at, its target.
 void IronSight::StepView(float fov, float vignette, float timescale, float t) const {
     if (Camera* cam = Camera::main()) cam->fieldOfView += (fov - cam->fieldOfView) * t;
-    if (Transform* v = vignetteImage.get()) v->localScale += (glm::vec3(vignette) - v->localScale) * t;
+    if (Transform* v = vignetteImage.get()) v->SetLocalScale(v->localScale() + (glm::vec3(vignette) - v->localScale()) * t);
     const float now = Time::timeScale();
     Time::SetTimeScale(now + (timescale - now) * t);
 }
@@ -50,8 +50,8 @@ void IronSight::RestNow() {
     if (canTween) return;
     canTween = true;
     if (Transform* gun = _weaponObject.get()) {
-        gun->localPosition = cachePos;
-        gun->localRotation = cacheRot;
+        gun->SetLocalPosition(cachePos);
+        gun->SetLocalRotation(cacheRot);
     }
     StepView(cacheFov, cacheVignetteScale, cacheTimescale, 1.0f);
 }
@@ -60,8 +60,8 @@ Routine IronSight::tweenIronSight(bool ironSightInput) {
     Transform* gun = _weaponObject.get();
     if (!gun) co_return;
     if (cachePos == glm::vec3(0.0f)) {
-        cacheRot = gun->localRotation;
-        cachePos = gun->localPosition;
+        cacheRot = gun->localRotation();
+        cachePos = gun->localPosition();
     }
     if (ironSightInput == !canTween) co_return;  // already aimed (or moving in) / already at rest
     const float duration = ironsightTweenDuration;
@@ -71,19 +71,19 @@ Routine IronSight::tweenIronSight(bool ironSightInput) {
         const float t = std::clamp(elapsed / duration, 0.0f, 1.0f);
         if (ironSightInput) {
             canTween = false;
-            gun->localPosition = glm::mix(cachePos, tweenPosition, t);
-            gun->localRotation = glm::normalize(glm::slerp(cacheRot, aimed, t));
+            gun->SetLocalPosition(glm::mix(cachePos, tweenPosition, t));
+            gun->SetLocalRotation(glm::normalize(glm::slerp(cacheRot, aimed, t)));
             StepView(tweenFOVTo, tweenVignetteScaleTo, tweenTimescaleTo, t);
         } else {
-            gun->localPosition = glm::mix(tweenPosition, cachePos, t);
-            gun->localRotation = glm::normalize(glm::slerp(aimed, cacheRot, t));
+            gun->SetLocalPosition(glm::mix(tweenPosition, cachePos, t));
+            gun->SetLocalRotation(glm::normalize(glm::slerp(aimed, cacheRot, t)));
             StepView(cacheFov, cacheVignetteScale, cacheTimescale, t);
         }
         co_await NextFrame{};
     }
     if (!(gun = _weaponObject.get())) co_return;
-    gun->localPosition = ironSightInput ? tweenPosition : cachePos;
-    gun->localRotation = ironSightInput ? aimed : cacheRot;
+    gun->SetLocalPosition(ironSightInput ? tweenPosition : cachePos);
+    gun->SetLocalRotation(ironSightInput ? aimed : cacheRot);
     if (!ironSightInput) canTween = true;
 }
 

@@ -23,8 +23,8 @@ UF_REGISTER_RECORD(RecoilSpring) {
 void RecoilSpring::Init(Transform* target) {
     target_ = target;
     if (!target) return;
-    restPosition_ = target->localPosition;
-    restRotation_ = target->localRotation;
+    restPosition_ = target->localPosition();
+    restRotation_ = target->localRotation();
 }
 
 void RecoilSpring::Kick(float degrees) {
@@ -50,9 +50,9 @@ void RecoilSpring::Update(float dt, float distanceMoved) {
     bobWeight_ += (weight - bobWeight_) * std::min(dt * 8.0f, 1.0f);
     bobPhase_ += distanceMoved * bobFrequency;
     const glm::vec3 bob(std::sin(bobPhase_) * bobAmount, -std::abs(std::cos(bobPhase_)) * bobAmount * 0.6f, 0.0f);
-    target->localPosition = restPosition_ + bob * bobWeight_ + glm::vec3(0.0f, 0.0f, -kickOffset_);
+    target->SetLocalPosition(restPosition_ + bob * bobWeight_ + glm::vec3(0.0f, 0.0f, -kickOffset_));
     // Pitch up is a negative x angle; the gun trails a look up by dipping (positive x).
-    target->localRotation = restRotation_ * QuatFromEuler(glm::vec3(-kickAngle_ - sway_.y, sway_.x, 0.0f));
+    target->SetLocalRotation(restRotation_ * QuatFromEuler(glm::vec3(-kickAngle_ - sway_.y, sway_.x, 0.0f)));
 }
 
 }  // namespace uf

@@ -74,7 +74,7 @@ void WeaponProjectile::OnTriggerEnter(Collider* other) {
 
 void WeaponProjectile::AddBackToQueue() {
     transform()->SetLocalEulerAngles(glm::vec3(0.0f));
-    transform()->localPosition = glm::vec3(0.0f);
+    transform()->SetLocalPosition(glm::vec3(0.0f));
     if (Rigidbody* body = _rBody.get()) body->isKinematic = true;
     ObjectPool::Return("Bullet", gameObject());
 }

@@ -66,7 +66,7 @@ bool EnemyBullet::Strike(const RaycastHit& hit) {
 void EnemyBullet::Mark(const RaycastHit& hit) {
     GameObject* mark = GameObject::Create("BulletMark");
     mark->transform()->SetPosition(hit.point + hit.normal * 0.01f);
-    mark->transform()->localScale = glm::vec3(0.06f);
+    mark->transform()->SetLocalScale(glm::vec3(0.06f));
     auto* renderer = mark->AddComponent<MeshRenderer>();
     renderer->SetMesh("sphere");
     renderer->color = Color{0.08f, 0.07f, 0.06f, 1.0f};

@@ -433,7 +433,7 @@ def camp_world():
 
 
 def campfire(at):
-    """The camp's fire: logs, a glow, tongues of flame that lick up and die in half a second (drawn
+    """The camp's fire: logs, a wavering glow, tongues of flame that lick up and die in half a second (drawn
     added, so where they crowd the fire flares), and a slow column of smoke that widens and fades
     as it rises. Both only show: their scatter never draws from the game's random stream."""
     flames = {"type": "ParticleSystem", "duration": 1, "lifetime": 0.5, "rate": 40, "maxParticles": 40,
@@ -446,7 +446,8 @@ def campfire(at):
             "components": [{"type": "MeshRenderer", "mesh": CAMP_ART + "Campfire", "castShadows": False}],
             "children": [{"name": "Glow", "position": [0, 0.6, 0], "components": [
                              {"type": "Light", "lightType": "Point", "color": "#ff8a3a", "intensity": 1.6,
-                              "range": 7}]},
+                              "range": 7},
+                             {"type": "LightFlicker", "amount": 0.3, "rate": 10}]},
                          {"name": "Flames", "position": [0, 0.3, 0], "components": [flames]},
                          {"name": "Smoke", "position": [0, 0.8, 0], "components": [smoke]}]}
 

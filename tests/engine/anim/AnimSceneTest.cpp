@@ -75,17 +75,17 @@ TEST_F(AnimScene, ASceneWiresAnimatorClipsParticlesAndCurves) {
     float lowest = 1, highest = 0;
     for (int i = 0; i < 8; ++i) {
         Frames(1);
-        lowest = std::min(lowest, body->localPosition.y);
-        highest = std::max(highest, body->localPosition.y);
+        lowest = std::min(lowest, body->localPosition().y);
+        highest = std::max(highest, body->localPosition().y);
     }
     EXPECT_NEAR(highest - lowest, 0.16f, 0.02f) << "the body bobs around its rest height";
-    EXPECT_EQ(dog->transform()->localPosition, glm::vec3(0, 0, 4)) << "only the body moves";
+    EXPECT_EQ(dog->transform()->localPosition(), glm::vec3(0, 0, 4)) << "only the body moves";
 
     const Operation play = Operation::Find(Animator::StaticType(), "Play");
     play.Call(dog, Value::String("death"));
     Frames(8);
     EXPECT_NEAR(dog->transform()->localEulerAngles().x, 270, 1e-3f);
-    EXPECT_EQ(body->localPosition, glm::vec3(0, 0.4f, 0)) << "the run's bob came off";
+    EXPECT_EQ(body->localPosition(), glm::vec3(0, 0.4f, 0)) << "the run's bob came off";
 
     PathsOnly paths;
     const nlohmann::json dump = WriteFields(Animator::StaticType(), dog, paths);

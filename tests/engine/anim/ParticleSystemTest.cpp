@@ -14,7 +14,7 @@ namespace {
 // playOnAwake sees the real values.
 ParticleSystem* MakeSystem(void (*configure)(ParticleSystem&)) {
     GameObject* go = GameObject::Create("Blood");
-    go->transform()->localPosition = {1, 2, 3};
+    go->transform()->SetLocalPosition({1, 2, 3});
     go->SetActive(false);
     auto* ps = go->AddComponent<ParticleSystem>();
     configure(*ps);
@@ -121,8 +121,8 @@ TEST_F(ParticleTest, ParticlesFollowingTheEmitterMoveAndTurnWithIt) {
         std::vector<glm::vec3> before;
         for (const Particle& p : ps->particles()) before.push_back(p.velocity);
         Transform* t = ps->transform();
-        t->localPosition = {1, 2, 5};  // 2 ahead, and turned a quarter
-        t->localRotation = turn;
+        t->SetLocalPosition({1, 2, 5});  // 2 ahead, and turned a quarter
+        t->SetLocalRotation(turn);
         Frames(1);
         ASSERT_EQ(ps->particles().size(), 3u);
         for (std::size_t i = 0; i < 3; ++i) {

@@ -16,8 +16,8 @@ class Walker : public Behaviour {
 public:
     std::vector<float> heightsSeen;
     void Update() override {
-        heightsSeen.push_back(transform()->localPosition.y);
-        transform()->localPosition.x += 1.0f;
+        heightsSeen.push_back(transform()->localPosition().y);
+        transform()->SetLocalPosition(transform()->localPosition() + glm::vec3(1, 0, 0));
     }
 };
 UF_REGISTER(Walker, Behaviour) {}
@@ -27,7 +27,7 @@ class Holder : public Behaviour {
     UF_OBJECT(Holder)
 public:
     glm::quat held = QuatFromEuler({0, 30, 0});
-    void LateUpdate() override { transform()->localRotation = held; }
+    void LateUpdate() override { transform()->SetLocalRotation(held); }
 };
 UF_REGISTER(Holder, Behaviour) {}
 
@@ -85,7 +85,7 @@ TEST_F(PoseTest, KindsReachTheirMarksAndComeBack) {
 
 TEST_F(PoseTest, ADeathFallPivotsAtTheBaseAndStaysDown) {
     GameObject* soldier = GameObject::Create("Soldier");
-    soldier->transform()->localPosition = {0, 1, 0};  // a body two metres tall, centred
+    soldier->transform()->SetLocalPosition({0, 1, 0});  // a body two metres tall, centred
     Pose fall = Pose::Of(PoseKind::Fall);
     fall.pivot = {0, -1, 0};
     auto* animator = soldier->AddComponent<Animator>();
@@ -98,8 +98,8 @@ TEST_F(PoseTest, ADeathFallPivotsAtTheBaseAndStaysDown) {
     ExpectNear(soldier->transform()->TransformPoint({0, 1, 0}), {0, 0, -2}, "and stays there");
     animator->Play("idle");
     Frames(1);
-    EXPECT_EQ(soldier->transform()->localPosition, glm::vec3(0, 1, 0)) << "back at the rest pose exactly";
-    EXPECT_EQ(soldier->transform()->localRotation, glm::quat(1, 0, 0, 0));
+    EXPECT_EQ(soldier->transform()->localPosition(), glm::vec3(0, 1, 0)) << "back at the rest pose exactly";
+    EXPECT_EQ(soldier->transform()->localRotation(), glm::quat(1, 0, 0, 0));
 }
 
 TEST_F(PoseTest, APoseRidesOnTopOfGameMovement) {
@@ -108,9 +108,9 @@ TEST_F(PoseTest, APoseRidesOnTopOfGameMovement) {
     auto* animator = zombie->AddComponent<Animator>();
     animator->states = {PoseState("walk", Pose::Of(PoseKind::Bob), 1, true)};
     Frames(1);
-    EXPECT_NEAR(zombie->transform()->localPosition.y, 0.05f, 1e-5f) << "bobbing up a quarter period in";
+    EXPECT_NEAR(zombie->transform()->localPosition().y, 0.05f, 1e-5f) << "bobbing up a quarter period in";
     Frames(3);
-    EXPECT_EQ(zombie->transform()->localPosition.x, 4.0f) << "the bob never disturbs the walk";
+    EXPECT_EQ(zombie->transform()->localPosition().x, 4.0f) << "the bob never disturbs the walk";
     for (float y : walker->heightsSeen) EXPECT_EQ(y, 0.0f) << "game code sees the rest pose";
 }
 
@@ -120,32 +120,32 @@ TEST_F(PoseTest, CodeThatWritesAfterAnimationWins) {
     auto* animator = neck->AddComponent<Animator>();
     animator->states = {PoseState("look", Pose::Of(PoseKind::Swing), 1, true)};
     Frames(5);
-    EXPECT_EQ(neck->transform()->localRotation, holder->held);
+    EXPECT_EQ(neck->transform()->localRotation(), holder->held);
 }
 
 TEST_F(PoseTest, ANamedChildIsPosedAndComesBackToRest) {
     GameObject* knife = GameObject::Create("Knife");
     GameObject* blade = GameObject::Create("Blade");
     blade->transform()->SetParent(knife->transform());
-    blade->transform()->localPosition = {0, 0, 0.3f};
+    blade->transform()->SetLocalPosition({0, 0, 0.3f});
     Pose swing = Pose::Of(PoseKind::Swing);
     swing.target = "Blade";
     auto* player = knife->AddComponent<Animation>();
     player->clips = {Clip("slash", swing, 0.5f)};
     player->Play("slash");
     Frames(2);
-    EXPECT_GT(AngleBetween(blade->transform()->localRotation, glm::quat(1, 0, 0, 0)), 30.0f);
-    EXPECT_EQ(knife->transform()->localRotation, glm::quat(1, 0, 0, 0));
+    EXPECT_GT(AngleBetween(blade->transform()->localRotation(), glm::quat(1, 0, 0, 0)), 30.0f);
+    EXPECT_EQ(knife->transform()->localRotation(), glm::quat(1, 0, 0, 0));
     player->Stop();
     Frames(1);
-    EXPECT_EQ(blade->transform()->localRotation, glm::quat(1, 0, 0, 0));
-    EXPECT_EQ(blade->transform()->localPosition, glm::vec3(0, 0, 0.3f));
+    EXPECT_EQ(blade->transform()->localRotation(), glm::quat(1, 0, 0, 0));
+    EXPECT_EQ(blade->transform()->localPosition(), glm::vec3(0, 0, 0.3f));
 
     player->Play("slash");
     Frames(1);
     Object::Destroy(player);
     Frames(2);
-    EXPECT_EQ(blade->transform()->localRotation, glm::quat(1, 0, 0, 0)) << "a removed player leaves the rest pose";
+    EXPECT_EQ(blade->transform()->localRotation(), glm::quat(1, 0, 0, 0)) << "a removed player leaves the rest pose";
 }
 
 TEST_F(PoseTest, AMissingChildIsReportedOnce) {

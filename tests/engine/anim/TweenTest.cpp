@@ -35,20 +35,20 @@ protected:
 
 TEST_F(TweenTest, PunchOscillatesWithinItsStrengthAndEndsExactlyAtTheStart) {
     for (float elasticity : {0.0f, 1.0f}) {
-        target->localScale = {1, 1, 1};
+        target->SetLocalScale({1, 1, 1});
         TweenHandle punch = Tween::PunchScale(target, {0.5f, 0.5f, 0.5f}, 0.3f, 10, elasticity);
         float above = 0, below = 0;
         int frames = 0;
         while (punch.IsActive() && frames < 100) {
             engine.Frame(kFrame);
             ++frames;
-            const float d = target->localScale.x - 1;
-            EXPECT_LE(Deviation(target->localScale), 0.5f + 1e-6f);
+            const float d = target->localScale().x - 1;
+            EXPECT_LE(Deviation(target->localScale()), 0.5f + 1e-6f);
             above = std::max(above, d);
             below = std::min(below, d);
         }
         EXPECT_EQ(frames, 18) << "0.3 s of 1/60 s frames";
-        EXPECT_EQ(target->localScale, glm::vec3(1, 1, 1));
+        EXPECT_EQ(target->localScale(), glm::vec3(1, 1, 1));
         EXPECT_GT(above, 0.25f) << "it does punch";
         if (elasticity == 0) EXPECT_GE(below, -1e-6f) << "without elasticity it never dips under the start";
         else EXPECT_LT(below, -0.05f) << "with elasticity it swings back past the start";
@@ -58,15 +58,15 @@ TEST_F(TweenTest, PunchOscillatesWithinItsStrengthAndEndsExactlyAtTheStart) {
 TEST_F(TweenTest, PunchHoldsWhileTheGameIsPaused) {
     TweenHandle punch = Tween::PunchScale(target, {0.5f, 0.5f, 0.5f}, 0.3f);
     Frames(3, kFrame);
-    const glm::vec3 held = target->localScale;
+    const glm::vec3 held = target->localScale();
     Time::SetTimeScale(0);
     Frames(30, kFrame);
-    EXPECT_EQ(target->localScale, held);
+    EXPECT_EQ(target->localScale(), held);
     EXPECT_TRUE(punch.IsActive());
     Time::SetTimeScale(1);
     Frames(15, kFrame);
     EXPECT_FALSE(punch.IsActive());
-    EXPECT_EQ(target->localScale, glm::vec3(1, 1, 1));
+    EXPECT_EQ(target->localScale(), glm::vec3(1, 1, 1));
 }
 
 TEST_F(TweenTest, KillingOrLosingTheTargetStopsIt) {
@@ -74,14 +74,14 @@ TEST_F(TweenTest, KillingOrLosingTheTargetStopsIt) {
     Frames(3, kFrame);
     punch.Kill();
     EXPECT_FALSE(punch.IsActive());
-    const glm::vec3 left = target->localScale;
+    const glm::vec3 left = target->localScale();
     Frames(3, kFrame);
-    EXPECT_EQ(target->localScale, left) << "killed where it was";
+    EXPECT_EQ(target->localScale(), left) << "killed where it was";
 
     punch = Tween::PunchScale(target, {0.5f, 0.5f, 0.5f}, 0.3f);
     Frames(3, kFrame);
     punch.Kill(true);
-    EXPECT_EQ(target->localScale, left) << "completed: at the start it began from";
+    EXPECT_EQ(target->localScale(), left) << "completed: at the start it began from";
 
     TweenHandle turn = Tween::LookAt(target, {5, 0, 0}, 1);
     Object::Destroy(target->gameObject());
@@ -91,9 +91,9 @@ TEST_F(TweenTest, KillingOrLosingTheTargetStopsIt) {
 }
 
 TEST_F(TweenTest, WithoutADurationTheEndComesAtOnce) {
-    target->localScale = {2, 2, 2};
+    target->SetLocalScale({2, 2, 2});
     EXPECT_FALSE(Tween::PunchScale(target, {1, 1, 1}, 0).IsActive());
-    EXPECT_EQ(target->localScale, glm::vec3(2, 2, 2));
+    EXPECT_EQ(target->localScale(), glm::vec3(2, 2, 2));
     EXPECT_FALSE(Tween::LookAt(target, {-3, 0, 0}, -1).IsActive());
     EXPECT_NEAR(target->eulerAngles().y, 270, 1e-3f);
     EXPECT_FALSE(Tween::PunchScale(nullptr, {1, 1, 1}, 1).IsActive());
@@ -112,7 +112,7 @@ TEST_F(TweenTest, LookAtTurnsTheShortWayAndReachesTheYawAtTheEnd) {
         {350, {1, -2, 0}, 90},                                                                    // +100 across 0
     };
     for (const TurnCase& c : cases) {
-        target->localPosition = {0, 0, 0};
+        target->SetLocalPosition({0, 0, 0});
         target->SetEulerAngles({0, c.startYaw, 0});
         const float turn = Turned(c.startYaw, c.endYaw);
         TweenHandle look = Tween::LookAt(target, c.point, 0.5f);

@@ -47,7 +47,7 @@ protected:
         engine.BeginStaging("test", "", 0);
         engine.CommitStaging();
         GameObject* camera = GameObject::Create("Camera");
-        camera->transform()->localPosition = {0, 2, -6};
+        camera->transform()->SetLocalPosition({0, 2, -6});
         camera->AddComponent<Camera>()->isMain = true;
         arm = GameObject::Create("Arm");
         renderer = arm->AddComponent<MeshRenderer>();
@@ -134,9 +134,9 @@ TEST_F(SkinnedModel, TransitionsCrossFadeBetweenClips) {
     ASSERT_TRUE(animator->IsInState("reach"));
     // "reach" slides Upper toward -x (the file's +x) at 1 m/s; "bend" keeps it at x = 0.
     Frames(2);  // a quarter second in: halfway through the fade
-    EXPECT_NEAR(Bone("Upper")->localPosition.x, -0.25f * 0.5f, 1e-4f);
+    EXPECT_NEAR(Bone("Upper")->localPosition().x, -0.25f * 0.5f, 1e-4f);
     Frames(2);  // the fade is over
-    EXPECT_NEAR(Bone("Upper")->localPosition.x, -0.5f, 1e-4f);
+    EXPECT_NEAR(Bone("Upper")->localPosition().x, -0.5f, 1e-4f);
 }
 
 TEST_F(SkinnedModel, ClipEventsCallOperationsOfTheObject) {
@@ -165,10 +165,10 @@ TEST_F(SkinnedModel, TheClipPlayerPlaysModelClipsWithTheirLength) {
     EXPECT_FLOAT_EQ(player->GetClip("Swing")->length, 2.0f);
     player->Play("Swing");
     Frames(8);
-    EXPECT_NEAR(Bone("Upper")->localPosition.x, -1.0f, 1e-4f);
+    EXPECT_NEAR(Bone("Upper")->localPosition().x, -1.0f, 1e-4f);
     Frames(16);
     EXPECT_FALSE(player->isPlaying());
-    EXPECT_NEAR(Bone("Upper")->localPosition.x, -2.0f, 1e-4f);  // the end holds
+    EXPECT_NEAR(Bone("Upper")->localPosition().x, -2.0f, 1e-4f);  // the end holds
 }
 
 // Ragdoll hand-over: with the animator off, physics moves a bone and the skin follows it.
@@ -207,7 +207,7 @@ TEST_F(SkinnedModel, AFollowerStaysOnItsBoneAsTheClipMovesIt) {
     for (const LogEntry& e : Debug::Entries())
         errors += e.level == LogLevel::Error && e.text.find("bone \"Tail\"") != std::string::npos;
     EXPECT_EQ(errors, 1);
-    EXPECT_EQ(lost->transform()->localPosition, glm::vec3(0.0f));
+    EXPECT_EQ(lost->transform()->localPosition(), glm::vec3(0.0f));
 }
 
 TEST_F(SkinnedModel, AMissingClipIsLoggedNamingTheModel) {

@@ -39,10 +39,10 @@ glm::vec3 Along(const std::vector<glm::vec3>& line, float speed, float t) {
 
 TEST_F(CharacterControl, FollowsAMovingTargetAndAnimatesItsSpeed) {
     const std::vector<glm::vec3> walk = {{-3, 0, 8}, {3, 0, 8}, {3, 0, -7}, {-3, 0, -7}};  // 27 m
-    target->localPosition = walk.front();
+    target->SetLocalPosition(walk.front());
     control->SetTarget(target);
     for (int i = 0; i < 1200; ++i) {  // the walk takes 18 s (1080 frames)
-        target->localPosition = Along(walk, 1.5f, kDt * static_cast<float>(i));
+        target->SetLocalPosition(Along(walk, 1.5f, kDt * static_cast<float>(i)));
         engine.Frame(kDt);
         EXPECT_LT(Flat(agent->destination(), target->position()), 1e-3f);
         if (i > 120) {  // caught up: it keeps close behind
@@ -59,7 +59,7 @@ TEST_F(CharacterControl, FollowsAMovingTargetAndAnimatesItsSpeed) {
 }
 
 TEST_F(CharacterControl, KeepsTheLastDestinationWhenTheTargetGoes) {
-    target->localPosition = {5, 0, 6};
+    target->SetLocalPosition({5, 0, 6});
     control->SetTarget(target);
     Frames(2);
     Object::Destroy(target->gameObject());
@@ -69,7 +69,7 @@ TEST_F(CharacterControl, KeepsTheLastDestinationWhenTheTargetGoes) {
 
 TEST_F(CharacterControl, LeavesAnimatorsWithoutTheParameterAlone) {
     control->speedParameter = "Speed";
-    target->localPosition = {5, 0, 6};
+    target->SetLocalPosition({5, 0, 6});
     control->SetTarget(target);
     Frames(30);
     EXPECT_GT(glm::length(agent->velocity()), 0.5f);
@@ -81,7 +81,7 @@ TEST_F(CharacterControl, LeavesAnimatorsWithoutTheParameterAlone) {
 // later is found and driven.
 TEST_F(CharacterControl, FindsAnAnimatorThatArrivesLater) {
     Object::Destroy(animator->gameObject());
-    target->localPosition = {5, 0, 6};
+    target->SetLocalPosition({5, 0, 6});
     control->SetTarget(target);
     Frames(10);
     GameObject* body = GameObject::Create("LateBody");

@@ -97,17 +97,17 @@ TEST_F(NavAgentCases, MovedByHandItWalksOnFromThere) {
 
 TEST_F(NavAgentCases, AnAgentUnderAParentWalksInTheWorld) {
     GameObject* holder = GameObject::Create("Dog");
-    holder->transform()->localPosition = {1, 0, 1};
+    holder->transform()->SetLocalPosition({1, 0, 1});
     holder->transform()->SetLocalEulerAngles({0, 90, 0});
     NavMeshAgent* agent = MakeAgent("Body", {0, 0, 0});
     agent->transform()->SetParent(holder->transform(), false);
-    agent->transform()->localPosition = {0, 0, 6};  // world (7, 0, 1)
+    agent->transform()->SetLocalPosition({0, 0, 6});  // world (7, 0, 1)
     ASSERT_TRUE(agent->SetDestination({7, 0, 8}));
     EXPECT_LT(WalkOut(agent), 600);
     EXPECT_LT(Flat(agent->transform()->position(), {7, 0, 8}), 0.06f);
     EXPECT_EQ(agent->transform()->parent(), holder->transform());
     const glm::vec3 arrived = agent->transform()->position();
-    holder->transform()->localPosition = {1, 0, 0};  // the parent carries the agent along
+    holder->transform()->SetLocalPosition({1, 0, 0});  // the parent carries the agent along
     engine.Frame(kDt);
     EXPECT_LT(Flat(agent->transform()->position(), arrived - glm::vec3(0, 0, 1)), 1e-3f);
 }

@@ -62,7 +62,7 @@ protected:
     }
     NavMeshAgent* MakeAgent(const std::string& name, const glm::vec3& at) {
         GameObject* go = GameObject::Create(name);
-        go->transform()->localPosition = at;
+        go->transform()->SetLocalPosition(at);
         return go->AddComponent<NavMeshAgent>();
     }
     static int CountLog(LogLevel level) {

@@ -100,7 +100,7 @@ TEST_F(BodyTest, AKinematicBodyFollowsItsTransformAndPushes) {
     GameObject* ball = Ball("Ball", {1.2f, 0, 0}, 0.5f);
     Step();
     for (int i = 0; i < 25; ++i) {
-        pusher->transform()->localPosition.x += 0.1f;
+        pusher->transform()->SetLocalPosition(pusher->transform()->localPosition() + glm::vec3(0.1f, 0, 0));
         Step();
     }
     EXPECT_NEAR(pusher->transform()->position().x, 2.5f, 1e-4f);  // physics never writes it
@@ -115,7 +115,7 @@ TEST_F(BodyTest, ChildCollidersFormOneBody) {
     Box("Left", {0, 0, 0}, glm::vec3(1))->transform()->SetParent(body->transform(), false);
     GameObject* right = Box("Right", {0, 0, 0}, glm::vec3(1));
     right->transform()->SetParent(body->transform(), false);
-    right->transform()->localPosition = {2, 0, 0};
+    right->transform()->SetLocalPosition({2, 0, 0});
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({2, 10, 0}, {0, -1, 0}, hit));
     EXPECT_EQ(hit.collider, right->GetComponent<BoxCollider>());
@@ -185,7 +185,7 @@ TEST_F(BodyTest, FieldsChangedMidLevelTakeEffectAtTheNextStep) {
         rb->SetAngularVelocity({0, 2, 0});
         Step();
         const glm::vec3 before = rb->velocity();
-        ball->transform()->localPosition = {0, 0, 0};
+        ball->transform()->SetLocalPosition({0, 0, 0});
         c.change(*rb);
         Step();
         EXPECT_TRUE(c.took(*rb, before)) << c.name;

@@ -59,7 +59,7 @@ TEST_F(CharacterControllerTest, StepsUpLowLedgesButNotHighOnes) {
         bool climbs;
     };
     for (const Case& c : {Case{0.2f, true}, Case{0.6f, false}}) {
-        player_->transform()->localPosition = {0, cc_->skinWidth, 0};
+        player_->transform()->SetLocalPosition({0, cc_->skinWidth, 0});
         GameObject* ledge = Box("Ledge", {0, c.height / 2, 3}, {4, c.height, 2});  // from z = 2 to 4
         Walk({0, 0, 0.08f}, 40);
         if (c.climbs) {
@@ -81,11 +81,11 @@ TEST_F(CharacterControllerTest, WalksUpGentleSlopesButNotSteepOnes) {
         bool climbs;
     };
     for (const Case& c : {Case{30.0f, true}, Case{60.0f, false}}) {
-        player_->transform()->localPosition = {0, cc_->skinWidth, 0};
+        player_->transform()->SetLocalPosition({0, cc_->skinWidth, 0});
         // A long thin slab tilted up toward +z, its lower edge buried in the floor at z = 2.
         GameObject* ramp = Box("Ramp", {0, 0, 0}, {4, 0.2f, 8});
         ramp->transform()->SetEulerAngles({-c.degrees, 0, 0});
-        ramp->transform()->localPosition = ramp->transform()->TransformDirection({0, 0, 4}) + glm::vec3(0, 0, 2);
+        ramp->transform()->SetLocalPosition(ramp->transform()->TransformDirection({0, 0, 4}) + glm::vec3(0, 0, 2));
         Walk({0, 0, 0.05f}, 60);
         if (c.climbs) EXPECT_GT(Feet().y, 0.5f) << c.degrees;
         else EXPECT_LT(Feet().y, 0.3f) << c.degrees;
@@ -97,7 +97,7 @@ TEST_F(CharacterControllerTest, WalksUpGentleSlopesButNotSteepOnes) {
 TEST_F(CharacterControllerTest, KeepsToTheGroundWalkingDownAStepAndFallsOffAnEdge) {
     // A platform 0.2 high from z = -5 to 5, then the floor; further on, a drop into a pit.
     Box("Platform", {0, 0.1f, 0}, {4, 0.2f, 10});
-    player_->transform()->localPosition = {0, 0.3f, 0};
+    player_->transform()->SetLocalPosition({0, 0.3f, 0});
     Walk({0, 0, 0}, 5);
     ASSERT_NEAR(Feet().y, 0.2f + cc_->skinWidth, 0.02f);
     for (int i = 0; i < 70; ++i) {  // walking off the step, grounded all the way down
@@ -107,7 +107,7 @@ TEST_F(CharacterControllerTest, KeepsToTheGroundWalkingDownAStepAndFallsOffAnEdg
     }
     EXPECT_NEAR(Feet().y, cc_->skinWidth, 0.02f);
 
-    player_->transform()->localPosition = {19.8f, cc_->skinWidth, 0};  // at the floor's edge (x = 20)
+    player_->transform()->SetLocalPosition({19.8f, cc_->skinWidth, 0});  // at the floor's edge (x = 20)
     Walk({0, 0, 0}, 2);
     Walk({0.2f, 0, 0}, 10);
     EXPECT_FALSE(cc_->isGrounded());
@@ -130,7 +130,7 @@ TEST_F(CharacterControllerTest, HitsCeilingsAndPushesOutOfOverlaps) {
     EXPECT_TRUE(HasFlag(cc_->collisionFlags(), CollisionFlags::Above));
     EXPECT_NEAR(Feet().y, 2.5f - 2 - cc_->skinWidth, 0.02f);
 
-    player_->transform()->localPosition = {0, cc_->skinWidth, 0};
+    player_->transform()->SetLocalPosition({0, cc_->skinWidth, 0});
     Box("Crate", {0.9f, 1, 0}, glm::vec3(1));  // overlaps the capsule by 0.1
     Walk({0, 0, 0}, 1);
     EXPECT_LE(Feet().x, -0.099f);
@@ -150,8 +150,8 @@ TEST_F(CharacterControllerTest, StandingStillSeesEveryChangeNearIt) {
         {"its collider disabled", [](GameObject& p, Rigidbody*) { p.GetComponent<BoxCollider>()->SetEnabled(false); }, 0.0f},
         {"made a trigger", [](GameObject& p, Rigidbody*) { p.GetComponent<BoxCollider>()->isTrigger = true; }, 0.0f},
         {"moved to a layer the player ignores", [](GameObject& p, Rigidbody*) { p.layer = kIgnored; }, 0.0f},
-        {"lowered", [](GameObject& p, Rigidbody*) { p.transform()->localPosition.y -= 0.5f; }, 0.5f},
-        {"a body, lowered", [](GameObject&, Rigidbody* b) { b->transform()->localPosition.y -= 0.5f; }, 0.5f},
+        {"lowered", [](GameObject& p, Rigidbody*) { p.transform()->SetLocalPosition(p.transform()->localPosition() - glm::vec3(0, 0.5f, 0)); }, 0.5f},
+        {"a body, lowered", [](GameObject&, Rigidbody* b) { b->transform()->SetLocalPosition(b->transform()->localPosition() - glm::vec3(0, 0.5f, 0)); }, 0.5f},
         {"a body's part ignored", [](GameObject& p, Rigidbody*) { p.layer = kIgnored; }, 0.0f},
     };
     Physics::IgnoreLayerCollision(player_->layer, kIgnored);
@@ -162,7 +162,7 @@ TEST_F(CharacterControllerTest, StandingStillSeesEveryChangeNearIt) {
         if (body) body->isKinematic = true;
         GameObject* platform = Box("Platform", {0, 0.5f, 0}, {4, 1, 4});  // its top at y = 1
         if (holder) platform->transform()->SetParent(holder->transform());
-        player_->transform()->localPosition = {0, 1 + cc_->skinWidth, 0};
+        player_->transform()->SetLocalPosition({0, 1 + cc_->skinWidth, 0});
         Walk({0, 0, 0}, 10);
         ASSERT_NEAR(Feet().y, 1 + cc_->skinWidth, 0.01f) << c.change;
         c.apply(*platform, body);
@@ -177,7 +177,7 @@ TEST_F(CharacterControllerTest, StandingStillSeesEveryChangeNearIt) {
 TEST_F(CharacterControllerTest, StandingStillIsPushedOutByACrateMovedIntoIt) {
     GameObject* crate = Box("Crate", {3, 1, 0}, glm::vec3(1));
     Walk({0, 0, 0}, 5);
-    crate->transform()->localPosition = {0.9f, 1, 0};  // overlaps the capsule by 0.1
+    crate->transform()->SetLocalPosition({0.9f, 1, 0});  // overlaps the capsule by 0.1
     Walk({0, 0, 0}, 1);
     EXPECT_LE(Feet().x, -0.099f);
 }
@@ -196,7 +196,7 @@ TEST_F(CharacterControllerTest, HoldsItsGroundAgainstLayersThatDoNotPushIt) {
     };
     for (const Case& c : {Case{"an enemy's collider", kEnemy, false, false}, Case{"an enemy's kinematic body", kEnemy, true, false},
                           Case{"a door", 0, true, true}}) {
-        player_->transform()->localPosition = {0, cc_->skinWidth, 0};
+        player_->transform()->SetLocalPosition({0, cc_->skinWidth, 0});
         GameObject* mover = Make("Mover", {3, 1, 0});
         mover->layer = c.layer;
         auto* capsule = mover->AddComponent<CapsuleCollider>();
@@ -205,7 +205,7 @@ TEST_F(CharacterControllerTest, HoldsItsGroundAgainstLayersThatDoNotPushIt) {
         if (c.body) mover->AddComponent<Rigidbody>()->isKinematic = true;
         Walk({0, 0, 0}, 2);
         for (int i = 0; i < 48; ++i) {  // to x = 0.6, a quarter into the capsule's radius
-            mover->transform()->localPosition.x -= 0.05f;
+            mover->transform()->SetLocalPosition(mover->transform()->localPosition() - glm::vec3(0.05f, 0, 0));
             Walk({0, 0, 0}, 1);
         }
         if (c.pushes) {

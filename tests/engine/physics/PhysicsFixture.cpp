@@ -29,7 +29,7 @@ void PhysicsFixture::Step(int frames) {
 GameObject* PhysicsFixture::Make(const std::string& name, const glm::vec3& position, GameObject* parent) {
     GameObject* go = GameObject::Create(name);
     if (parent) go->transform()->SetParent(parent->transform(), false);
-    go->transform()->localPosition = position;
+    go->transform()->SetLocalPosition(position);
     return go;
 }
 

@@ -99,7 +99,7 @@ TEST_F(QueryTest, RayStartingInsideAColliderPassesOutOfIt) {
 TEST_F(QueryTest, QueriesSeeCollidersAddedMovedAndSwitchedOffThisFrame) {
     GameObject* box = Box("Box", {0, 0, 5}, glm::vec3(1));
     EXPECT_EQ(HitName({0, 0, 0}, kForward), "Box");  // added without a step in between
-    box->transform()->localPosition = {3, 0, 5};
+    box->transform()->SetLocalPosition({3, 0, 5});
     EXPECT_EQ(HitName({0, 0, 0}, kForward), "none");
     EXPECT_EQ(HitName({3, 0, 0}, kForward), "Box");
     box->GetComponent<BoxCollider>()->SetEnabled(false);
@@ -131,11 +131,11 @@ TEST_F(QueryTest, SwitchedOffBodiesAreNotInTheWayOfRays) {
     EXPECT_EQ(HitName({0, 0, 0}, kForward), "Leg");
     torso->GetComponent<SphereCollider>()->SetEnabled(true);
     Step();
-    leg->transform()->localPosition.z = -2;  // the leg swung in front of the torso, without a step
+    leg->transform()->SetLocalPosition({0, 0, -2});  // the leg swung in front of the torso, without a step
     EXPECT_EQ(HitName({0, 0, 0}, kForward), "Leg");
     ragdoll->SetActive(false);
     EXPECT_EQ(HitName({0, 0, 0}, kForward), "Wall");
-    leg->transform()->localPosition.z = 2;
+    leg->transform()->SetLocalPosition({0, 0, 2});
     ragdoll->SetActive(true);
     EXPECT_EQ(HitName({0, 0, 0}, kForward), "Torso");
 }
@@ -145,11 +145,11 @@ TEST_F(QueryTest, ObjectsMarkedStaticAreLookedAtOnlyBeforeSteps) {
     wall->isStatic = true;
     wall->layer = 9;
     EXPECT_EQ(HitName({0, 0, 0}, kForward, 1 << 9), "Wall");  // a layer is read as it is now
-    wall->transform()->localPosition.x = 3;                   // static geometry promises not to move ...
+    wall->transform()->SetLocalPosition({3, 0, 5});  // static geometry promises not to move ...
     EXPECT_EQ(HitName({0, 0, 0}, kForward), "Wall");
     Physics::SyncTransforms();  // ... so a move shows after the next step, or when asked for
     EXPECT_EQ(HitName({0, 0, 0}, kForward), "none");
-    wall->transform()->localPosition.x = 0;
+    wall->transform()->SetLocalPosition({0, 0, 5});
     Step();
     EXPECT_EQ(HitName({0, 0, 0}, kForward), "Wall");
 }
@@ -169,14 +169,14 @@ TEST_F(QueryTest, SphereCastsSweepPastWhatTheyStartIn) {
 
 TEST_F(QueryTest, CollidersScaleWithTheirObjects) {
     GameObject* parent = Make("Parent", {0, 0, 10});
-    parent->transform()->localScale = glm::vec3(2, 1, 4);
+    parent->transform()->SetLocalScale(glm::vec3(2, 1, 4));
     GameObject* child = Make("Child", {0, 0, 0}, parent);
     child->AddComponent<SphereCollider>()->radius = 0.5f;  // radius grows with the largest axis
     child->AddComponent<CapsuleCollider>();
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, kForward, hit, 100, Physics::kAllLayers));
     EXPECT_NEAR(hit.point.z, 8.0f, 1e-3f);
-    parent->transform()->localScale = glm::vec3(1);
+    parent->transform()->SetLocalScale(glm::vec3(1));
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, kForward, hit));
     EXPECT_NEAR(hit.point.z, 9.5f, 1e-3f);
 }
@@ -212,16 +212,16 @@ TEST_F(QueryTest, FieldsThatMakeNoShapeAreReportedNotUsed) {
 
     GameObject* lost = Box("Lost", {0, 0, 0}, {-1, -1, -1});  // a negative size counts as positive
     EXPECT_EQ(HitName({0, 0, -3}, kForward), "Lost");
-    lost->transform()->localPosition.x = std::nanf("");
+    lost->transform()->SetLocalPosition({std::nanf(""), 0, 0});
     EXPECT_EQ(HitName({0, 0, -3}, kForward), "Lost");  // it stays where it was ...
     EXPECT_THAT(Debug::Entries().back().text, testing::HasSubstr("not a finite number"));
-    lost->transform()->localPosition = {3, 0, 0};  // ... until it is somewhere again
+    lost->transform()->SetLocalPosition({3, 0, 0});  // ... until it is somewhere again
     EXPECT_EQ(HitName({3, 0, -3}, kForward), "Lost");
 }
 
 TEST_F(QueryTest, BoundsAndClosestPointFollowTheShape) {
     GameObject* crate = Box("Crate", {1, 2, 3}, {1, 2, 1});
-    crate->transform()->localScale = {2, 1, 1};
+    crate->transform()->SetLocalScale({2, 1, 1});
     const Bounds b = crate->GetComponent<BoxCollider>()->bounds();
     EXPECT_NEAR(b.center.x, 1.0f, 1e-4f);
     EXPECT_NEAR(b.extents.x, 1.0f, 1e-3f);
@@ -250,10 +250,10 @@ TEST_F(QueryTest, BoundsFollowEveryMoveOfTheColliderItsParentsAndItsBody) {
     };
     const Case cases[] = {
         {"as made", [] {}, {1, 0, 0}, {0, 5, 1}},
-        {"crate moved", [&] { crate->transform()->localPosition.x = 2; }, {2, 0, 0}, {0, 5, 1}},
-        {"holder moved", [&] { holder->transform()->localPosition.y = 3; }, {2, 3, 0}, {0, 5, 1}},
-        {"body moved", [&] { ball->transform()->localPosition.x = 4; }, {2, 3, 0}, {4, 5, 1}},
-        {"part moved on its body", [&] { part->transform()->localPosition.z = 2; }, {2, 3, 0}, {4, 5, 2}},
+        {"crate moved", [&] { crate->transform()->SetLocalPosition({2, 0, 0}); }, {2, 0, 0}, {0, 5, 1}},
+        {"holder moved", [&] { holder->transform()->SetLocalPosition({0, 3, 0}); }, {2, 3, 0}, {0, 5, 1}},
+        {"body moved", [&] { ball->transform()->SetLocalPosition({4, 5, 0}); }, {2, 3, 0}, {4, 5, 1}},
+        {"part moved on its body", [&] { part->transform()->SetLocalPosition({0, 0, 2}); }, {2, 3, 0}, {4, 5, 2}},
         {"nothing", [] {}, {2, 3, 0}, {4, 5, 2}},
     };
     for (const Case& c : cases) {
@@ -280,7 +280,7 @@ TEST_F(QueryTest, RaysFindCollidersWhereverTheirTransformsMovedThem) {
     limb->transform()->SetParent(rig->transform(), false);
     GameObject* part = Box("Part", {0, 0, 0}, glm::vec3(1));
     part->transform()->SetParent(limb->transform(), false);
-    part->transform()->localPosition = {0, 0, 2};  // a solid part of the limb's body, 2 further on
+    part->transform()->SetLocalPosition({0, 0, 2});  // a solid part of the limb's body, 2 further on
     struct Case {
         const char* change;
         std::function<void()> apply;
@@ -288,12 +288,12 @@ TEST_F(QueryTest, RaysFindCollidersWhereverTheirTransformsMovedThem) {
         float oldZ, newZ;
     };
     const Case cases[] = {
-        {"collider", [&] { crate->transform()->localPosition.z = 3; }, "Crate", 0, 3},
-        {"its parent", [&] { holder->transform()->localPosition.z = 2; }, "Crate", 3, 5},
-        {"kinematic body", [&] { mover->transform()->localPosition.z = 12; }, "Mover", 10, 12},
-        {"trigger's body", [&] { zone->transform()->localPosition.z = 23; }, "Zone", 20, 23},
-        {"a body's parent", [&] { rig->transform()->localPosition.z = 36; }, "Limb", 30, 36},
-        {"part on its body", [&] { part->transform()->localPosition.z = 3; }, "Part", 38, 39},
+        {"collider", [&] { crate->transform()->SetLocalPosition({0, 0, 3}); }, "Crate", 0, 3},
+        {"its parent", [&] { holder->transform()->SetLocalPosition({0, 0, 2}); }, "Crate", 3, 5},
+        {"kinematic body", [&] { mover->transform()->SetLocalPosition({0, 0, 12}); }, "Mover", 10, 12},
+        {"trigger's body", [&] { zone->transform()->SetLocalPosition({0, 0, 23}); }, "Zone", 20, 23},
+        {"a body's parent", [&] { rig->transform()->SetLocalPosition({0, 0, 36}); }, "Limb", 30, 36},
+        {"part on its body", [&] { part->transform()->SetLocalPosition({0, 0, 3}); }, "Part", 38, 39},
     };
     Step();
     const auto downAt = [](float z) { return HitName({0, 5, z}, {0, -1, 0}, Physics::kAllLayers); };
@@ -305,7 +305,7 @@ TEST_F(QueryTest, RaysFindCollidersWhereverTheirTransformsMovedThem) {
     }
     // The step sees the moves too: the trigger moved onto the kinematic ball.
     zone->AddComponent<ContactLog>();
-    zone->transform()->localPosition.z = 12;
+    zone->transform()->SetLocalPosition({0, 0, 12});
     Step();
     EXPECT_EQ(zone->GetComponent<ContactLog>()->calls, (std::vector<std::string>{"Enter:Mover"}));
 }
@@ -313,7 +313,7 @@ TEST_F(QueryTest, RaysFindCollidersWhereverTheirTransformsMovedThem) {
 TEST_F(QueryTest, MeshCollidersAreOneSidedAndUnknownMeshesAreRefused) {
     GameObject* floor = Make("Floor", {0, 0, 0});
     floor->AddComponent<MeshCollider>()->mesh = "plane";
-    floor->transform()->localScale = glm::vec3(2);  // 20 x 20
+    floor->transform()->SetLocalScale(glm::vec3(2));  // 20 x 20
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({9, 5, 9}, {0, -1, 0}, hit));
     EXPECT_NEAR(hit.point.y, 0.0f, 1e-4f);

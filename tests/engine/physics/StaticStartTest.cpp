@@ -48,7 +48,7 @@ TEST_F(StaticStartTest, CollidersPlacedInBulkMeetEverythingAsBefore) {
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "Enter:Visitor"), 1);
 
     EXPECT_TRUE(Physics::Raycast({3, 5, 3}, {0, -1, 0}, 10.0f));
-    crates[33]->transform()->localPosition.x = 200.0f;  // the crate at (3, 0, 3) moves away
+    crates[33]->transform()->SetLocalPosition({200, 0, 3});  // the crate at (3, 0, 3) moves away
     Step(1);
     EXPECT_FALSE(Physics::Raycast({3, 5, 3}, {0, -1, 0}, 10.0f));
     EXPECT_TRUE(Physics::Raycast({200, 5, 3}, {0, -1, 0}, 10.0f));

@@ -15,7 +15,7 @@ protected:
         Step();
     }
     void MoveBallTo(float x) {
-        ball_->transform()->localPosition.x = x;
+        ball_->transform()->SetLocalPosition({x, 0, 0});
         Step();
     }
     ContactLog* zone_ = nullptr;
@@ -90,14 +90,14 @@ TEST_F(TriggerTest, ChildCollidersReportToTheirRigidbodysObjectToo) {
 // A trigger pair whose sides stand still is not worked out again; it keeps its overlap and
 // notices the first move of either side, or of a part inside a body that stands still.
 TEST_F(TriggerTest, AStillPairKeepsItsOverlapUntilEitherSideOrAPartMoves) {
-    ball_->transform()->localPosition = {1.1f, 1.1f, 0};  // at the zone's edge, in it
+    ball_->transform()->SetLocalPosition({1.1f, 1.1f, 0});  // at the zone's edge, in it
     Step(5);
     EXPECT_EQ(zone_->calls, Calls{"Enter:Ball"});
-    zone_->transform()->localPosition = {-0.1f, -0.1f, 0};  // off it by a little: the boxes still meet
+    zone_->transform()->SetLocalPosition({-0.1f, -0.1f, 0});  // off it by a little: the boxes still meet
     Step();
     EXPECT_EQ(zone_->calls, (Calls{"Enter:Ball", "Exit:Ball"}));
 
-    zone_->transform()->localPosition = {0, 0, 0};
+    zone_->transform()->SetLocalPosition({0, 0, 0});
     MoveBallTo(5.0f);
     zone_->calls.clear();
     GameObject* body = Make("Body", {0, 0, 0});
@@ -107,7 +107,7 @@ TEST_F(TriggerTest, AStillPairKeepsItsOverlapUntilEitherSideOrAPartMoves) {
     Box("Bottom", {0, -3, 0}, glm::vec3(0.5f))->transform()->SetParent(body->transform(), false);
     Step(5);
     EXPECT_TRUE(zone_->calls.empty());
-    top->transform()->localPosition.y = 0.5f;
+    top->transform()->SetLocalPosition({0, 0.5f, 0});
     Step();
     EXPECT_EQ(zone_->calls, Calls{"Enter:Top"});
     EXPECT_EQ(body->transform()->position(), glm::vec3(0.0f));

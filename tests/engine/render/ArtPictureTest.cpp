@@ -53,7 +53,7 @@ protected:
 TEST_F(ArtPicture, AModelsPictureIsDrawnTheRightWayRound) {
     const std::string path = ::testing::TempDir() + "/models/quad.glb";
     testing::WriteFile(path, testing::PictureQuadModel(QuartersPng(), {1, 1, 1, 1}));
-    camera->transform()->localPosition = {0, 0, 2};
+    camera->transform()->SetLocalPosition({0, 0, 2});
     camera->transform()->SetLocalEulerAngles({0, 180, 0});  // facing the model's front
     GameObject::Create("Quad")->AddComponent<MeshRenderer>()->mesh = path + "#Quad";
     const Picture p = Draw();
@@ -105,10 +105,10 @@ TEST_F(ArtPicture, AnEllipseFilledSpriteShowsOnlyItsInscribedCircle) {
 }
 
 TEST_F(ArtPicture, ParticlesFaceTheCameraBlendedOrAdded) {
-    camera->transform()->localPosition = {0, 0, -5};
+    camera->transform()->SetLocalPosition({0, 0, -5});
     for (const bool additive : {false, true}) {
         GameObject* go = GameObject::Create(additive ? "Flash" : "Smoke");
-        go->transform()->localPosition = {additive ? 1.0f : -1.0f, 0, 0};
+        go->transform()->SetLocalPosition({additive ? 1.0f : -1.0f, 0, 0});
         auto* ps = go->AddComponent<ParticleSystem>();
         ps->burst = 2;
         ps->rate = 0;
@@ -139,9 +139,9 @@ TEST_F(ArtPicture, TheSunCastsAShadowUnderABox) {
     sun->shadowStrength = 1;
     GameObject::Create("Ground")->AddComponent<MeshRenderer>()->mesh = "plane";
     GameObject* box = GameObject::Create("Box");
-    box->transform()->localPosition = {0, 2, 0};
+    box->transform()->SetLocalPosition({0, 2, 0});
     box->AddComponent<MeshRenderer>();
-    camera->transform()->localPosition = {0, 6, -6};
+    camera->transform()->SetLocalPosition({0, 6, -6});
     camera->transform()->LookAt(glm::vec3(0, 0, 0));
     const Picture p = Draw();
     const glm::ivec3 shade = PixelOf(p, {0, 0, 0.2f}), lit = PixelOf(p, {2.5f, 0, 0.2f});
@@ -162,10 +162,10 @@ TEST_F(ArtPicture, AnOpenSurfaceCastsItsShadowWhicheverWayItFaces) {
     sun->shadowStrength = 1;
     GameObject::Create("Ground")->AddComponent<MeshRenderer>()->mesh = "plane";
     GameObject* sheet = GameObject::Create("Sheet");
-    sheet->transform()->localPosition = {0, 2, 0};
-    sheet->transform()->localScale = {2, 2, 1};
+    sheet->transform()->SetLocalPosition({0, 2, 0});
+    sheet->transform()->SetLocalScale({2, 2, 1});
     sheet->AddComponent<MeshRenderer>()->mesh = "quad";
-    camera->transform()->localPosition = {0, 6, -6};
+    camera->transform()->SetLocalPosition({0, 6, -6});
     camera->transform()->LookAt(glm::vec3(0, 0, 0));
     for (const float pitch : {90.0f, -90.0f}) {  // its front up to the sun, then down to the ground
         sheet->transform()->SetLocalEulerAngles({pitch, 0, 0});
@@ -176,9 +176,9 @@ TEST_F(ArtPicture, AnOpenSurfaceCastsItsShadowWhicheverWayItFaces) {
 // A map camera looking straight down draws into a picture that a UI sprite shows, the right way
 // up (what is ahead of it at the top), while the frame is still drawn from the main camera.
 TEST_F(ArtPicture, ACameraDrawsIntoAPictureTheUserInterfaceShows) {
-    camera->transform()->localPosition = {0, 0, -50};  // sees nothing but the background
+    camera->transform()->SetLocalPosition({0, 0, -50});  // sees nothing but the background
     Camera* map = GameObject::Create("MapCamera")->AddComponent<Camera>();
-    map->transform()->localPosition = {0, 20, 0};
+    map->transform()->SetLocalPosition({0, 20, 0});
     map->transform()->SetLocalEulerAngles({90, 0, 0});
     map->orthographic = true;
     map->orthographicSize = 4;
@@ -187,8 +187,8 @@ TEST_F(ArtPicture, ACameraDrawsIntoAPictureTheUserInterfaceShows) {
     map->backgroundColor = {0, 0, 1, 1};
     const auto block = [](const char* name, glm::vec3 at, Color color) {
         auto* r = GameObject::Create(name)->AddComponent<MeshRenderer>();
-        r->transform()->localPosition = at;
-        r->transform()->localScale = {2, 1, 2};
+        r->transform()->SetLocalPosition(at);
+        r->transform()->SetLocalScale({2, 1, 2});
         r->color = color;
     };
     block("Ahead", {0, 0, 2.5f}, {1, 0, 0, 1});  // +z: the top of the map
@@ -211,10 +211,10 @@ TEST_F(ArtPicture, ACameraDrawsIntoAPictureTheUserInterfaceShows) {
 
 TEST_F(ArtPicture, DecalsLieOnTheSurfaceTheyTouch) {
     GameObject* wall = GameObject::Create("Wall");
-    wall->transform()->localPosition = {0, 0, 3.5f};
+    wall->transform()->SetLocalPosition({0, 0, 3.5f});
     wall->AddComponent<MeshRenderer>();
     GameObject* hole = GameObject::Create("Hole");
-    hole->transform()->localPosition = {0, 0, 3.0f};  // on the wall's face
+    hole->transform()->SetLocalPosition({0, 0, 3.0f});  // on the wall's face
     hole->AddComponent<Decal>()->size = 0.5f;
     const Picture p = Draw();
     EXPECT_LT(p.At(80, 60).x, 40);                                          // the hole's dark middle

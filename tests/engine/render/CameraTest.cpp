@@ -19,7 +19,7 @@ protected:
         engine.CommitStaging();
         Input::State().SetScreenSize(1280, 720);
         go = GameObject::Create("Eye");
-        go->transform()->localPosition = {2, 3, -4};
+        go->transform()->SetLocalPosition({2, 3, -4});
         go->transform()->SetLocalEulerAngles({20, 35, 0});
         camera = go->AddComponent<Camera>();
         camera->fieldOfView = 60;

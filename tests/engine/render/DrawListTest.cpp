@@ -24,13 +24,13 @@ protected:
         engine.CommitStaging();
         Input::State().SetScreenSize(800, 600);
         GameObject* eye = GameObject::Create("Eye");
-        eye->transform()->localPosition = {0, 0, -10};
+        eye->transform()->SetLocalPosition({0, 0, -10});
         camera = eye->AddComponent<Camera>();
         camera->isMain = true;
     }
     MeshRenderer* Add(const char* name, const char* mesh, glm::vec3 at, float alpha = 1.0f) {
         GameObject* go = GameObject::Create(name);
-        go->transform()->localPosition = at;
+        go->transform()->SetLocalPosition(at);
         auto* r = go->AddComponent<MeshRenderer>();
         r->mesh = mesh;
         r->color.a = alpha;
@@ -96,7 +96,7 @@ TEST_F(DrawListTest, OpaqueGroupsGoNearToFarByTheirNearestItem) {
 // Big objects whose centre is off screen still show; the culling test is by bounding sphere.
 TEST_F(DrawListTest, CullingKeepsAnythingWhoseBoundsReachTheView) {
     MeshRenderer* wall = Add("A", "cube", {30, 0, 10});
-    wall->transform()->localScale = {50, 1, 1};
+    wall->transform()->SetLocalScale({50, 1, 1});
     Add("B", "cube", {30, 0, 10});
     EXPECT_EQ(Names(Frame().opaque), (std::vector<std::string>{"A"}));
 }
@@ -122,7 +122,7 @@ TEST_F(DrawListTest, ShadowCastersOutsideTheViewAreListedForTheShadowMapOnly) {
 // square, from its own position.
 TEST_F(DrawListTest, ACameraWithATargetPictureIsGatheredAsItsOwnView) {
     Camera* map = GameObject::Create("Map")->AddComponent<Camera>();
-    map->transform()->localPosition = {0, 30, 0};
+    map->transform()->SetLocalPosition({0, 30, 0});
     map->transform()->SetLocalEulerAngles({90, 0, 0});
     map->targetTexture = "map";
     map->targetSize = 5000;  // clamped
@@ -163,7 +163,7 @@ TEST_F(DrawListTest, LightsAndSettingsComeFromTheFirstEnabledOnes) {
     light->intensity = 2;
     for (int i = 0; i < 6; ++i) {
         GameObject* lamp = GameObject::Create("Lamp");
-        lamp->transform()->localPosition = {static_cast<float>(i), 0, 0};
+        lamp->transform()->SetLocalPosition({static_cast<float>(i), 0, 0});
         Light* p = lamp->AddComponent<Light>();
         p->type = LightType::Point;
         p->range = 3;

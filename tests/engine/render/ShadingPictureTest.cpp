@@ -19,8 +19,8 @@ class ShadingPictureTest : public OffscreenScene {
 protected:
     MeshRenderer* Cube(glm::vec3 at, Color color, glm::vec3 scale = glm::vec3(1)) {
         GameObject* go = GameObject::Create("Cube");
-        go->transform()->localPosition = at;
-        go->transform()->localScale = scale;
+        go->transform()->SetLocalPosition(at);
+        go->transform()->SetLocalScale(scale);
         auto* r = go->AddComponent<MeshRenderer>();
         r->color = color;
         return r;

@@ -99,7 +99,7 @@ TEST_F(WarmUpFrameTest, EveryPointOfItLiesOutsideTheView) {
 // behind that changes the next frame.
 TEST_F(WarmUpFrameTest, PreparingTouchesNoPixelAndChangesNoLaterFrame) {
     camera->backgroundColor = {0.2f, 0.4f, 0.6f, 1};
-    camera->transform()->localPosition = {0, 0, -4};
+    camera->transform()->SetLocalPosition({0, 0, -4});
     GameObject* sun = GameObject::Create("Sun");
     sun->transform()->SetLocalEulerAngles({50, -30, 0});
     sun->AddComponent<Light>()->shadows = true;

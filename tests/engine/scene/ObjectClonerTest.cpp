@@ -42,7 +42,7 @@ TEST_F(ObjectClonerTest, ACopyKeepsFieldsAndPointsInsideReferencesAtItsOwnParts)
     original->layer = 9;
     GameObject* child = GameObject::Create("Tip");
     child->transform()->SetParent(original->transform(), false);
-    child->transform()->localPosition = {0, 0, 1};
+    child->transform()->SetLocalPosition({0, 0, 1});
     child->SetActive(false);
     auto* probe = original->AddComponent<CloneProbe>();
     probe->value = 7;

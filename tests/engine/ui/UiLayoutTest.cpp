@@ -112,9 +112,9 @@ TEST_F(UiTest, NestedRectsScaleWithTheCanvasAndTheirOwnScale) {
     rt->anchoredPosition = {5, 0};
     ExpectRect(rt->ScreenRect(), {{105, 100}, {295, 300}});
 
-    RT(panel)->localScale = glm::vec3(2.0f, 0.5f, 1.0f);  // about the panel's pivot, its bottom-left
+    RT(panel)->SetLocalScale(glm::vec3(2.0f, 0.5f, 1.0f));  // about the panel's pivot, its bottom-left
     ExpectRect(rt->ScreenRect(), {{110, 100}, {490, 200}});
-    RT(panel)->localScale = glm::vec3(1.0f);
+    RT(panel)->SetLocalScale(glm::vec3(1.0f));
 
     Input::State().SetScreenSize(2560, 1440);  // twice the reference: every pixel measure doubles
     ExpectRect(rt->ScreenRect(), {{210, 200}, {590, 600}});
@@ -139,7 +139,7 @@ TEST_F(UiTest, ObjectsOutsideACanvasHaveNoRect) {
 TEST_F(UiTest, PivotCanBePutOnAScreenPoint) {
     GameObject* canvas = MakeCanvas();
     GameObject* pad = Box("Pad", canvas, {100, 100}, {200, 200});
-    RT(pad)->localScale = glm::vec3(2.0f);
+    RT(pad)->SetLocalScale(glm::vec3(2.0f));
     GameObject* knob = Rect("Knob", pad);
     RT(knob)->sizeDelta = {20, 20};
     ASSERT_TRUE(RT(knob)->SetPivotScreenPosition({350, 420}));

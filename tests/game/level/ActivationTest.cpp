@@ -28,7 +28,7 @@ protected:
             on.push_back(child->gameObject()->activeSelf());
         return on;
     }
-    static glm::vec3 At(const std::string& path) { return Object(path)->transform()->localPosition; }
+    static glm::vec3 At(const std::string& path) { return Object(path)->transform()->localPosition(); }
     static void ExpectNear(glm::vec3 got, glm::vec3 want, const std::string& what) {
         EXPECT_NEAR(got.x, want.x, 1e-4f) << what;
         EXPECT_NEAR(got.y, want.y, 1e-4f) << what;

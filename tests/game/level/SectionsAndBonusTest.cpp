@@ -55,7 +55,7 @@ TEST_F(SectionsAndBonusTest, TheCashPopupGrowsByFiftyPerKill) {
     EXPECT_EQ(TextOf("/HUD/Cash/Label"), "+$50");
     EXPECT_EQ(cash->Count, 1);
     Seconds(0.5);
-    EXPECT_FLOAT_EQ(Object("/HUD/Cash")->transform()->localScale.x, 1.0f) << "the punch ends at the unit scale";
+    EXPECT_FLOAT_EQ(Object("/HUD/Cash")->transform()->localScale().x, 1.0f) << "the punch ends at the unit scale";
 }
 
 TEST_F(SectionsAndBonusTest, TheEndScreenPaysFiftyPerEnemyOfTheTarget) {

@@ -100,14 +100,14 @@ TEST_F(InventoryTest, DroppedItemsAppearAtOnceAboveTheDropperAndGrowFromNothing)
         const glm::vec3 at = item->transform()->position();
         EXPECT_FLOAT_EQ(at.y, 1.0f);
         EXPECT_LE(glm::distance(glm::vec2(at.x, at.z), glm::vec2(10, 10)), 3.0f);
-        EXPECT_EQ(item->transform()->localScale, glm::vec3(0.0f));
+        EXPECT_EQ(item->transform()->localScale(), glm::vec3(0.0f));
     }
     std::vector<float> seen;
     for (int frame = 0; frame < 8; ++frame) {
         engine.Frame(0.1);
-        const float s = drops[0]->transform()->localScale.x;
+        const float s = drops[0]->transform()->localScale().x;
         if (seen.empty() || std::abs(seen.back() - s) > 1e-5f) seen.push_back(s);
-        EXPECT_EQ(drops[1]->transform()->localScale.x, s);
+        EXPECT_EQ(drops[1]->transform()->localScale().x, s);
     }
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_NEAR(seen[0], 0.0f, 1e-5f);
@@ -120,10 +120,10 @@ TEST_F(InventoryTest, AtSixtyFramesASecondDropsGrowToAlmostFullSize) {
     const std::vector<GameObject*> drops = Drops();
     ASSERT_EQ(drops.size(), 2u);
     Seconds(0.45);
-    EXPECT_EQ(drops[0]->transform()->localScale, glm::vec3(0.0f)) << "nothing grows before the delay";
+    EXPECT_EQ(drops[0]->transform()->localScale(), glm::vec3(0.0f)) << "nothing grows before the delay";
     Seconds(0.6);
-    EXPECT_NEAR(drops[0]->transform()->localScale.x, 1.0f, 0.01f);
-    EXPECT_LT(drops[0]->transform()->localScale.x, 1.0f);
+    EXPECT_NEAR(drops[0]->transform()->localScale().x, 1.0f, 0.01f);
+    EXPECT_LT(drops[0]->transform()->localScale().x, 1.0f);
 }
 
 TEST_F(InventoryTest, TheCrosshairTurnsRedOverAnEnemyPartAndGoesWithTheGunAndTheBarShowsTheHitPoints) {

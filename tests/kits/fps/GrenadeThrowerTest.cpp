@@ -48,7 +48,7 @@ protected:
         engine.BeginStaging("test", "", 0);
         engine.CommitStaging();
         GameObject* camera = GameObject::Create("Camera");
-        camera->transform()->localPosition = {0, 1.6f, 0};
+        camera->transform()->SetLocalPosition({0, 1.6f, 0});
         camera->AddComponent<Camera>()->isMain = true;
         ammo = GameObject::Create("Hud")->AddComponent<AmmoManager>();
         gun = GameObject::Create("Gun");

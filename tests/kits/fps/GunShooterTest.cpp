@@ -158,11 +158,11 @@ TEST_F(GunShooterTest, TheGunTrailsATurnOfTheViewALittleAndSettles) {
 TEST_F(GunShooterTest, AimingInTakesLongerThanItsQuarterSecondAndEndsOnTheAimedPose) {
     Frames(30);  // the rifle is in hand, at rest
     GunShooter* rifle = Gun("Rifle");
-    const glm::vec3 rest = rifle->transform()->localPosition;
+    const glm::vec3 rest = rifle->transform()->localPosition();
     const Camera* cam = Camera::main();
     PlayerLink::Override().ironsightInput = true;
     int frames = 0;
-    while (rifle->transform()->localPosition != rifle->ironSight.tweenPosition && frames < 120) {
+    while (rifle->transform()->localPosition() != rifle->ironSight.tweenPosition && frames < 120) {
         Frames(1);
         ++frames;
     }
@@ -173,10 +173,10 @@ TEST_F(GunShooterTest, AimingInTakesLongerThanItsQuarterSecondAndEndsOnTheAimedP
     EXPECT_NEAR(cam->fieldOfView, 50.0f, 1.0f);  // eased towards the aimed view
     EXPECT_NEAR(Time::timeScale(), 0.5f, 0.05f);
     Frames(30);  // asking again while aimed changes nothing
-    EXPECT_EQ(rifle->transform()->localPosition, rifle->ironSight.tweenPosition);
+    EXPECT_EQ(rifle->transform()->localPosition(), rifle->ironSight.tweenPosition);
     PlayerLink::Override().ironsightInput = false;
     Frames(60);
-    EXPECT_EQ(rifle->transform()->localPosition, rest);
+    EXPECT_EQ(rifle->transform()->localPosition(), rest);
     EXPECT_FALSE(rifle->ironSight.isAimed());
     EXPECT_NEAR(cam->fieldOfView, 60.0f, 0.5f);
     EXPECT_NEAR(Time::timeScale(), 1.0f, 0.02f);
