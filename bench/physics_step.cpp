@@ -63,3 +63,44 @@ void PhysicsStep(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(PhysicsStep)->Unit(benchmark::kMicrosecond);
+
+namespace {
+
+// A camp's worth of sentries: 20 kinematic bodies each carrying a sight sphere of radius 18 (a
+// trigger) among 400 crates, range(0) of them stepping 1 cm each step and the rest standing
+// still. A still sentry's pairs keep what was found for them the step before.
+void PhysicsStepSentries(benchmark::State& state) {
+    uf::Engine engine;
+    engine.BeginStaging("camp", "", 0);
+    engine.CommitStaging();
+    for (int i = 0; i < 400; ++i) {
+        uf::GameObject* crate = uf::GameObject::Create("Crate");
+        crate->transform()->SetLocalPosition({(i % 20) * 3.0f - 30.0f, 0.5f, (i / 20) * 3.0f - 30.0f});
+        crate->AddComponent<uf::BoxCollider>();
+    }
+    std::vector<uf::Transform*> sentries;
+    for (int i = 0; i < 20; ++i) {
+        uf::GameObject* sentry = uf::GameObject::Create("Sentry");
+        sentry->transform()->SetLocalPosition({(i % 5) * 12.0f - 24.0f, 1.0f, (i / 5) * 12.0f - 18.0f});
+        auto* sight = sentry->AddComponent<uf::SphereCollider>();
+        sight->radius = 18;
+        sight->isTrigger = true;
+        sentry->AddComponent<uf::Rigidbody>()->isKinematic = true;
+        sentries.push_back(sentry->transform());
+    }
+    uf::PhysicsWorld& world = *uf::PhysicsWorld::Find();
+    const int walking = static_cast<int>(state.range(0));
+    float step = 0.01f;
+    for (auto _ : state) {
+        for (int i = 0; i < walking; ++i) {
+            uf::Transform* sentry = sentries[static_cast<std::size_t>(i)];
+            sentry->SetLocalPosition(sentry->localPosition() + glm::vec3(step, 0, 0));
+        }
+        step = -step;
+        world.OnFixedStep(0.02f);
+    }
+}
+
+}  // namespace
+
+BENCHMARK(PhysicsStepSentries)->ArgName("walking")->Arg(0)->Arg(20)->Unit(benchmark::kMicrosecond);

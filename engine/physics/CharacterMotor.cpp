@@ -19,6 +19,7 @@ constexpr int kSlideIterations = 4;
 constexpr int kDepenetrateIterations = 4;
 
 btTransform At(const glm::vec3& p) { return btTransform(btQuaternion::getIdentity(), ToBt(p)); }
+bool Walking(const glm::vec3& motion) { return motion.x * motion.x + motion.z * motion.z > kTiny * kTiny; }
 }  // namespace
 
 CharacterMotor::CharacterMotor(PhysicsWorld& world, const Setup& setup)
@@ -46,7 +47,7 @@ CharacterMotor::Result CharacterMotor::Move(const glm::vec3& centre, const glm::
     Result result;
     if (memo) {
         btVector3 boxMin, boxMax;
-        Reach(centre, motion, boxMin, boxMax);
+        Reach(centre, motion, grounded, boxMin, boxMax);
         const MoveMemo::Key key = KeyOf(centre, motion, grounded);
         if (memo->Recall(world_, Obstacles(), boxMin, boxMax, key, result.centre, result.flags)) return result;
     }
@@ -59,7 +60,7 @@ CharacterMotor::Result CharacterMotor::Move(const glm::vec3& centre, const glm::
 }
 
 CharacterMotor::Result CharacterMotor::Sweeps(const glm::vec3& start, const glm::vec3& motion, bool grounded) {
-    const bool walking = motion.x * motion.x + motion.z * motion.z > kTiny * kTiny;
+    const bool walking = Walking(motion);
     const float snap = grounded && walking && motion.y <= 0.0f ? setup_.stepOffset : 0.0f;
     const float step = grounded && walking ? setup_.stepOffset : 0.0f;
     Result result = Passes(start, motion, step, snap);
@@ -87,13 +88,15 @@ MoveMemo::Key CharacterMotor::KeyOf(const glm::vec3& centre, const glm::vec3& mo
     return key;
 }
 
-void CharacterMotor::Reach(const glm::vec3& centre, const glm::vec3& motion, btVector3& boxMin,
+void CharacterMotor::Reach(const glm::vec3& centre, const glm::vec3& motion, bool grounded, btVector3& boxMin,
                            btVector3& boxMax) const {
     shape_.getAabb(At(centre), boxMin, boxMax);
     // Up by the motion's rise and a step, sideways by the motion, down by its fall, the step
-    // back and a snap, each sweep a skin further; with room to spare for Bullet's margins.
-    const float reach = std::abs(motion.x) + std::abs(motion.y) + std::abs(motion.z) + 2 * setup_.stepOffset +
-                        2 * setup_.skinWidth + 0.1f;
+    // back and a snap, each sweep a skin further; with room to spare for Bullet's margins. A
+    // character standing still takes no step, so what stands round it a stride away is no part.
+    const float steps = grounded && Walking(motion) ? 2 * setup_.stepOffset : 0.0f;
+    const float reach =
+        std::abs(motion.x) + std::abs(motion.y) + std::abs(motion.z) + steps + 2 * setup_.skinWidth + 0.1f;
     boxMin -= btVector3(reach, reach, reach);
     boxMax += btVector3(reach, reach, reach);
 }

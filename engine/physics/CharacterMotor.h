@@ -48,7 +48,8 @@ private:
     Result Sweeps(const glm::vec3& centre, const glm::vec3& motion, bool grounded);
     MoveMemo::Key KeyOf(const glm::vec3& centre, const glm::vec3& motion, bool grounded) const;
     // The box holding every query a move from `centre` makes while it need not step out.
-    void Reach(const glm::vec3& centre, const glm::vec3& motion, btVector3& boxMin, btVector3& boxMax) const;
+    void Reach(const glm::vec3& centre, const glm::vec3& motion, bool grounded, btVector3& boxMin,
+               btVector3& boxMax) const;
     Result Passes(glm::vec3 centre, const glm::vec3& motion, float stepHeight, float snapHeight);
     CollisionFlags SlideSideways(glm::vec3& centre, const glm::vec3& motion);
     Hit Sweep(const glm::vec3& from, const glm::vec3& direction, float distance);

@@ -76,6 +76,19 @@ TEST_F(UiTest, WhatACoverLetsThrough) {
         {"an image covers", [](GameObject* c) { c->AddComponent<Image>(); }, false},
         {"a label covers", [](GameObject* c) { c->AddComponent<Text>(); }, false},
         {"no raycast target", [](GameObject* c) { c->AddComponent<Image>()->raycastTarget = false; }, true},
+        {"a target inside a panel that is none",
+         [this](GameObject* c) {
+             c->AddComponent<Image>()->raycastTarget = false;
+             Box("Inner", c, {0, 0}, {100, 100})->AddComponent<Image>();
+         },
+         false},
+        {"a target that stopped being one",
+         [this](GameObject* c) {
+             Image* image = Box("Inner", c, {0, 0}, {100, 100})->AddComponent<Image>();
+             Step();
+             image->raycastTarget = false;
+         },
+         true},
         {"switched-off image", [](GameObject* c) { c->AddComponent<Image>()->SetEnabled(false); }, true},
         {"inactive cover",
          [](GameObject* c) {
