@@ -69,7 +69,9 @@ CAPTIONS = [
 # Extra events on chosen checkpoints, by (level, checkpoint of that level).
 GATE_AT = (2, 1)  # the yard gate slides open as the player reaches the checkpoint before it
 # A pack behind a door, part of that checkpoint's wave, let loose when the door opens: dogs in
-# the kennels (set on the player as the wave comes on), zombies in the shop.
+# the kennels and zombies in the shop, all set on the player as the wave comes on. A zombie only
+# chases what it sees, and from inside the shop the front walls hide the checkpoint: left to
+# its eyes, one would wander behind the open shutter until it happened into view.
 PACKS = {
     (1, 2): ("yardkennel", [(14, 15), (15.5, 15.6), (16, 14.2)], "dog"),
     (6, 2): ("shutter", [(56.5, 126), (58.5, 127), (59, 124.5)], "zombie"),
@@ -285,8 +287,8 @@ def checkpoint(level, j, cp, nxt, origin, cp_index):
         for i, p in enumerate(pack):
             name = f"Dog{i + 1}" if kennel else f"P{i + 1}"
             members.append(enemy(name, p, cp, cp, kennel))
-            if kennel:
-                start_events.append({"target": f"@wave{cp_index}/{name}/Dog:ZombieDogAIController", "call": "FoundPlayer"})
+            target = f"@wave{cp_index}/{name}/Dog:ZombieDogAIController" if kennel else f"@wave{cp_index}/{name}:ZombieAI"
+            start_events.append({"target": target, "call": "FoundPlayer" if kennel else "Alert"})
         spots = spots[3:]
     members += [enemy(f"E{i + 1}", p, cp, cp) for i, p in enumerate(spots)]
     last = j == len(ROUTE[level]["cps"]) - 1
