@@ -24,7 +24,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "bench/scene_run.h"
 #include "engine/core/Debug.h"
@@ -172,6 +174,15 @@ static void BM_AutoplaySoak(benchmark::State& state) {
         double rssMinute = 0, heapMinute = 0, rssHour = 0, heapHour = 0, rssPeak = 0, heapPeak = 0;
         double survivorsFirst = -1, survivorsLast = 0;
         int loads = 0, ownLoadsBeforeMinute = 0;
+        // Memory is judged from the soaked scene's first load after the first minute that comes
+        // after every scene file of the run has been loaded once: what a scene loads at its first
+        // visit stays for the next (the campaign's bonus arena and menu), which is no leak.
+        std::set<std::string> filesSeen;
+        struct OwnLoad {
+            std::size_t filesSeen;
+            double minute, rss, heap;
+        };
+        std::vector<OwnLoad> ownLoads;
         std::int64_t played = 0;
         const Scene* seen = nullptr;
         for (auto _ : state) {
@@ -221,6 +232,9 @@ static void BM_AutoplaySoak(benchmark::State& state) {
                     std::fprintf(stderr, "load at %.1f s: %s: %.0f objects + %.0f kept, resident %.1f heap %.1f\n",
                                  static_cast<double>(f) / 60.0, LoadName(*now).c_str(), objects.inScenes,
                                  objects.survivors, rss, heap);
+                filesSeen.insert(now->path);
+                if (now->path == ownFile && f >= kMinute)
+                    ownLoads.push_back({filesSeen.size(), static_cast<double>(f) / kMinute, rss, heap});
                 if (f < kMinute) {
                     ownLoadsBeforeMinute += now->path == ownFile ? 1 : 0;
                     continue;
@@ -237,7 +251,8 @@ static void BM_AutoplaySoak(benchmark::State& state) {
         if (trace && engine.DontDestroyScene())
             for (const GameObject* root : engine.DontDestroyScene()->GetRootGameObjects())
                 std::fprintf(stderr, "kept across loads at the end: %s\n", root->name.c_str());
-        // The worst of every file loaded twice after the first minute.
+        // The worst of every file loaded twice after the first minute (objects; memory is for
+        // the table, the soaked scene's own settled figures judge it).
         double objectGrowth = 0, rssGrowth = 0, heapGrowth = 0;
         for (const auto& [file, l] : byFile) {
             if (trace)
@@ -253,6 +268,14 @@ static void BM_AutoplaySoak(benchmark::State& state) {
             heapGrowth = std::max(heapGrowth, l.Growth(l.firstHeap, l.lastHeap));
         }
         const FileLoads& own = byFile[ownFile];
+        OwnLoad settled = ownLoads.empty() ? OwnLoad{0, 0, 0, 0} : ownLoads.front();
+        for (const OwnLoad& l : ownLoads)
+            if (l.filesSeen == filesSeen.size()) {
+                settled = l;
+                break;
+            }
+        const double settledLoads = static_cast<double>(std::count_if(
+            ownLoads.begin(), ownLoads.end(), [&](const OwnLoad& l) { return l.minute >= settled.minute; }));
         state.counters["build_index"] = choice.buildIndex;
         state.counters["levels"] = run.LevelsPlayed();
         state.counters["game_minutes"] = static_cast<double>(played) / static_cast<double>(kMinute);
@@ -263,6 +286,10 @@ static void BM_AutoplaySoak(benchmark::State& state) {
         state.counters["own_rss_last_mib"] = own.lastRss;
         state.counters["own_heap_first_mib"] = own.firstHeap;
         state.counters["own_heap_last_mib"] = own.lastHeap;
+        state.counters["settled_minute"] = settled.minute;
+        state.counters["settled_loads"] = settledLoads;
+        state.counters["settled_rss_mib"] = settled.rss;
+        state.counters["settled_heap_mib"] = settled.heap;
         state.counters["own_objects_first"] = own.firstObjects.inScenes;
         state.counters["own_objects_last"] = own.lastObjects.inScenes;
         state.counters["rss_growth"] = rssGrowth;

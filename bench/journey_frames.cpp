@@ -5,7 +5,8 @@
 // first frame (and the renderer prepares its meshes, pictures and shaders then), so every frame
 // counts, the first one drawn too. Goal: no frame above 100 ms. `cpu_ms_per_frame` is the game
 // process's CPU time (all of llvmpipe's threads) per frame: steadier than the frame times on a
-// machine others are busy on, which stretch every frame.
+// machine others are busy on, which stretch every frame; `load_average` is the machine's over the
+// last minute, as the run ends (docs/frames.md).
 //
 //     xvfb-run -a -s "-screen 0 1280x720x24" build/bench_journey_frames
 #include <benchmark/benchmark.h>
@@ -90,6 +91,8 @@ void PlayInWindow(benchmark::State& state, int scene, int frames) {
     state.counters["p50_ms"] = Percentile(ms, 0.50);
     state.counters["p99_ms"] = Percentile(ms, 0.99);
     state.counters["max_ms"] = *std::max_element(ms.begin(), ms.end());
+    double load[1] = {0};
+    state.counters["load_average"] = ::getloadavg(load, 1) == 1 ? load[0] : -1.0;
     state.counters["over_100ms"] =
         static_cast<double>(std::count_if(ms.begin(), ms.end(), [](double m) { return m > 100.0; }));
     std::filesystem::remove_all(dir);

@@ -32,7 +32,9 @@ bool SameBits(const T& a, const T& b) {
 
 Transform::Transform() : localStamp_(++lastStamp) {}
 
-Transform::~Transform() = default;
+Transform::~Transform() {
+    for (TransformWatcher* w : watchers_) w->watched_ = nullptr;
+}
 
 void Transform::SetLocalPosition(const glm::vec3& local) {
     if (SameBits(local, localPosition_)) return;
@@ -54,14 +56,27 @@ void Transform::SetLocalScale(const glm::vec3& local) {
 
 void Transform::Changed() {
     localStamp_ = ++lastStamp;
-    MarkWorldStale();
+    MarkStale();
 }
 
-void Transform::MarkWorldStale() {
-    if (worldStale_) return;  // and so is everything below
+void Transform::MarkStale() {
+    if (worldStale_ && watchStale_) return;  // and so is everything below
     worldStale_ = true;
-    for (Transform* child : children_) child->MarkWorldStale();
+    if (!watchStale_) {
+        watchStale_ = true;
+        for (TransformWatcher* w : watchers_) w->TransformMoved();
+    }
+    for (Transform* child : children_) child->MarkStale();
 }
+
+void Transform::MarkSeen() const {
+    // Clear up to where it is clear already: above a clear transform all are clear.
+    for (const Transform* t = this; t && t->watchStale_; t = t->parent_) t->watchStale_ = false;
+}
+
+void Transform::AddWatcher(TransformWatcher* watcher) const { watchers_.push_back(watcher); }
+
+void Transform::RemoveWatcher(TransformWatcher* watcher) const { std::erase(watchers_, watcher); }
 
 const Transform::WorldCache& Transform::World() const {
     if (!worldStale_) return world_;

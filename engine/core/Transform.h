@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/TransformWatcher.h"
 
 namespace uf {
 
@@ -74,14 +75,20 @@ public:
     // Changes with every change of this transform's own local values or of its parent (not of an
     // ancestor's); unique over all transforms, never 0.
     std::uint64_t localStamp() const { return localStamp_; }
+    // Tells the watchers of this transform (see TransformWatcher) that what it is now has been
+    // seen: the next change of its world pose calls them again.
+    void MarkSeen() const;
 
 private:
     friend class Engine;
+    friend class TransformWatcher;
+    void AddWatcher(TransformWatcher* watcher) const;
+    void RemoveWatcher(TransformWatcher* watcher) const;
     void Detach();
     // A change of this transform's local values or parent: its world values and those of all
     // below it are out of date.
     void Changed();
-    void MarkWorldStale();
+    void MarkStale();
     // The world values, made again only when something changed since: a change marks the
     // transform and everything below it stale (stopping where it is stale already, since all
     // below a stale transform are stale too), so a look at an unchanged one is a flag test.
@@ -102,6 +109,10 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     mutable bool worldStale_ = true;
+    // Like worldStale_, for the watchers: set by a change here or above (calling them as it is
+    // set), cleared by MarkSeen. Set here means set everywhere below, too.
+    mutable bool watchStale_ = true;
+    mutable std::vector<TransformWatcher*> watchers_;
     mutable WorldCache world_;
 };
 

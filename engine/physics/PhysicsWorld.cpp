@@ -4,6 +4,8 @@
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
 #include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
 #include <optional>
 
 #include "engine/core/Engine.h"
@@ -149,8 +151,16 @@ void PhysicsWorld::SyncBodies(bool all) {
         }
         lookAtAllBodies_ = false;
     }
-    for (BodyProxy* b : live_) {
-        if (b->CheckMoved() == PoseWatch::Change::None) continue;
+    // Only the bodies whose transforms moved since the last look, in the order of the list of
+    // all (so the world is brought up to date in the same order as by a look at all).
+    std::vector<BodyWatch*> heard;
+    heard.swap(movedBodies_);
+    std::sort(heard.begin(), heard.end(), [](BodyWatch* a, BodyWatch* b) { return a->item().slot < b->item().slot; });
+    for (BodyWatch* w : heard) {
+        w->Heard();
+        BodyProxy* b = &w->item();
+        if (const Transform* t = w->watched()) t->MarkSeen();
+        if (!b->present() || b->CheckMoved() == PoseWatch::Change::None) continue;
         const bool rescaled = b->FollowTransform();
         for (ColliderProxy* rider : b->riders()) rider->FollowBody();
         if (!rescaled) continue;
@@ -162,18 +172,21 @@ void PhysicsWorld::SyncBodies(bool all) {
 void PhysicsWorld::SyncColliders(bool everything) {
     std::vector<ColliderProxy*> moved;
     for (int list = 0; list < (everything ? 2 : 1); ++list) {
-        const QuickWatch* watches = quick_[list].data();
-        const std::size_t count = quick_[list].size();
-        for (std::size_t i = 0; i < count; ++i) {
-            // The transforms are all over the heap: ask for them early.
-            if (i + 16 < count) __builtin_prefetch(&watches[i + 16].Address()->localPosition());
-            const QuickWatch& q = watches[i];
-            if (!q.Deep() && PoseWatch::Same(q.Address(), q.local)) continue;
-            ColliderProxy& p = *quickProxies_[list][i];
+        // Only the colliders whose transforms moved since the last look, in watch order.
+        std::vector<ColliderWatch*> heard;
+        heard.swap(movedColliders_[list]);
+        std::sort(heard.begin(), heard.end(),
+                  [](ColliderWatch* a, ColliderWatch* b) { return a->item().quickSlot < b->item().quickSlot; });
+        for (ColliderWatch* w : heard) {
+            w->Heard();
+            ColliderProxy& p = w->item();
+            if (const Transform* t = w->watched()) t->MarkSeen();
             const PoseWatch::Change change = p.needsPlacing ? PoseWatch::Change::None : p.CheckMoved();
             if (change == PoseWatch::Change::Reparented) Queue(p);
             else if (change == PoseWatch::Change::Moved) moved.push_back(&p);
         }
+        heard.clear();
+        if (movedColliders_[list].empty()) movedColliders_[list].swap(heard);  // keeps its room
     }
     for (ColliderProxy* p : moved) {
         if (p->FollowTransform()) Rewatch(*p);
@@ -224,36 +237,27 @@ void PhysicsWorld::Place(ColliderProxy& proxy) {
     Rewatch(proxy);
 }
 
-static_assert(alignof(Transform) > 1, "the quick watch keeps a flag in the lowest bit of a transform's address");
-
+// After the proxy took its pose (which marks the transform seen): the next move is heard.
 void PhysicsWorld::Rewatch(ColliderProxy& proxy) {
-    const PoseWatch& watch = proxy.watch();
-    if (!watch.first()) return Unwatch(proxy);  // on its body's own object: moves with the body
-    const bool fixed = proxy.collider()->gameObject()->isStatic;
-    const QuickWatch q{reinterpret_cast<std::uintptr_t>(watch.first()) | std::uintptr_t(watch.deep()),
-                       watch.firstLocal()};
-    if (proxy.quickSlot != ColliderProxy::kNoSlot && proxy.quickList != int(fixed)) Unwatch(proxy);
-    std::vector<QuickWatch>& list = quick_[int(fixed)];
+    const Transform* first = proxy.watch().first();
+    if (!first) return Unwatch(proxy);  // on its body's own object: moves with the body
+    const int list = proxy.collider()->gameObject()->isStatic ? 1 : 0;
     if (proxy.quickSlot == ColliderProxy::kNoSlot) {
-        proxy.quickList = int(fixed);
-        proxy.quickSlot = list.size();
-        list.push_back(q);
-        quickProxies_[int(fixed)].push_back(&proxy);
-    } else {
-        list[proxy.quickSlot] = q;
+        proxy.quickSlot = colliderWatches_.size();
+        colliderWatches_.push_back(std::make_unique<ColliderWatch>(proxy));
     }
+    proxy.quickList = list;
+    ColliderWatch& watch = *colliderWatches_[proxy.quickSlot];
+    watch.UseList(&movedColliders_[list]);
+    watch.Watch(first);
 }
 
 void PhysicsWorld::Unwatch(ColliderProxy& proxy) {
     const std::size_t slot = proxy.quickSlot;
     if (slot == ColliderProxy::kNoSlot) return;
-    std::vector<QuickWatch>& list = quick_[proxy.quickList];
-    std::vector<ColliderProxy*>& proxies = quickProxies_[proxy.quickList];
-    list[slot] = list.back();
-    proxies[slot] = proxies.back();
-    proxies[slot]->quickSlot = slot;
-    list.pop_back();
-    proxies.pop_back();
+    colliderWatches_[slot].swap(colliderWatches_.back());
+    colliderWatches_.pop_back();  // off the transform and off its list
+    if (slot < colliderWatches_.size()) colliderWatches_[slot]->item().quickSlot = slot;
     proxy.quickSlot = ColliderProxy::kNoSlot;
 }
 
@@ -308,6 +312,10 @@ void PhysicsWorld::AddRigidbody(Rigidbody* rigidbody) {
     auto proxy = std::make_unique<BodyProxy>(rigidbody, *world_);
     proxy->slot = bodies_.size();
     rigidbody->proxy_ = proxy.get();
+    auto watch = std::make_unique<BodyWatch>(*proxy);
+    watch->UseList(&movedBodies_);
+    watch->Watch(rigidbody->transform());
+    bodyWatches_[proxy.get()] = std::move(watch);
     bodies_.push_back(std::move(proxy));
     lookAtAllBodies_ = true;
     // Colliders already in the world may belong to it now.
@@ -324,6 +332,7 @@ void PhysicsWorld::RemoveRigidbody(Rigidbody* rigidbody) {
             Queue(*p);
         }
     rigidbody->proxy_ = nullptr;
+    bodyWatches_.erase(proxy);
     std::erase(live_, proxy);
     lookAtAllBodies_ = true;
     SwapPop(bodies_, proxy->slot);

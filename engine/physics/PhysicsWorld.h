@@ -2,12 +2,14 @@
 #include <cstdint>
 #include <glm/vec3.hpp>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
 #include "engine/physics/Bounds.h"
 #include "engine/physics/CollisionRules.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/MoveWatch.h"
 #include "engine/physics/PoseWatch.h"
 #include "engine/physics/TriangleMeshes.h"
 
@@ -82,15 +84,8 @@ public:
     int bodyCount() const { return static_cast<int>(bodies_.size()); }  // colliders and bodies in the world
 
 private:
-    // The first link of each collider's transform chain, packed so the check before a query is
-    // one pass over this list and one read of each transform; the lowest bit of the address is
-    // set when there are more links (the proxy checks them). The proxies are kept beside it.
-    struct QuickWatch {
-        std::uintptr_t transform = 0;
-        PoseWatch::Local local{};
-        const Transform* Address() const { return reinterpret_cast<const Transform*>(transform & ~std::uintptr_t(1)); }
-        bool Deep() const { return (transform & 1) != 0; }
-    };
+    using ColliderWatch = MoveWatch<ColliderProxy>;
+    using BodyWatch = MoveWatch<BodyProxy>;
 
     void Queue(ColliderProxy& proxy);
     void Place(ColliderProxy& proxy);
@@ -122,8 +117,15 @@ private:
     // So a zombie's switched-off ragdoll costs queries nothing.
     std::vector<BodyProxy*> live_;
     bool lookAtAllBodies_ = true;
-    std::vector<QuickWatch> quick_[2];  // [1]: objects marked static, looked at before steps only
-    std::vector<ColliderProxy*> quickProxies_[2];
+    // Colliders and bodies whose transforms were heard to move since the last look; colliders
+    // [1]: objects marked static, looked at before steps only. Before the watches, which leave
+    // these lists as they go.
+    std::vector<ColliderWatch*> movedColliders_[2];
+    std::vector<BodyWatch*> movedBodies_;
+    // A watch on the first link of each collider's transform chain (by the proxy's quickSlot;
+    // a move above it is heard there too), and on each body's transform.
+    std::vector<std::unique_ptr<ColliderWatch>> colliderWatches_;
+    std::unordered_map<const BodyProxy*, std::unique_ptr<BodyWatch>> bodyWatches_;
     std::vector<ColliderProxy*> toPlace_;
     float lastDt_ = 0.02f;
     bool syncing_ = false;

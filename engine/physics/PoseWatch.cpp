@@ -38,6 +38,7 @@ PoseWatch::Local PoseWatch::Read(const Transform* t) { return {t->localPosition(
 void PoseWatch::Take(const Transform* t, const Transform* stop) {
     count_ = 0;
     rest_.clear();
+    if (t && t != stop) t->MarkSeen();  // the next move is heard
     for (; t && t != stop; t = t->parent()) {
         const Link link{t, Read(t)};
         if (count_++ == 0) first_ = link;

@@ -26,9 +26,8 @@ bool ScalesDiffer(const glm::vec3& a, const glm::vec3& b);
 Pose RelativePose(const Transform* t, const Transform* stop = nullptr);
 
 // Remembers the local values of a transform and its ancestors up to `stop` and tells whether any of
-// them changed since. The engine's transforms carry no change flag, so this is how physics notices
-// that game code moved an object; it is a plain compare of a few floats per link, cheap enough to
-// run before every query.
+// them changed since: a plain compare of a few floats per link. Physics asks it only about
+// transforms it heard move (see MoveWatch); taking the values marks the transform seen.
 class PoseWatch {
 public:
     enum class Change { None, Moved, Reparented };

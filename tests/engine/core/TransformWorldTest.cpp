@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TransformWatcher.h"
 #include "engine/reflect/Codecs.h"
 #include "engine/reflect/TypeInfo.h"
 
@@ -137,6 +138,42 @@ TEST_F(TransformWorldTest, LocalStampChangesWithOwnValuesAndParentOnly) {
         c.apply(*this);
         EXPECT_EQ(chain[2]->localStamp() != before, c.changes) << c.change;
     }
+}
+
+// A watcher of the leaf hears of every change of its world pose, once until it says it has seen
+// it, and of nothing else.
+TEST_F(TransformWorldTest, AWatcherHearsEveryMoveOfItsTransformOnceUntilSeen) {
+    struct Counter : TransformWatcher {
+        int heard = 0;
+        void TransformMoved() override { ++heard; }
+    } watcher;
+    watcher.Watch(chain[3]);
+    struct Case {
+        const char* change;
+        std::function<void(TransformWorldTest&)> apply;
+        int heard;
+    };
+    const Case cases[] = {
+        {"nothing", [](TransformWorldTest&) {}, 0},
+        {"another moved", [](TransformWorldTest& f) { f.other->SetLocalPosition({7, 0, 0}); }, 0},
+        {"the same value", [](TransformWorldTest& f) { f.chain[3]->SetLocalPosition(f.chain[3]->localPosition()); }, 0},
+        {"moved twice", [](TransformWorldTest& f) { f.chain[3]->SetLocalPosition({1, 1, 1}); f.chain[3]->SetLocalPosition({2, 1, 1}); }, 1},
+        {"root turned", [](TransformWorldTest& f) { f.chain[0]->Rotate({0, 5, 0}); }, 1},
+        {"middle by scene data", [](TransformWorldTest& f) { ReadScene(*f.chain[2], R"({"localScale": [3, 3, 3]})"); }, 1},
+        {"middle reparented", [](TransformWorldTest& f) { f.chain[1]->SetParent(f.other, true); }, 1},
+        {"the new parent moved", [](TransformWorldTest& f) { f.other->SetLocalPosition({0, 0, 9}); }, 1},
+    };
+    for (const Case& c : cases) {
+        chain[3]->MarkSeen();
+        watcher.heard = 0;
+        c.apply(*this);
+        EXPECT_EQ(watcher.heard, c.heard) << c.change;
+    }
+    watcher.Watch(nullptr);
+    watcher.heard = 0;
+    chain[3]->MarkSeen();
+    chain[0]->SetLocalPosition({0, 0, 0});
+    EXPECT_EQ(watcher.heard, 0) << "no longer watching";
 }
 
 }  // namespace uf

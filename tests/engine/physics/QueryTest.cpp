@@ -281,6 +281,7 @@ TEST_F(QueryTest, RaysFindCollidersWhereverTheirTransformsMovedThem) {
     GameObject* part = Box("Part", {0, 0, 0}, glm::vec3(1));
     part->transform()->SetParent(limb->transform(), false);
     part->transform()->SetLocalPosition({0, 0, 2});  // a solid part of the limb's body, 2 further on
+    GameObject* far = Make("Far", {0, 0, 40});
     struct Case {
         const char* change;
         std::function<void()> apply;
@@ -294,6 +295,9 @@ TEST_F(QueryTest, RaysFindCollidersWhereverTheirTransformsMovedThem) {
         {"trigger's body", [&] { zone->transform()->SetLocalPosition({0, 0, 23}); }, "Zone", 20, 23},
         {"a body's parent", [&] { rig->transform()->SetLocalPosition({0, 0, 36}); }, "Limb", 30, 36},
         {"part on its body", [&] { part->transform()->SetLocalPosition({0, 0, 3}); }, "Part", 38, 39},
+        {"reparented", [&] { crate->transform()->SetParent(far->transform(), false); }, "Crate", 5, 43},
+        {"its new parent", [&] { far->transform()->SetLocalPosition({0, 0, 50}); }, "Crate", 43, 53},
+        {"its old parent (no more)", [&] { holder->transform()->SetLocalPosition({0, 0, 60}); }, "Crate", 53, 53},
     };
     Step();
     const auto downAt = [](float z) { return HitName({0, 5, z}, {0, -1, 0}, Physics::kAllLayers); };
@@ -301,13 +305,31 @@ TEST_F(QueryTest, RaysFindCollidersWhereverTheirTransformsMovedThem) {
         EXPECT_EQ(downAt(c.oldZ), c.name) << c.change << " before";
         c.apply();
         EXPECT_EQ(downAt(c.newZ), c.name) << c.change;
-        EXPECT_EQ(downAt(c.oldZ), "none") << c.change;
+        if (c.newZ != c.oldZ) {
+            EXPECT_EQ(downAt(c.oldZ), "none") << c.change;
+        }
     }
     // The step sees the moves too: the trigger moved onto the kinematic ball.
     zone->AddComponent<ContactLog>();
     zone->transform()->SetLocalPosition({0, 0, 12});
     Step();
     EXPECT_EQ(zone->GetComponent<ContactLog>()->calls, (std::vector<std::string>{"Enter:Mover"}));
+}
+
+// A step writes where a falling body went; rays find it there, and a move by game code after the
+// step's write is seen as any other.
+TEST_F(QueryTest, RaysFindBodiesWhereTheStepAndThenGameCodePutThem) {
+    GameObject* ball = Ball("Falling", {0, 0, 0}, 0.5f, false, true);
+    Step(30);
+    const float y = ball->transform()->position().y;
+    ASSERT_LT(y, -0.5f);
+    EXPECT_EQ(HitName({0, y, -5}, kForward), "Falling");
+    ball->transform()->SetPosition({3, y, 0});
+    EXPECT_EQ(HitName({3, y, -5}, kForward), "Falling");
+    EXPECT_EQ(HitName({0, y, -5}, kForward), "none");
+    Step();
+    ball->transform()->SetPosition({-3, 0, 0});
+    EXPECT_EQ(HitName({-3, 0, -5}, kForward), "Falling");
 }
 
 TEST_F(QueryTest, MeshCollidersAreOneSidedAndUnknownMeshesAreRefused) {
