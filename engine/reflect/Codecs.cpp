@@ -274,7 +274,8 @@ void ReadFields(const TypeInfo& type, const nlohmann::json& json, void* owner, R
             ctx.Error("unknown field \"" + key + "\" of " + type.name);
             continue;
         }
-        field->Change(owner, [&](void* at) { field->codec->Read(value, at, ctx); });
+        const nlohmann::json& text = value;  // a lambda may not name a structured binding on every compiler
+        field->Change(owner, [&](void* at) { field->codec->Read(text, at, ctx); });
     }
 }
 
